@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds and runs every test: once in a normal build, once built with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/setup.sh
+
+jobs=$(nproc)
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+echo "== tests"
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DDRUMFIELD_SANITIZE=ON -DDRUMFIELD_BENCH=OFF
