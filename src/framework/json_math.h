@@ -1,0 +1,85 @@
+#pragma once
+// JSON shapes of the engine's small value types: Int2 as {"x", "y"} (whole
+// numbers) and Rgba as {"r", "g", "b", "a"}. A missing member reads as 0; a
+// null or anything but an object in their place fails the read.
+#if __has_include("engine/core/math.h")
+#include "engine/core/math.h"
+#else
+#include <cstddef>
+#include <functional>
+// Until the engine's math header is available, the two types this file needs.
+namespace engine {
+struct Int2 {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Int2&, const Int2&) = default;
+  friend Int2 operator+(Int2 a, Int2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend Int2 operator-(Int2 a, Int2 b) { return {a.x - b.x, a.y - b.y}; }
+};
+struct Rgba {
+  float r = 0;
+  float g = 0;
+  float b = 0;
+  float a = 0;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+}  // namespace engine
+template <>
+struct std::hash<engine::Int2> {
+  size_t operator()(const engine::Int2& v) const noexcept {
+    return std::hash<long long>()((static_cast<long long>(v.x) << 32) ^ static_cast<unsigned>(v.y));
+  }
+};
+#endif
+
+#include "src/framework/json_serializer.h"
+
+namespace drumfield::json_detail {
+template <class T>
+void ReadMember(const Json& json, const char* name, T& target, JsonReader& reader) {
+  auto it = json.find(name);
+  if (it == json.end()) return;
+  JsonReader::Scope scope(reader, name);
+  reader.Read(*it, target);
+}
+}  // namespace drumfield::json_detail
+
+template <>
+struct drumfield::JsonConverter<engine::Int2> {
+  static constexpr bool kCustom = true;
+  static Json Write(const engine::Int2& value, JsonWriter&) {
+    Json object = Json::object();
+    object["x"] = value.x;
+    object["y"] = value.y;
+    return object;
+  }
+  static void Read(const Json& json, engine::Int2& target, JsonReader& reader) {
+    if (!json.is_object()) reader.Fail(std::string("expected an {x, y} object, found ") + json.type_name());
+    engine::Int2 value{};
+    json_detail::ReadMember(json, "x", value.x, reader);
+    json_detail::ReadMember(json, "y", value.y, reader);
+    target = value;
+  }
+};
+
+template <>
+struct drumfield::JsonConverter<engine::Rgba> {
+  static constexpr bool kCustom = true;
+  static Json Write(const engine::Rgba& value, JsonWriter&) {
+    Json object = Json::object();
+    object["r"] = value.r;
+    object["g"] = value.g;
+    object["b"] = value.b;
+    object["a"] = value.a;
+    return object;
+  }
+  static void Read(const Json& json, engine::Rgba& target, JsonReader& reader) {
+    if (!json.is_object()) reader.Fail(std::string("expected an {r, g, b, a} object, found ") + json.type_name());
+    engine::Rgba value{};
+    json_detail::ReadMember(json, "r", value.r, reader);
+    json_detail::ReadMember(json, "g", value.g, reader);
+    json_detail::ReadMember(json, "b", value.b, reader);
+    json_detail::ReadMember(json, "a", value.a, reader);
+    target = value;
+  }
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "src/framework/json_record.h"
+
+// Shared utilities around the documents: deep copies through JSON, plain-text
+// files in the persistent folder and unique ids. Other files add their own
+// helpers to the same namespace.
+namespace drumfield::Utils {
+
+using drumfield::ComposeSerializerSettings;
+
+// A deep copy made by writing the value as indented JSON and reading it back;
+// the copy shares nothing with the source.
+template <class T>
+T Clone(const T& value) {
+  const JsonSettings settings = ComposeSerializerSettings();
+  return FromJsonText<T>(ToJsonText(value, settings), settings);
+}
+
+// The folder the documents live in. Tests and the command line point it
+// elsewhere.
+std::string PersistentDataPath();
+void SetPersistentDataPath(std::string folder);
+
+// The whole content of `filename` in the persistent folder; throws when the
+// file is missing or cannot be read.
+std::string LoadTextFile(std::string_view filename);
+
+// Creates or replaces `filename` in the persistent folder. The text goes to a
+// temporary file in the same folder, is flushed to disk and renamed over the
+// old file, so a failed write never leaves a half-written document; throws
+// when any step fails (the old file is then untouched).
+void SaveTextFile(std::string_view filename, std::string_view text);
+
+}  // namespace drumfield::Utils
