@@ -55,7 +55,7 @@ struct drumfield::JsonConverter<engine::Int2> {
   }
   static void Read(const Json& json, engine::Int2& target, JsonReader& reader) {
     if (!json.is_object()) reader.Fail(std::string("expected an {x, y} object, found ") + json.type_name());
-    engine::Int2 value{};
+    engine::Int2 value{0, 0};
     json_detail::ReadMember(json, "x", value.x, reader);
     json_detail::ReadMember(json, "y", value.y, reader);
     target = value;
@@ -75,7 +75,7 @@ struct drumfield::JsonConverter<engine::Rgba> {
   }
   static void Read(const Json& json, engine::Rgba& target, JsonReader& reader) {
     if (!json.is_object()) reader.Fail(std::string("expected an {r, g, b, a} object, found ") + json.type_name());
-    engine::Rgba value{};
+    engine::Rgba value{0, 0, 0, 0};  // members missing from the file are 0, not white
     json_detail::ReadMember(json, "r", value.r, reader);
     json_detail::ReadMember(json, "g", value.g, reader);
     json_detail::ReadMember(json, "b", value.b, reader);

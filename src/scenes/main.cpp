@@ -1,2 +1,14 @@
+<<<<<<< HEAD
 // Placeholder entry point until the game's scenes are wired up.
 int main() { return 0; }
+=======
+#include "engine/app/runner.h"
+#include "src/scenes/game_scenes.h"
+
+int main(int argc, char** argv) {
+  engine::RunHooks hooks;
+  hooks.defaultScene = "splash";
+  hooks.setup = [](const engine::RunOptions&) { drumfield::RegisterGameScenes(); };
+  return engine::RunMain(argc, argv, hooks);
+}
+>>>>>>> main
