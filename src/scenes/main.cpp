@@ -1,7 +1,3 @@
-<<<<<<< HEAD
-// Placeholder entry point until the game's scenes are wired up.
-int main() { return 0; }
-=======
 #include "engine/app/runner.h"
 #include "src/scenes/game_scenes.h"
 
@@ -11,4 +7,3 @@ int main(int argc, char** argv) {
   hooks.setup = [](const engine::RunOptions&) { drumfield::RegisterGameScenes(); };
   return engine::RunMain(argc, argv, hooks);
 }
->>>>>>> main
