@@ -2,35 +2,7 @@
 // JSON shapes of the engine's small value types: Int2 as {"x", "y"} (whole
 // numbers) and Rgba as {"r", "g", "b", "a"}. A missing member reads as 0; a
 // null or anything but an object in their place fails the read.
-#if __has_include("engine/core/math.h")
 #include "engine/core/math.h"
-#else
-#include <cstddef>
-#include <functional>
-// Until the engine's math header is available, the two types this file needs.
-namespace engine {
-struct Int2 {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const Int2&, const Int2&) = default;
-  friend Int2 operator+(Int2 a, Int2 b) { return {a.x + b.x, a.y + b.y}; }
-  friend Int2 operator-(Int2 a, Int2 b) { return {a.x - b.x, a.y - b.y}; }
-};
-struct Rgba {
-  float r = 0;
-  float g = 0;
-  float b = 0;
-  float a = 0;
-  friend bool operator==(const Rgba&, const Rgba&) = default;
-};
-}  // namespace engine
-template <>
-struct std::hash<engine::Int2> {
-  size_t operator()(const engine::Int2& v) const noexcept {
-    return std::hash<long long>()((static_cast<long long>(v.x) << 32) ^ static_cast<unsigned>(v.y));
-  }
-};
-#endif
 
 #include "src/framework/json_serializer.h"
 

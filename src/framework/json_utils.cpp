@@ -1,5 +1,8 @@
 #include "src/framework/json_utils.h"
 
+#include "engine/app/application.h"
+#include "engine/core/random.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,14 +19,7 @@ namespace drumfield {
 
 namespace {
 
-std::string& PersistentFolder() {
-  static std::string folder = [] {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/drumfield";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/drumfield";
-    return std::string(".");
-  }();
-  return folder;
-}
+std::string PersistentFolder() { return engine::Application::persistentDataPath().string(); }
 
 std::string SystemError(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
@@ -71,9 +67,6 @@ std::string DumpJson(const Json& json, const JsonSettings& settings) {
 
 namespace Utils {
 
-std::string PersistentDataPath() { return PersistentFolder(); }
-void SetPersistentDataPath(std::string folder) { PersistentFolder() = std::move(folder); }
-
 std::string LoadTextFile(std::string_view filename) {
   CheckBareName(filename);
   const std::string path = PersistentFolder() + "/" + std::string(filename);
@@ -87,8 +80,7 @@ std::string LoadTextFile(std::string_view filename) {
 
 void SaveTextFile(std::string_view filename, std::string_view text) {
   CheckBareName(filename);
-  const std::string& folder = PersistentFolder();
-  ::mkdir(folder.c_str(), 0755);  // exists already in all but the first run
+  const std::string folder = PersistentFolder();
   const std::string path = folder + "/" + std::string(filename);
   std::string temp = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(temp.data());
@@ -114,6 +106,17 @@ void SaveTextFile(std::string_view filename, std::string_view text) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+std::string GenerateUUID() {
+  uint64_t high = engine::Random::NextBits();
+  uint64_t low = engine::Random::NextBits();
+  high = (high & ~uint64_t(0xF000)) | uint64_t(0x4000);                 // version 4
+  low = (low & ~(uint64_t(0xC) << 60)) | (uint64_t(0x8) << 60);         // RFC 4122 variant
+  char text[37];
+  std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(high >> 32), unsigned((high >> 16) & 0xFFFF),
+                unsigned(high & 0xFFFF), unsigned(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+  return text;
 }
 
 }  // namespace Utils

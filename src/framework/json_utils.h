@@ -19,10 +19,7 @@ T Clone(const T& value) {
   return FromJsonText<T>(ToJsonText(value, settings), settings);
 }
 
-// The folder the documents live in. Tests and the command line point it
-// elsewhere.
-std::string PersistentDataPath();
-void SetPersistentDataPath(std::string folder);
+// Files live in the engine's persistent folder (engine::Application).
 
 // The whole content of `filename` in the persistent folder; throws when the
 // file is missing or cannot be read.
@@ -33,5 +30,9 @@ std::string LoadTextFile(std::string_view filename);
 // old file, so a failed write never leaves a half-written document; throws
 // when any step fails (the old file is then untouched).
 void SaveTextFile(std::string_view filename, std::string_view text);
+
+// A new random id: 32 lower-case hexadecimal digits in groups of 8, 4, 4, 4
+// and 12 joined by "-" (version 4 layout).
+std::string GenerateUUID();
 
 }  // namespace drumfield::Utils

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "engine/app/application.h"
 #include "src/framework/json_utils.h"
 
 namespace drumfield {
@@ -14,15 +16,15 @@ namespace fs = std::filesystem;
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = Utils::PersistentDataPath();
+    previous_ = engine::Application::persistentDataPath();
     folder_ = fs::temp_directory_path() / ("drumfield-files-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    Utils::SetPersistentDataPath(folder_.string());
+    engine::Application::SetPersistentDataPath(folder_);
   }
   void TearDown() override {
-    Utils::SetPersistentDataPath(previous_);
+    engine::Application::SetPersistentDataPath(previous_);
     fs::permissions(folder_, fs::perms::owner_all);
     fs::remove_all(folder_);
   }
@@ -33,7 +35,7 @@ class TextFileTest : public ::testing::Test {
     return names;
   }
   fs::path folder_;
-  std::string previous_;
+  fs::path previous_;
 };
 
 TEST_F(TextFileTest, SaveReplacesAndLoadReadsBack) {
@@ -70,6 +72,21 @@ TEST_F(TextFileTest, WriteIntoAFolderInPlaceOfTheFileFailsCleanly) {
   EXPECT_THROW(Utils::SaveTextFile("profile.json", "x"), std::exception);
   EXPECT_EQ(Files(), std::vector<std::string>{"profile.json"});
   EXPECT_TRUE(fs::is_directory(folder_ / "profile.json"));
+}
+
+TEST(GenerateUUID, CanonicalFormAndFresh) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 100; ++i) {
+    std::string id = Utils::GenerateUUID();
+    ASSERT_EQ(id.size(), 36u);
+    for (size_t at : {8u, 13u, 18u, 23u}) EXPECT_EQ(id[at], '-') << id;
+    for (size_t i = 0; i < id.size(); ++i) {
+      if (i == 8 || i == 13 || i == 18 || i == 23) continue;
+      EXPECT_TRUE(std::isdigit(id[i]) || (id[i] >= 'a' && id[i] <= 'f')) << id;
+    }
+    seen.insert(id);
+  }
+  EXPECT_EQ(seen.size(), 100u);
 }
 
 }  // namespace
