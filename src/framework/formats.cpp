@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kCompactThreshold = 900;
 constexpr std::string_view kHaveColor = "#fcc";
+constexpr std::string_view kShortfallColor = "#ffffff77";
 
 // "", K, M, B, T, then aa..az and ba..bz.
 const std::array<std::string, Formats::kSuffixCount>& Suffixes() {
@@ -73,6 +74,16 @@ std::string TwoDigits(int64_t value) {
   char buffer[24];
   std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
   return buffer;
+}
+
+std::string IconAndAmount(ResourceId id, const std::string& amount, bool iconAfter) {
+  const std::string icon = Formats::SpriteTag(ResourceIdName(id));
+  return iconAfter ? amount + icon : icon + amount;
+}
+
+void AppendItem(std::string& text, const std::string& item) {
+  if (!text.empty()) text += " ";
+  text += item;
 }
 
 int64_t WholeSeconds(double seconds) {
@@ -147,6 +158,40 @@ std::string Formats::Multiplier(double multiplier) {
     return "-" + WholePart(kPercent - WholePartOf(multiplier * kPercent)) + "%";
   }
   return "+" + WholePart((multiplier - 1) * kPercent) + "%";
+}
+
+std::string Formats::Resources(const HashTable<ResourceId, double>& resources, bool iconAfter) {
+  std::string text;
+  for (const auto& [id, amount] : resources) AppendItem(text, IconAndAmount(id, Number(amount), iconAfter));
+  return text;
+}
+
+std::string Formats::Resources(const HashTable<ResourceId, double>& have, const HashTable<ResourceId, double>& need) {
+  std::string text;
+  for (const auto& [id, needed] : need) {
+    const double* held = have.Find(id);
+    const double amount = held ? *held : 0;
+    std::string item = SpriteTag(ResourceIdName(id));
+    if (needed <= amount) {
+      item += Number(needed);
+    } else {
+      item += "<color=" + std::string(kShortfallColor) + ">" + Number(amount) + "</color>/" + Number(needed);
+    }
+    AppendItem(text, item);
+  }
+  return text;
+}
+
+std::string Formats::EntitiesFull(const HashTable<ResourceId, double>& resources, bool iconAfter) {
+  std::string text;
+  for (const auto& [id, amount] : resources) AppendItem(text, IconAndAmount(id, WholePart(amount), iconAfter));
+  return text;
+}
+
+std::string Formats::ResourcesForLog(const HashTable<ResourceId, double>& resources) {
+  std::string text;
+  for (const auto& [id, amount] : resources) AppendItem(text, "[" + ResourceIdName(id) + "]x" + Number(amount));
+  return text;
 }
 
 std::string Formats::FormatTime(double seconds) {

@@ -2,6 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "src/economy/resource_id.h"
+#include "src/framework/hash_table.h"
+
 namespace drumfield {
 
 // Short texts for the interface: compact numbers, prices with inline icons,
@@ -35,6 +38,22 @@ class Formats {
 
   // 1.25 gives "+25%", 0.8 gives "-20%", 1 gives "+0%".
   static std::string Multiplier(double multiplier);
+
+  // "<sprite name=Gold>100 <sprite name=Gem>5", in table order; with
+  // `iconAfter` the icon follows its number.
+  static std::string Resources(const HashTable<ResourceId, double>& resources, bool iconAfter = false);
+
+  // One item per key of `need`: the icon and the amount once affordable,
+  // else the icon and "have/need" with the part held greyed. A key missing
+  // from `have` counts as 0.
+  static std::string Resources(const HashTable<ResourceId, double>& have,
+                               const HashTable<ResourceId, double>& need);
+
+  // Like Resources, but each amount in full: its whole part, no suffix.
+  static std::string EntitiesFull(const HashTable<ResourceId, double>& resources, bool iconAfter = false);
+
+  // "[Gold]x100 [Gem]x5", for logs.
+  static std::string ResourcesForLog(const HashTable<ResourceId, double>& resources);
 
   // hh:mm:ss of the hour within the day; whole days are dropped.
   static std::string FormatTime(double seconds);

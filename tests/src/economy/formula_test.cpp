@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "src/economy/resource_id.h"
+#include "src/economy/resources_formula.h"
 #include "src/economy/rounding.h"
 
 namespace drumfield {
@@ -86,6 +88,42 @@ TEST(FormulaTest, CalculateRoundOfBrokenValuesIsDefined) {
   EXPECT_EQ(Formula::Const(1e300).CalculateRound(0), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(Formula::Const(-1e300).CalculateRound(0), std::numeric_limits<int64_t>::min());
   EXPECT_EQ(Formula::Const(std::numeric_limits<double>::quiet_NaN()).CalculateRound(0), 0);
+}
+
+using PriceFormula = ResourcesFormula<ResourceId>;
+
+std::shared_ptr<Formula> Shared(Formula formula) { return std::make_shared<Formula>(formula); }
+
+TEST(ResourcesFormulaTest, EvaluatesEveryKey) {
+  const PriceFormula price{{ResourceId::Gold, Shared(Formula::Linear(10, 2.5))},
+                           {ResourceId::Part, Shared(Formula::Const(-0.3))}};
+  EXPECT_EQ(price.Calculate(3), (HashTable<ResourceId, double>{{ResourceId::Gold, 17.5}, {ResourceId::Part, -0.3}}));
+  EXPECT_EQ(price.CalculateRound(3), (HashTable<ResourceId, double>{{ResourceId::Gold, 18}, {ResourceId::Part, -1}}));
+  EXPECT_EQ(price.CalculateRoundPositive(3),
+            (HashTable<ResourceId, double>{{ResourceId::Gold, 18}, {ResourceId::Part, 0}}));
+  EXPECT_EQ(price.CalculateRoundInt(3), (HashTable<ResourceId, int>{{ResourceId::Gold, 18}, {ResourceId::Part, -1}}));
+  EXPECT_TRUE(PriceFormula{}.Calculate(1).empty());
+}
+
+TEST(ResourcesFormulaTest, EmptySlotsAndMissingKeysCountAsZero) {
+  PriceFormula price{{ResourceId::Gold, nullptr}};
+  EXPECT_EQ(price.CalculateRound(2)[ResourceId::Gold], 0);
+  ASSERT_NE(price[ResourceId::Gem], nullptr);  // read with insert makes a fresh formula
+  EXPECT_EQ(price.Calculate(2)[ResourceId::Gem], 0);
+}
+
+TEST(ResourcesFormulaTest, MergeSharesTheFormulaObjects) {
+  const auto firstGold = Shared(Formula::Const(1));
+  const auto secondGold = Shared(Formula::Const(2));
+  const auto gem = Shared(Formula::Const(3));
+  const PriceFormula first{{ResourceId::Gold, firstGold}, {ResourceId::Gem, gem}};
+  const PriceFormula second{{ResourceId::Gold, secondGold}};
+  PriceFormula merged = PriceFormula::Merge(first, second);
+  EXPECT_EQ(merged.Count(), 2u);
+  EXPECT_EQ(merged[ResourceId::Gold].get(), secondGold.get());
+  EXPECT_EQ(merged[ResourceId::Gem].get(), gem.get());
+  // The sources keep their own entries.
+  EXPECT_EQ(first.Find(ResourceId::Gold)->get(), firstGold.get());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "src/framework/hash_table.h"
+
 namespace drumfield {
 namespace {
 
@@ -85,6 +87,30 @@ TEST(FormatsTest, OneDecimalAndWholePart) {
   EXPECT_EQ(Formats::OneDecimal(-0.01), "0.0");
   EXPECT_EQ(Formats::WholePart(1234.9), "1234");
   EXPECT_EQ(Formats::WholePart(-7.5), "-7");
+}
+
+using R = ResourceId;
+using Table = HashTable<ResourceId, double>;
+
+TEST(FormatsTest, ResourcesWithIcons) {
+  const Table price{{R::Gold, 1500}, {R::Gem, 5}};
+  EXPECT_EQ(Formats::Resources(price), "<sprite name=Gold>1.5K <sprite name=Gem>5");
+  EXPECT_EQ(Formats::Resources(price, true), "1.5K<sprite name=Gold> 5<sprite name=Gem>");
+  EXPECT_EQ(Formats::Resources(Table{}), "");
+  EXPECT_EQ(Formats::EntitiesFull(Table{{R::Gold, 1500.7}, {R::SmallChest, 1}}),
+            "<sprite name=Gold>1500 <sprite name=SmallChest>1");
+  EXPECT_EQ(Formats::ResourcesForLog(price), "[Gold]x1.5K [Gem]x5");
+}
+
+TEST(FormatsTest, ResourcesHaveAgainstNeed) {
+  const Table have{{R::Gold, 100}};
+  const Table need{{R::Gold, 50}, {R::Gem, 3}};
+  EXPECT_EQ(Formats::Resources(have, need),
+            "<sprite name=Gold>50 <sprite name=Gem><color=#ffffff77>0</color>/3");
+  EXPECT_EQ(Formats::Resources(Table{{R::Gold, 10}}, Table{{R::Gold, 50}}),
+            "<sprite name=Gold><color=#ffffff77>10</color>/50");
+  // Showing a price must not add keys to the player's balances.
+  EXPECT_FALSE(have.ContainsKey(R::Gem));
 }
 
 }  // namespace
