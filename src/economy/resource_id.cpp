@@ -111,7 +111,7 @@ constexpr ResourceIdEntry kEntries[] = {
 
 constexpr bool IsSortedByNumber() {
   for (size_t i = 1; i < std::size(kEntries); ++i) {
-    if (ResourceIdNumber(kEntries[i - 1].id) >= ResourceIdNumber(kEntries[i].id)) return false;
+    if (ResourceIdNumber(kEntries[i - 1].value) >= ResourceIdNumber(kEntries[i].value)) return false;
   }
   return true;
 }
@@ -120,7 +120,7 @@ static_assert(IsSortedByNumber(), "the name table must list every id once, in nu
 const std::unordered_map<std::string_view, ResourceId>& IdsByName() {
   static const std::unordered_map<std::string_view, ResourceId> byName = [] {
     std::unordered_map<std::string_view, ResourceId> map;
-    for (const auto& entry : kEntries) map.emplace(entry.name, entry.id);
+    for (const auto& entry : kEntries) map.emplace(entry.name, entry.value);
     return map;
   }();
   return byName;
@@ -128,8 +128,8 @@ const std::unordered_map<std::string_view, ResourceId>& IdsByName() {
 
 const ResourceIdEntry* FindEntry(int64_t number) {
   auto it = std::lower_bound(std::begin(kEntries), std::end(kEntries), number,
-                             [](const ResourceIdEntry& e, int64_t n) { return ResourceIdNumber(e.id) < n; });
-  if (it == std::end(kEntries) || ResourceIdNumber(it->id) != number) return nullptr;
+                             [](const ResourceIdEntry& e, int64_t n) { return ResourceIdNumber(e.value) < n; });
+  if (it == std::end(kEntries) || ResourceIdNumber(it->value) != number) return nullptr;
   return &*it;
 }
 
@@ -150,7 +150,7 @@ std::optional<ResourceId> ParseResourceId(std::string_view name) {
 }
 
 std::optional<ResourceId> ResourceIdFromNumber(int64_t number) {
-  if (const auto* entry = FindEntry(number)) return entry->id;
+  if (const auto* entry = FindEntry(number)) return entry->value;
   return std::nullopt;
 }
 

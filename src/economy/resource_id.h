@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "src/framework/enum_names.h"
+
 namespace drumfield {
 
 // Every countable thing in the game: currencies, chests, units, decorations,
@@ -121,13 +123,12 @@ enum class ResourceId : int32_t {
   Legendary,
 };
 
-struct ResourceIdEntry {
-  ResourceId id;
-  std::string_view name;
-};
+using ResourceIdEntry = EnumEntry<ResourceId>;
 
-// Every value with its saved name, in numeric order.
+// Every value with its saved name, in numeric order. Also the names that
+// EnumName, EnumFromName and the JSON keys of tables use.
 std::span<const ResourceIdEntry> AllResourceIdEntries();
+inline std::span<const EnumEntry<ResourceId>> DrumfieldEnumEntries(ResourceId) { return AllResourceIdEntries(); }
 
 // The saved name ("Gold", "__UNITS__"); a value outside the enumeration
 // gives its number as text, so logs of a bad file still say something.

@@ -52,9 +52,9 @@ TEST(ResourceIdTest, EveryEntryRoundTripsAndIsUnique) {
   std::set<int32_t> numbers;
   for (const auto& entry : AllResourceIdEntries()) {
     EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
-    EXPECT_TRUE(numbers.insert(ResourceIdNumber(entry.id)).second) << entry.name;
-    EXPECT_EQ(ParseResourceId(entry.name), entry.id);
-    EXPECT_EQ(ResourceIdFromNumber(ResourceIdNumber(entry.id)), entry.id);
+    EXPECT_TRUE(numbers.insert(ResourceIdNumber(entry.value)).second) << entry.name;
+    EXPECT_EQ(ParseResourceId(entry.name), entry.value);
+    EXPECT_EQ(ResourceIdFromNumber(ResourceIdNumber(entry.value)), entry.value);
   }
   // 12 basics, 5 markers, 7 chests, 54 units, 7 decorations, 10 spells, 3 rarities.
   EXPECT_EQ(AllResourceIdEntries().size(), 12u + 5 + 7 + 54 + 7 + 10 + 3);
@@ -69,6 +69,15 @@ TEST(ResourceIdTest, UnknownNamesAndNumbersAreRejected) {
   EXPECT_EQ(ResourceIdFromNumber(-1), std::nullopt);
   EXPECT_EQ(ResourceIdFromNumber(int64_t{1} << 40), std::nullopt);
   EXPECT_EQ(ResourceIdName(static_cast<ResourceId>(777)), "777");
+}
+
+// Tables of resources are saved with names as keys through the shared enum names.
+TEST(ResourceIdTest, SharedEnumNamesKnowEveryId) {
+  EXPECT_EQ(EnumName(ResourceId::UnitsMarker), "__UNITS__");
+  EXPECT_EQ(EnumName(ResourceId::TakeSouls), "TakeSouls");
+  EXPECT_EQ(EnumFromName<ResourceId>("Baykey"), ResourceId::Baykey);
+  EXPECT_EQ(EnumFromName<ResourceId>("__RARITY__"), ResourceId::RarityMarker);
+  EXPECT_EQ(EnumFromName<ResourceId>("Nothing"), std::nullopt);
 }
 
 }  // namespace
