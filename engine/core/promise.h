@@ -31,6 +31,16 @@ struct PromiseValue {
 template <>
 struct PromiseValue<void> {};
 
+// What a continuation returns when called with a promise's value.
+template <class T, class F>
+struct ResultOf {
+  using type = std::invoke_result_t<F&, const T&>;
+};
+template <class F>
+struct ResultOf<void, F> {
+  using type = std::invoke_result_t<F&>;
+};
+
 template <class T>
 struct PromiseState {
   enum class Status { Pending, Resolved, Rejected };
@@ -120,7 +130,7 @@ class Promise {
   // throws, and passes a rejection of this promise through.
   template <class F>
   auto Then(F fn) const {
-    using R = decltype(Invoke(fn));
+    using R = typename detail::ResultOf<T, F>::type;
     using Next = std::conditional_t<detail::IsPromise<R>::value, R, Promise<R>>;
     Next next;
     auto state = state_;
@@ -193,14 +203,6 @@ class Promise {
   bool operator==(const Promise& other) const { return state_ == other.state_; }
 
  private:
-  template <class F>
-  static auto Invoke(F& fn) {
-    if constexpr (std::is_void_v<T>) {
-      return fn();
-    } else {
-      return fn(std::declval<const T&>());
-    }
-  }
   template <class F>
   static decltype(auto) CallWith(F& fn, State& state) {
     if constexpr (std::is_void_v<T>) {
