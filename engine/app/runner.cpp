@@ -1,0 +1,239 @@
+#include "engine/app/runner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cerrno>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/application.h"
+#include "engine/app/script.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+namespace {
+
+bool ParseInt(const std::string& text, int64_t& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  value = v;
+  return true;
+}
+
+bool ParseSize(const std::string& text, Int2& size) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int64_t w, h;
+  if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+  constexpr int64_t kMaxSide = 16384;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+  size = {int32_t(w), int32_t(h)};
+  return true;
+}
+
+}  // namespace
+
+std::string CommandLineUsage() {
+  return "usage: drumfield [--headless] [--data-dir DIR] [--seed N] [--dev] [--scene NAME]\n"
+         "                 [--frames N | --seconds S] [--dt SECONDS] [--script FILE]\n"
+         "                 [--size WxH] [--screenshot FILE] [--log FILE] [--assets DIR]\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = flag + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--dev") {
+      o.dev = true;
+    } else if (flag == "--help" || flag == "-h") {
+      o.help = true;
+    } else if (flag == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (flag == "--scene") {
+      if (!value(o.scene)) return false;
+    } else if (flag == "--script") {
+      if (!value(o.script)) return false;
+    } else if (flag == "--screenshot") {
+      if (!value(o.screenshot)) return false;
+    } else if (flag == "--log") {
+      if (!value(o.log)) return false;
+    } else if (flag == "--assets") {
+      if (!value(o.assets)) return false;
+    } else if (flag == "--seed") {
+      if (!value(v)) return false;
+      int64_t n;
+      if (!ParseInt(v, n) || n < 0) {
+        error = "--seed needs a whole number of 0 or more, got '" + v + "'";
+        return false;
+      }
+      o.seed = uint64_t(n);
+    } else if (flag == "--frames") {
+      if (!value(v)) return false;
+      int64_t n;
+      if (!ParseInt(v, n) || n < 0) {
+        error = "--frames needs a whole number of 0 or more, got '" + v + "'";
+        return false;
+      }
+      o.frames = n;
+    } else if (flag == "--seconds") {
+      if (!value(v)) return false;
+      double s;
+      if (!Script::ParseNumber(v, s) || s < 0) {
+        error = "--seconds needs a number of 0 or more, got '" + v + "'";
+        return false;
+      }
+      o.seconds = s;
+    } else if (flag == "--dt") {
+      if (!value(v)) return false;
+      double s;
+      constexpr double kMaxStep = 1.0;
+      if (!Script::ParseNumber(v, s) || s <= 0 || s > kMaxStep) {
+        error = "--dt needs a step in seconds above 0 and at most 1, got '" + v + "'";
+        return false;
+      }
+      o.dt = s;
+    } else if (flag == "--size") {
+      if (!value(v)) return false;
+      if (!ParseSize(v, o.size)) {
+        error = "--size needs WIDTHxHEIGHT in pixels, got '" + v + "'";
+        return false;
+      }
+    } else {
+      error = "unknown option '" + flag + "'";
+      return false;
+    }
+  }
+  if (o.frames && o.seconds) {
+    error = "--frames and --seconds cannot be used together";
+    return false;
+  }
+  return true;
+}
+
+int RunMain(int argc, char** argv, const RunHooks& hooks) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  RunOptions options;
+  std::string error;
+  if (!ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "drumfield: %s\n%s", error.c_str(), CommandLineUsage().c_str());
+    return kExitBadCommandLine;
+  }
+  if (options.help) {
+    std::fputs(CommandLineUsage().c_str(), stdout);
+    return kExitOk;
+  }
+  return Run(options, hooks);
+}
+
+int Run(const RunOptions& options, const RunHooks& hooks) {
+  if (!options.log.empty() && !PlatformLog::OpenFile(options.log)) {
+    std::fprintf(stderr, "drumfield: cannot write the log file %s\n", options.log.c_str());
+    return kExitBadCommandLine;
+  }
+  std::vector<ScriptEvent> events;
+  if (!options.script.empty()) {
+    std::ifstream in(options.script);
+    if (!in) {
+      std::fprintf(stderr, "drumfield: cannot read the script %s\n", options.script.c_str());
+      return kExitBadScript;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!Script::Parse(text.str(), events, error)) {
+      std::fprintf(stderr, "drumfield: %s: %s\n", options.script.c_str(), error.c_str());
+      return kExitBadScript;
+    }
+  }
+
+  if (options.seed) Random::Seed(*options.seed);
+  Application::SetDevelopmentBuild(options.dev);
+  if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+  if (!options.assets.empty()) Application::SetAssetsOverride(options.assets);
+  if (hooks.setup) hooks.setup(options);
+  Application::SetPlatform(hooks.makePlatform ? hooks.makePlatform(options) : nullptr);
+  Application::platform().SetWindowSize(options.size);
+
+  std::string scene = options.scene.empty() ? hooks.defaultScene : options.scene;
+  if (!SceneManager::LoadSceneNow(scene)) {
+    std::fprintf(stderr, "drumfield: no scene called '%s'\n", scene.c_str());
+    return kExitBadCommandLine;
+  }
+
+  // Script events are due by the run's own clock, so a headless session is
+  // the same on every machine.
+  size_t next = 0;
+  double runTime = 0;
+  std::string scriptError;
+  auto runDue = [&](bool afterFrame) {
+    for (size_t i = next; i < events.size() && events[i].time <= runTime + 1e-9; ++i) {
+      const ScriptCommand* command = Script::FindCommand(events[i].verb);
+      if (!command || command->afterFrame != afterFrame) continue;
+      std::string why = command->run(events[i]);
+      if (!why.empty() && scriptError.empty()) {
+        scriptError = "script line " + std::to_string(events[i].line) + ": " + why;
+      }
+    }
+    if (afterFrame) {
+      while (next < events.size() && events[next].time <= runTime + 1e-9) ++next;
+    }
+  };
+  Application::SetInputInjector([&] { runDue(false); });
+
+  const bool limited = options.frames || options.seconds;
+  const int64_t frameLimit = options.frames ? *options.frames
+                             : options.seconds ? int64_t(std::ceil(*options.seconds / options.dt - 1e-9))
+                                               : 0;
+  using Steady = std::chrono::steady_clock;
+  auto last = Steady::now();
+  int64_t frame = 0;
+  while (!Application::IsQuitRequested() && scriptError.empty()) {
+    if (limited && frame >= frameLimit) break;
+    float dt = float(options.dt);
+    if (!options.headless && !limited) {
+      auto now = Steady::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      constexpr float kLongestFrame = 0.25f;
+      if (dt > kLongestFrame) dt = kLongestFrame;
+    }
+    Application::Step(dt);
+    runDue(true);
+    runTime += dt;
+    ++frame;
+    if (!options.headless) Application::platform().PaceFrame(Time::targetFrameRate);
+  }
+  Application::SetInputInjector(nullptr);
+
+  if (!options.screenshot.empty() && !Application::platform().SaveScreenshot(options.screenshot)) {
+    PlatformLog::Info("Screenshot " + options.screenshot + " not written: nothing is rendered");
+  }
+  Application::NotifyQuit();
+  SceneManager::Shutdown();
+  PlatformLog::CloseFile();
+  if (!scriptError.empty()) {
+    std::fprintf(stderr, "drumfield: %s: %s\n", options.script.c_str(), scriptError.c_str());
+    return kExitScriptFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace engine

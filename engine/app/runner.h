@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/platform.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// The command line of the game:
+//   drumfield [--headless] [--data-dir DIR] [--seed N] [--dev] [--scene NAME]
+//             [--frames N | --seconds S] [--dt SECONDS] [--script FILE]
+//             [--size WxH] [--screenshot FILE] [--log FILE] [--assets DIR]
+struct RunOptions {
+  bool headless = false;
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  bool dev = false;
+  std::string scene;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  std::string script;
+  Int2 size{540, 960};
+  std::string screenshot;
+  std::string log;
+  std::string assets;
+  bool help = false;
+};
+
+bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& options, std::string& error);
+std::string CommandLineUsage();
+
+// What the game plugs into the runner.
+struct RunHooks {
+  std::string defaultScene;
+  // Registers scenes, templates and asset providers; runs before the first scene loads.
+  std::function<void(const RunOptions&)> setup;
+  // Builds the window or headless renderer; the null platform when absent.
+  std::function<std::unique_ptr<Platform>(const RunOptions&)> makePlatform;
+};
+
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitFailure = 1,
+  kExitBadCommandLine = 2,
+  kExitBadScript = 3,
+  kExitScriptFailed = 4,
+};
+
+int RunMain(int argc, char** argv, const RunHooks& hooks);
+int Run(const RunOptions& options, const RunHooks& hooks);
+
+}  // namespace engine

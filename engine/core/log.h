@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The platform log: stderr, plus a file when one is opened (--log). Tests can
+// capture lines through a sink.
+class PlatformLog {
+ public:
+  enum class Level { Info, Error };
+  using Sink = std::function<void(Level, const std::string&)>;
+
+  static void Info(const std::string& text);
+  static void Error(const std::string& text);
+  static void Write(Level level, const std::string& text);
+
+  // Also writes every line to `path`; false when the file cannot be opened.
+  static bool OpenFile(const std::string& path);
+  static void CloseFile();
+  // Replaces the extra sink (tests); an empty function removes it.
+  static void SetSink(Sink sink);
+  // Stops writing to stderr (tests that expect many lines).
+  static void SetQuiet(bool quiet);
+};
+
+}  // namespace engine

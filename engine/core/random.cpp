@@ -1,0 +1,32 @@
+#include "engine/core/random.h"
+
+namespace engine {
+
+std::mt19937_64& Random::Engine() {
+  static std::mt19937_64 engine(seed_);
+  return engine;
+}
+
+void Random::Seed(uint64_t seed) {
+  seed_ = seed;
+  Engine().seed(seed);
+}
+
+uint64_t Random::CurrentSeed() { return seed_; }
+uint64_t Random::NextBits() { return Engine()(); }
+
+int Random::Range(int min, int maxExclusive) {
+  if (maxExclusive <= min) return min;
+  // Our own mapping rather than std::uniform_int_distribution, whose output
+  // differs between standard libraries and would break replays.
+  uint64_t span = uint64_t(int64_t(maxExclusive) - int64_t(min));
+  return int(int64_t(min) + int64_t(NextBits() % span));
+}
+
+float Random::Value() {
+  return float(double(NextBits() >> 11) * (1.0 / double((uint64_t(1) << 53) - 1)));
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/scene/scene_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kScenePrefix = "scenes/";
+
+struct RegisteredScene {
+  std::string name;  // as registered, for the scene's own name
+  SceneManager::Builder builder;
+};
+
+struct ManagerState {
+  std::map<std::string, RegisteredScene> scenes;
+  std::unique_ptr<Scene> active;
+  std::unique_ptr<Scene> persistent;
+  std::string pending;
+  std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
+  int nextListener = 1;
+};
+
+ManagerState& State() {
+  static ManagerState state;
+  return state;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+}  // namespace
+
+std::string SceneManager::Key(const std::string& nameOrPath) {
+  std::string key = Lower(nameOrPath);
+  std::replace(key.begin(), key.end(), '\\', '/');
+  if (key.rfind(kScenePrefix, 0) == 0) key = key.substr(std::string(kScenePrefix).size());
+  return key;
+}
+
+void SceneManager::Register(const std::string& path, Builder builder) {
+  std::string key = Key(path);
+  std::string name = path;
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+  State().scenes[key] = {name, std::move(builder)};
+}
+
+bool SceneManager::IsRegistered(const std::string& nameOrPath) { return State().scenes.count(Key(nameOrPath)) > 0; }
+
+std::vector<std::string> SceneManager::RegisteredNames() {
+  std::vector<std::string> out;
+  for (auto& [key, scene] : State().scenes) out.push_back(scene.name);
+  return out;
+}
+
+bool SceneManager::LoadScene(const std::string& nameOrPath) {
+  if (!IsRegistered(nameOrPath)) {
+    PlatformLog::Error("Scene '" + nameOrPath + "' is not registered; staying in '" + ActiveSceneName() + "'");
+    return false;
+  }
+  State().pending = Key(nameOrPath);
+  return true;
+}
+
+bool SceneManager::HasPendingLoad() { return !State().pending.empty(); }
+
+void SceneManager::ProcessPendingLoad() {
+  auto& state = State();
+  if (state.pending.empty()) return;
+  std::string key = std::move(state.pending);
+  state.pending.clear();
+  LoadSceneNow(key);
+}
+
+bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
+  auto& state = State();
+  auto it = state.scenes.find(Key(nameOrPath));
+  if (it == state.scenes.end()) {
+    PlatformLog::Error("Scene '" + nameOrPath + "' is not registered; staying in '" + ActiveSceneName() + "'");
+    return false;
+  }
+  PersistentScene();
+  // The old scene goes first, so its behaviours' OnDestroy runs before the
+  // new scene's Awake.
+  state.active.reset();
+  Node::FlushDestroyed();
+  state.active = std::make_unique<Scene>(it->second.name);
+  auto builder = it->second.builder;
+  builder(*state.active);
+  auto listeners = state.listeners;
+  for (auto& [id, listener] : listeners) listener(*state.active);
+  return true;
+}
+
+Scene* SceneManager::ActiveScene() {
+  auto& state = State();
+  if (!state.active) state.active = std::make_unique<Scene>("untitled");
+  return state.active.get();
+}
+
+Scene* SceneManager::PersistentScene() {
+  auto& state = State();
+  if (!state.persistent) state.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+  return state.persistent.get();
+}
+
+std::string SceneManager::ActiveSceneName() {
+  auto& state = State();
+  return state.active ? state.active->name() : std::string();
+}
+
+int SceneManager::AddLoadedListener(LoadedListener listener) {
+  auto& state = State();
+  int id = state.nextListener++;
+  state.listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void SceneManager::RemoveLoadedListener(int id) {
+  std::erase_if(State().listeners, [id](auto& p) { return p.first == id; });
+}
+
+void SceneManager::Shutdown() {
+  auto& state = State();
+  state.pending.clear();
+  state.active.reset();
+  state.persistent.reset();
+  Node::FlushDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "src/economy/glory_path.h"
+
+#include "src/economy/player_resources.h"
+#include "src/framework/local_config.h"
+#include "src/framework/local_profile.h"
+
+namespace drumfield {
+
+ModuleTypes GloryPath::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile, PlayerResources>(); }
+
+engine::Promise<> GloryPath::Initialize() {
+  return engine::Promise<>::Resolved();
+}
+
+}  // namespace drumfield

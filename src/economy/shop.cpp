@@ -1,0 +1,14 @@
+#include "src/economy/shop.h"
+
+#include "src/framework/local_config.h"
+#include "src/framework/local_profile.h"
+
+namespace drumfield {
+
+ModuleTypes Shop::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
+
+engine::Promise<> Shop::Initialize() {
+  return engine::Promise<>::Resolved();
+}
+
+}  // namespace drumfield

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "src/framework/game_module.h"
+#include "src/framework/local_profile.h"
+
+namespace drumfield {
+
+// A module with a record in the profile document.
+template <class DataType>
+class GameModuleProfiled : public GameModule {
+ public:
+  // The module's record, looked up once and then cached.
+  static DataType& Data() {
+    if (!dataLink) dataLink = LocalProfile::Data().GetDataFor<DataType>();
+    return *dataLink;
+  }
+  static void ResetDataLink() { dataLink.reset(); }
+  void Reset() override {
+    ResetDataLink();
+    GameModule::Reset();
+  }
+
+ protected:
+  static inline std::shared_ptr<DataType> dataLink;
+};
+
+}  // namespace drumfield

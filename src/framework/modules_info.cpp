@@ -1,0 +1,33 @@
+#include "src/framework/modules_info.h"
+
+#include "src/framework/game.h"
+
+namespace drumfield {
+
+void ModulesInfo::Awake() {
+  text_.clear();
+  Subscribe(Game::MSG_ONPROGRESS, [this](const std::any&) {
+    if (Game::IsDebug()) Redraw();
+  });
+}
+
+std::string ModulesInfo::BuildText() {
+  std::string text;
+  const auto& activated = Game::ActivatedModules();
+  for (const auto& name : Game::AllModules()) {
+    bool done = activated.count(name) > 0;
+    text += "<color=#ffffff";
+    text += done ? "ff" : "99";
+    text += ">";
+    text += name;
+    text += "...";
+    if (done) text += " Done";
+    text += "\n";
+    text += "</color>";
+  }
+  return text;
+}
+
+void ModulesInfo::Redraw() { text_ = BuildText(); }
+
+}  // namespace drumfield

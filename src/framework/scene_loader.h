@@ -1,0 +1,13 @@
+#pragma once
+#include "src/framework/game_module.h"
+#include "src/framework/module_data.h"
+
+namespace drumfield {
+
+class SceneLoader : public GameModule {
+ public:
+  ModuleTypes GetDependencies() override;
+  engine::Promise<> Initialize() override;
+};
+
+}  // namespace drumfield

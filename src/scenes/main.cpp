@@ -1,0 +1,9 @@
+#include "engine/app/runner.h"
+#include "src/scenes/game_scenes.h"
+
+int main(int argc, char** argv) {
+  engine::RunHooks hooks;
+  hooks.defaultScene = "splash";
+  hooks.setup = [](const engine::RunOptions&) { drumfield::RegisterGameScenes(); };
+  return engine::RunMain(argc, argv, hooks);
+}

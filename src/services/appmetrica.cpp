@@ -1,0 +1,15 @@
+#include "src/services/appmetrica.h"
+
+#include "src/framework/local_config.h"
+#include "src/framework/local_profile.h"
+#include "src/services/analytics.h"
+
+namespace drumfield {
+
+ModuleTypes Appmetrica::GetDependencies() { return ModuleTypesOf<Analytics, LocalConfig, LocalProfile>(); }
+
+engine::Promise<> Appmetrica::Initialize() {
+  return engine::Promise<>::Resolved();
+}
+
+}  // namespace drumfield

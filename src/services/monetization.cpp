@@ -1,0 +1,14 @@
+#include "src/services/monetization.h"
+
+#include "src/framework/local_config.h"
+#include "src/framework/local_profile.h"
+
+namespace drumfield {
+
+ModuleTypes Monetization::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
+
+engine::Promise<> Monetization::Initialize() {
+  return engine::Promise<>::Resolved();
+}
+
+}  // namespace drumfield
