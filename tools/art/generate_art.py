@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import pictures  # noqa: E402
 import units  # noqa: E402
 
 
@@ -27,11 +28,7 @@ def main():
     for uid in units.UNITS:
         for f in range(5):
             write(root, "Units/%s/%d" % (uid, f), units.unit_svg(uid, f), written)
-    try:
-        import pictures
-        pictures.write_all(lambda rel, text: write(root, rel, text, written))
-    except ImportError:
-        pass
+    pictures.write_all(lambda rel, text: write(root, rel, text, written))
     print("wrote %d pictures under %s" % (len(written), root))
 
 
