@@ -80,7 +80,7 @@ class Doc:
                                            int(inner_opacity * 100), int(outer_opacity * 100))
         if key not in self.defs:
             self.defs[key] = (
-                '<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">'
+                '<radialGradient id="%s" cx="50%%" cy="50%%" r="50%%" fx="50%%" fy="50%%">'
                 '<stop offset="0" stop-color="%s" stop-opacity="%s"/>'
                 '<stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>'
                 % (key, inner, fmt(inner_opacity), outer, fmt(outer_opacity)))

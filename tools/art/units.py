@@ -96,9 +96,9 @@ UNITS = {
     "Aazang": dict(plan="humanoid", scale=1.1, skin="#c8463a", hair="#2b2135", torso="bare", cloth="#6a1f2a",
                    pants="#3a1a2a", boots="#2b2135", hat=None, horns="#f0e0c0", wings="#5a2a4a",
                    weapon="trident", offhand=None, face="demon", accent="#ffb02e"),
-    "Wacool": dict(plan="quad", scale=0.95, fur="#8a8f9c", belly="#d8dbe2", head_kind="raccoon", headc="#8a8f9c",
+    "Wacool": dict(plan="quad", scale=1.05, fur="#8a8f9c", belly="#d8dbe2", head_kind="raccoon", headc="#8a8f9c",
                    tail_kind="ringed"),
-    "Basilisk": dict(plan="quad", scale=1.05, low=True, fur="#5a9a3a", belly="#c9d98a", head_kind="lizard",
+    "Basilisk": dict(plan="quad", scale=1.15, low=True, fur="#5a9a3a", belly="#c9d98a", head_kind="lizard",
                      headc="#5a9a3a", tail_kind="lizard", spikes="#e0b030"),
     "Dragon": dict(plan="quad", scale=1.22, fur="#d8453a", belly="#f2b36a", head_kind="dragon", headc="#d8453a",
                    wings="#a8302a", horn="#f0e0c0", tail_kind="lizard", spikes="#f2c94c"),
@@ -746,6 +746,8 @@ def tail_shapes(d, u, f, root):
         mc = u.get("mane", lighten(fur, 0.2))
         if f == 4:
             return [d.ellipse(tx, ty - 2, 3, 5, d.shade(mc))]
+        if f == 0:
+            return [d.ellipse(tx, ty + 3, 4, 7, d.shade(mc))]
         return [d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
             fmt(tx), fmt(ty - 2), fmt(tx + away * 10), fmt(ty), fmt(tx + away * 8), fmt(ty + 20),
             fmt(tx + away * 3), fmt(ty + 8), fmt(tx), fmt(ty + 3)), d.shade(mc))]
