@@ -75,3 +75,30 @@ TEST(Promise, CatchResolvesAfterHandlingAndIsSkippedOnSuccess) {
   EXPECT_TRUE(recovered.IsResolved());
   EXPECT_EQ(handled, 1);
 }
+
+TEST(Promise, WhenAllWaitsForEveryPromiseAndRejectsOnTheFirstFailure) {
+  Promise<> a, b;
+  auto all = engine::WhenAll({a, b});
+  a.Resolve();
+  EXPECT_TRUE(all.IsPending());
+  b.Resolve();
+  EXPECT_TRUE(all.IsResolved());
+  EXPECT_TRUE(engine::WhenAll({}).IsResolved());
+
+  Promise<> c, d;
+  auto failed = engine::WhenAll({c, d});
+  d.Reject(engine::MakeError("d failed"));
+  EXPECT_TRUE(failed.IsRejected());
+  EXPECT_EQ(engine::ErrorText(failed.GetError()), "d failed");
+}
+
+TEST(Promise, APromiseThatNeverSettlesDoesNotKeepItselfAlive) {
+  std::weak_ptr<int> probe;
+  {
+    Promise<> never;
+    auto token = std::make_shared<int>(1);
+    probe = token;
+    never.Then([token] {});
+  }
+  EXPECT_TRUE(probe.expired());
+}
