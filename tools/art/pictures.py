@@ -438,10 +438,12 @@ def water_tile():
 
 def cell_marker():
     d = Doc(128, 128, prefix="cellmark")
-    b = [d.circle(64, 64, 54, d.radial("#fff6b0", "#ffd23a", 0.9, 0.0), stroke=False),
-         d.circle(64, 64, 40, d.shade("#e8404a", 0.35), sw=4),
-         d.path("M40 90 L86 40 M88 90 L42 40", None, OUTLINE, 12),
-         d.path("M40 90 L86 40 M88 90 L42 40", None, "#f5f1e6", 6)]
+    b = [d.circle(64, 64, 60, d.radial("#fff6b0", "#ffd23a", 0.9, 0.0), stroke=False),
+         d.path("M64 118 L38 84 Q20 60 34 38 Q48 18 64 18 Q80 18 94 38 Q108 60 90 84 Z", d.shade("#e8404a", 0.35),
+                sw=4),
+         d.path("M44 80 L80 36 M84 80 L48 36", None, OUTLINE, 11),
+         d.path("M44 80 L80 36 M84 80 L48 36", None, "#f5f1e6", 6),
+         d.path("M40 70 L50 80 M88 70 L78 80", None, GOLD, 7)]
     return d.render("".join(b))
 
 

@@ -764,6 +764,8 @@ def tail_shapes(d, u, f, root):
                                                 fmt(tx + away * 12), fmt(ty - 8)), None, darken(fur, 0.2), 2.6),
                 d.circle(tx + away * 12, ty - 9, 3, d.shade(darken(fur, 0.3)))]
     if kind == "lizard":
+        if f == 4:
+            return []  # hidden behind the body
         if f in (0, 4):
             return [d.poly([(tx - 5, ty - 2), (tx + 5, ty - 2), (tx, ty + (14 if f == 0 else -10))], d.shade(fur))]
         return [d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
