@@ -46,5 +46,6 @@ int main(int argc, char** argv) {
     for (const auto& name : drumfield::SoundBank::MusicNames())
         render("Music", name, [](const std::string& n) { return drumfield::SoundBank::RenderMusic(n); });
     std::printf("rendered in %.1f ms\n", total);
+    if (failures == 0) std::ofstream(out / "rendered.stamp") << "ok\n";
     return failures == 0 ? 0 : 1;
 }
