@@ -98,7 +98,7 @@ UNITS = {
                    weapon="trident", offhand=None, face="demon", accent="#ffb02e"),
     "Wacool": dict(plan="quad", scale=1.05, fur="#8a8f9c", belly="#d8dbe2", head_kind="raccoon", headc="#8a8f9c",
                    tail_kind="ringed"),
-    "Basilisk": dict(plan="quad", scale=1.15, low=True, fur="#5a9a3a", belly="#c9d98a", head_kind="lizard",
+    "Basilisk": dict(plan="quad", scale=1.25, low=True, fur="#5a9a3a", belly="#c9d98a", head_kind="lizard",
                      headc="#5a9a3a", tail_kind="lizard", spikes="#e0b030"),
     "Dragon": dict(plan="quad", scale=1.22, fur="#d8453a", belly="#f2b36a", head_kind="dragon", headc="#d8453a",
                    wings="#a8302a", horn="#f0e0c0", tail_kind="lizard", spikes="#f2c94c"),
