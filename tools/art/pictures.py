@@ -88,14 +88,14 @@ def chest_shapes(d, kind, cx=64, cy=74, scale=1.0, open_lid=False):
     for bx in (x0 + 10 * s, x0 + w - 16 * s):
         out.append(d.rect(bx, y0, 6 * s, h, d.shade(band, 0.4), r=1.5 * s, sw=2))
     if open_lid:
-        out.append(d.path("M%s %s L%s %s L%s %s L%s %s Z" % (fmt(x0 + 2 * s), fmt(y0), fmt(x0 + w - 2 * s), fmt(y0),
-                                                          fmt(x0 + w - 8 * s), fmt(y0 - 10 * s), fmt(x0 + 8 * s),
-                                                          fmt(y0 - 10 * s)), "#3a2030"))
-        out.append(d.ellipse(cx, y0 - 8 * s, w * 0.36, 9 * s, d.radial("#fff6b0", "#ffd23a", 1, 0), stroke=False))
-        out.append(d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-            fmt(x0), fmt(y0 - 10 * s), fmt(cx), fmt(y0 - 58 * s), fmt(x0 + w), fmt(y0 - 10 * s),
-            fmt(x0 + w - 4 * s), fmt(y0 - 22 * s), fmt(cx), fmt(y0 - 60 * s), fmt(x0 + 4 * s), fmt(y0 - 22 * s)),
-            d.shade(lighten(wood, 0.1))))
+        # the lid stands open behind the box, the inside glows
+        out.insert(1, d.path("M%s %s L%s %s L%s %s Q%s %s %s %s Z" % (
+            fmt(x0 + 2 * s), fmt(y0 + 2 * s), fmt(x0 + w - 2 * s), fmt(y0 + 2 * s), fmt(x0 + w - 6 * s),
+            fmt(y0 - 30 * s), fmt(cx), fmt(y0 - 38 * s), fmt(x0 + 6 * s), fmt(y0 - 30 * s)), d.shade(darken(wood, 0.1))))
+        out.insert(2, d.rect(x0 + 10 * s, y0 - 30 * s, 6 * s, 32 * s, d.shade(band, 0.4), r=1.5 * s, sw=2))
+        out.insert(3, d.rect(x0 + w - 16 * s, y0 - 30 * s, 6 * s, 32 * s, d.shade(band, 0.4), r=1.5 * s, sw=2))
+        out.append(d.rect(x0 + 3 * s, y0 - 2 * s, w - 6 * s, 9 * s, "#3a2030", r=3 * s))
+        out.append(d.ellipse(cx, y0 - 4 * s, w * 0.42, 12 * s, d.radial("#fff6b0", "#ffd23a", 1, 0), stroke=False))
         for i, a in enumerate((-50, -20, 15, 45)):
             ra = math.radians(a - 90)
             out.append(d.poly(star_points(cx + math.cos(ra) * 30 * s, y0 - 14 * s + math.sin(ra) * 26 * s, 5 * s,
