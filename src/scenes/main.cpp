@@ -1,5 +1,6 @@
 #include "engine/app/default_platform.h"
 #include "engine/app/runner.h"
+#include "engine/ui/engine_gallery.h"
 #include "src/framework/inline_icons.h"
 #include "src/scenes/game_scenes.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   hooks.setup = [](const engine::RunOptions&) {
     drumfield::RegisterGameScenes();
     drumfield::InlineIcons::Install();
+    engine::RegisterEngineGallery();
   };
   hooks.makePlatform = engine::MakeDefaultPlatform;
   return engine::RunMain(argc, argv, hooks);
