@@ -12,6 +12,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/surface_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace {
 using namespace engine;
@@ -65,6 +70,46 @@ void BM_PrepareWorldFrame500Sprites(benchmark::State& state) {
   state.counters["quads"] = double(list.size());
 }
 BENCHMARK(BM_PrepareWorldFrame500Sprites)->Unit(benchmark::kMicrosecond);
+
+// The whole frame the issue asks for: the 500 world sprites plus a canvas of
+// 200 UI elements (a grid of 100 cards, each an image with a text label),
+// with layout, text layout (warm) and the UI draw list.
+constexpr int kUiCards = 100;
+void BM_PrepareFrame500SpritesAnd200UiElements(benchmark::State& state) {
+  World world;
+  Node* root = Node::Create("Canvas");
+  root->layer = Layers::UI;
+  root->AddBehaviour<Canvas>();
+  RectTransform::Of(root);
+  Node* gridNode = Node::Create("grid", root);
+  gridNode->layer = Layers::UI;
+  RectTransform::Of(gridNode)->Stretch(20, 20, 20, 20);
+  auto* grid = gridNode->AddBehaviour<GridLayoutGroup>();
+  grid->cellSize = {190, 150};
+  grid->spacing = {10, 10};
+  auto icon = Sprite::FromTexture(std::make_shared<Texture>(32, 32));
+  for (int i = 0; i < kUiCards; ++i) {
+    Node* card = Node::Create("card", gridNode);
+    card->layer = Layers::UI;
+    RectTransform::Of(card);
+    card->AddBehaviour<Image>()->sprite = icon;
+    Node* label = Node::Create("label", card);
+    label->layer = Layers::UI;
+    RectTransform::Of(label)->Stretch(5, 5, 5, 80);
+    auto* text = label->AddBehaviour<Text>();
+    text->fontSize = 28;
+    text->SetText(i % 2 ? "Lvl " + std::to_string(i) : "Ур. " + std::to_string(i));
+  }
+  Application::Step(1.0f / 60);
+  DrawList list;
+  RenderPasses::BuildFrame(list, kScreen);  // warms the text caches
+  for (auto _ : state) {
+    RenderPasses::BuildFrame(list, kScreen);
+    benchmark::DoNotOptimize(list.quads().data());
+  }
+  state.counters["quads"] = double(list.size());
+}
+BENCHMARK(BM_PrepareFrame500SpritesAnd200UiElements)->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn by the software renderer (what a headless run pays;
 // on a phone the GPU does this part).
