@@ -10,13 +10,9 @@ Promise<void> WhenAll(const std::vector<Promise<void>>& promises) {
   }
   auto left = std::make_shared<size_t>(promises.size());
   for (const auto& p : promises) {
-    p.OnSettled([p, all, left]() mutable {
-      if (p.IsRejected()) {
-        all.Reject(p.GetError());
-      } else if (--*left == 0) {
-        all.Resolve();
-      }
-    });
+    p.Then([all, left]() mutable {
+       if (--*left == 0) all.Resolve();
+     }).Catch([all](const Error& error) mutable { all.Reject(error); });
   }
   return all;
 }

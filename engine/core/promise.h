@@ -31,6 +31,16 @@ struct PromiseValue {
 template <>
 struct PromiseValue<void> {};
 
+// What a continuation returns when called with a promise's value.
+template <class T, class F>
+struct ResultOf {
+  using type = std::invoke_result_t<F&, const T&>;
+};
+template <class F>
+struct ResultOf<void, F> {
+  using type = std::invoke_result_t<F&>;
+};
+
 template <class T>
 struct PromiseState {
   enum class Status { Pending, Resolved, Rejected };
@@ -120,11 +130,14 @@ class Promise {
   // throws, and passes a rejection of this promise through.
   template <class F>
   auto Then(F fn) const {
-    using R = decltype(Invoke(fn));
+    using R = typename detail::ResultOf<T, F>::type;
     using Next = std::conditional_t<detail::IsPromise<R>::value, R, Promise<R>>;
     Next next;
-    auto state = state_;
-    OnSettled([state, fn = std::move(fn), next]() mutable {
+    // A weak link: a pending promise must not keep itself alive through its
+    // own continuations. It is alive whenever a continuation runs.
+    std::weak_ptr<State> weak = state_;
+    OnSettled([weak, fn = std::move(fn), next]() mutable {
+      auto state = weak.lock();
       if (state->status == State::Status::Rejected) {
         next.Reject(state->error);
         return;
@@ -151,8 +164,11 @@ class Promise {
   // if `fn` throws.
   Promise<void> Catch(std::function<void(const Error&)> fn) const {
     Promise<void> next;
-    auto state = state_;
-    OnSettled([state, fn = std::move(fn), next]() mutable {
+    // A weak link: a pending promise must not keep itself alive through its
+    // own continuations. It is alive whenever a continuation runs.
+    std::weak_ptr<State> weak = state_;
+    OnSettled([weak, fn = std::move(fn), next]() mutable {
+      auto state = weak.lock();
       if (state->status != State::Status::Rejected) {
         next.Resolve();
         return;
@@ -179,8 +195,9 @@ class Promise {
   // A void promise that settles as this one does.
   Promise<void> AsVoid() const {
     Promise<void> next;
-    auto state = state_;
-    OnSettled([state, next]() mutable {
+    std::weak_ptr<State> weak = state_;
+    OnSettled([weak, next]() mutable {
+      auto state = weak.lock();
       if (state->status == State::Status::Rejected) {
         next.Reject(state->error);
       } else {
@@ -194,14 +211,6 @@ class Promise {
 
  private:
   template <class F>
-  static auto Invoke(F& fn) {
-    if constexpr (std::is_void_v<T>) {
-      return fn();
-    } else {
-      return fn(std::declval<const T&>());
-    }
-  }
-  template <class F>
   static decltype(auto) CallWith(F& fn, State& state) {
     if constexpr (std::is_void_v<T>) {
       return fn();
@@ -211,7 +220,10 @@ class Promise {
   }
   template <class U>
   static void Forward(const Promise<U>& from, Promise<U> to) {
-    from.OnSettled([from, to]() mutable {
+    std::weak_ptr<typename Promise<U>::State> weak = from.state_;
+    from.OnSettled([weak, to]() mutable {
+      Promise<U> from;
+      from.state_ = weak.lock();
       if (from.IsRejected()) {
         to.Reject(from.GetError());
       } else if constexpr (std::is_void_v<U>) {
@@ -222,6 +234,8 @@ class Promise {
     });
   }
 
+  template <class>
+  friend class Promise;
   std::shared_ptr<State> state_;
 };
 

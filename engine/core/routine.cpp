@@ -53,7 +53,8 @@ void SetWait(Routine::Handle h, detail::Wait::Kind kind, double until) {
 bool HostGone(const Entry& e) {
   if (!e.hosted) return false;
   Behaviour* host = e.host.Get();
-  return !host || !host->node() || !host->node()->activeInHierarchy() || host->IsBeingDestroyed();
+  return !host || !host->node() || !host->node()->activeInHierarchy() || host->IsBeingDestroyed() ||
+         host->node()->IsBeingDestroyed();
 }
 
 // Resumes the innermost frame and reports whether the routine has finished.

@@ -16,6 +16,8 @@ std::string DemangledName(const std::type_info& info) {
 
 std::string ShortTypeName(const std::type_info& info) {
   std::string full = DemangledName(info);
+  const std::string anonymous = "(anonymous namespace)::";
+  for (size_t at; (at = full.find(anonymous)) != std::string::npos;) full.erase(at, anonymous.size());
   // Drop every "ns::" qualifier, also inside template arguments.
   std::string out;
   std::string token;

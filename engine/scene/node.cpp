@@ -166,6 +166,13 @@ void Node::SetAsLastSibling() {
 }
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
+bool Node::IsBeingDestroyed() const {
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n->destroyRequested_) return true;
+  }
+  return false;
+}
+
 bool Node::activeInHierarchy() const {
   for (const Node* n = this; n; n = n->parent_) {
     if (!n->activeSelf_) return false;

@@ -56,6 +56,8 @@ class Node : public Object {
   bool activeInHierarchy() const;
   void SetActive(bool active);
   bool IsDestroyRequested() const { return destroyRequested_; }
+  // This node or an ancestor is to be destroyed at the end of the frame.
+  bool IsBeingDestroyed() const;
 
   int layer = Layers::Default;
   Transform transform;

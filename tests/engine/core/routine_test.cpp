@@ -1,0 +1,196 @@
+#include "engine/core/routine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "support/engine_fixture.h"
+
+using engine::Node;
+using engine::Routine;
+
+namespace {
+
+class RoutineTest : public testing_support::EngineTest {};
+
+struct Host : engine::Behaviour {};
+
+Routine Ticker(std::vector<float>* times, float step, int count) {
+  for (int i = 0; i < count; ++i) {
+    times->push_back(engine::Time::time());
+    co_await engine::Seconds(step);
+  }
+  times->push_back(engine::Time::time());
+}
+
+Routine Steps(std::string* log, char tag) {
+  *log += tag;
+  co_await engine::NextFrame();
+  *log += tag;
+  co_await engine::NextFrame();
+  *log += tag;
+}
+
+Routine Child(std::string* log) {
+  *log += "c1";
+  co_await engine::NextFrame();
+  *log += "c2";
+}
+
+Routine Parent(std::string* log) {
+  *log += "p1";
+  co_await Child(log);
+  *log += "p2";
+}
+
+Routine WaitFor(engine::Promise<int> p, int* out) {
+  *out = co_await p;
+}
+
+Routine Fails() {
+  co_await engine::NextFrame();
+  throw std::runtime_error("routine broke");
+}
+
+Routine ChildFails() { throw std::runtime_error("child broke"); co_return; }
+
+Routine ParentCatches(std::string* log) {
+  try {
+    co_await ChildFails();
+  } catch (const std::exception& e) {
+    *log = e.what();
+  }
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, RunsToItsFirstWaitWhenStarted) {
+  std::string log;
+  engine::Scheduler::Start(Steps(&log, 'a'));
+  EXPECT_EQ(log, "a");
+  Frames(1);
+  EXPECT_EQ(log, "aa");
+  Frames(1);
+  EXPECT_EQ(log, "aaa");
+  EXPECT_EQ(engine::Scheduler::Count(), 0u);
+}
+
+TEST_F(RoutineTest, SecondsFollowScaledGameTime) {
+  std::vector<float> times;
+  Frames(1);
+  engine::Scheduler::Start(Ticker(&times, 0.25f, 2));
+  RunFor(1.0f, 0.05f);
+  ASSERT_EQ(times.size(), 3u);
+  EXPECT_NEAR(times[1] - times[0], 0.25f, 0.051f);
+  EXPECT_NEAR(times[2] - times[0], 0.5f, 0.051f);
+
+  times.clear();
+  engine::Time::timeScale = 0;  // frozen game time: the routine waits
+  engine::Scheduler::Start(Ticker(&times, 0.1f, 1));
+  RunFor(1.0f, 0.05f);
+  EXPECT_EQ(times.size(), 1u);
+}
+
+TEST_F(RoutineTest, RealSecondsIgnoreTheTimeScale) {
+  struct R {
+    static Routine Run(bool* done) {
+      co_await engine::RealSeconds(0.2f);
+      *done = true;
+    }
+  };
+  bool done = false;
+  engine::Time::timeScale = 0;
+  engine::Scheduler::Start(R::Run(&done));
+  RunFor(0.3f, 0.05f);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunInsideTheirParent) {
+  std::string log;
+  engine::Scheduler::Start(Parent(&log));
+  EXPECT_EQ(log, "p1c1");
+  Frames(1);
+  EXPECT_EQ(log, "p1c1c2p2");
+}
+
+TEST_F(RoutineTest, AwaitsAPromiseAndGetsItsValue) {
+  engine::Promise<int> p;
+  int out = 0;
+  engine::Scheduler::Start(WaitFor(p, &out));
+  Frames(3);
+  EXPECT_EQ(out, 0);
+  p.Resolve(9);
+  Frames(1);
+  EXPECT_EQ(out, 9);
+}
+
+TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
+  struct Order : engine::Behaviour {
+    std::string* log;
+    void LateUpdate() override { *log += "L"; }
+  };
+  struct R {
+    static Routine Run(std::string* log) {
+      co_await engine::EndOfFrame();
+      *log += "E";
+      co_await engine::EndOfFrame();
+      *log += "E";
+    }
+  };
+  std::string log;
+  Node::Create("n")->AddBehaviour<Order>()->log = &log;
+  engine::Scheduler::Start(R::Run(&log));
+  Frames(1);
+  EXPECT_EQ(log, "LE");
+  Frames(1);
+  EXPECT_EQ(log, "LELE");
+}
+
+TEST_F(RoutineTest, StopsSilentlyWhenItsHostIsDestroyedOrDeactivated) {
+  std::string a, b;
+  Node* first = Node::Create("first");
+  Node* second = Node::Create("second");
+  bool finished = false;
+  first->AddBehaviour<Host>()->StartRoutine(Steps(&a, 'x'), [&](const engine::Error&) { finished = true; });
+  second->AddBehaviour<Host>()->StartRoutine(Steps(&b, 'y'));
+  Node::Destroy(first);
+  second->SetActive(false);
+  Frames(3);
+  EXPECT_EQ(a, "x");
+  EXPECT_EQ(b, "y");
+  EXPECT_FALSE(finished) << "a stopped routine never reports completion";
+  EXPECT_EQ(engine::Scheduler::Count(), 0u);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RoutineTest, AStartOnAnInactiveHostDoesNothing) {
+  std::string log;
+  Node* n = Node::Create("n");
+  auto* host = n->AddBehaviour<Host>();
+  n->SetActive(false);
+  EXPECT_EQ(host->StartRoutine(Steps(&log, 'z')), 0u);
+  EXPECT_EQ(log, "");
+}
+
+TEST_F(RoutineTest, AFailureEndsTheRoutineAndReachesItsCompletion) {
+  std::string error;
+  engine::Scheduler::Start(Fails(), nullptr, [&](const engine::Error& e) { error = engine::ErrorText(e); });
+  Frames(2);
+  EXPECT_EQ(error, "routine broke");
+  EXPECT_TRUE(LoggedError("routine broke"));
+
+  std::string caught;
+  engine::Scheduler::Start(ParentCatches(&caught));
+  EXPECT_EQ(caught, "child broke");
+}
+
+TEST_F(RoutineTest, RealTimeTimersFireFromTheFrameLoop) {
+  int fired = 0;
+  engine::Scheduler::AfterRealSeconds(0.1f, [&] { ++fired; });
+  Frames(5, 0.01f);
+  EXPECT_EQ(fired, 0);
+  Frames(6, 0.01f);
+  EXPECT_EQ(fired, 1);
+}
