@@ -73,17 +73,20 @@ void Text::SetMeasurerForTests(std::shared_ptr<const TextMeasurer> measurer) { M
 int64_t Text::layoutCount() { return layouts; }
 
 float Text::CanvasScale() const {
-  Canvas* c = Canvas::Find(node());
+  // The canvas the last layout pass placed this text in.
+  RectTransform* rt = rectTransform();
+  Canvas* c = rt && rt->canvas() ? rt->canvas() : Canvas::Find(node());
   return c && c->scaleFactor() > 0 ? c->scaleFactor() : 1;
 }
 
 Text::Key Text::MakeKey(float width, float height, bool wrapping) const {
-  return {text_, fontSize, lineSpacing, width, height, CanvasScale(), bold, richText, wrapping, alignment, color};
+  return {textVersion_, fontSize, lineSpacing, width, height, CanvasScale(), bold, richText, wrapping, alignment, color};
 }
 
 const TextLayout& Text::LayoutFor(Key key, TextLayout& cache, Key& cachedKey, bool& valid) {
   if (valid && cachedKey == key) return cache;
   ++layouts;
+  if (&cache == &layout_) piecesReady_ = false;
   TextStyle base;
   base.size = fontSize > 0 ? fontSize : 1;
   base.bold = bold;
@@ -111,11 +114,13 @@ const TextLayout& Text::CurrentLayout() {
   return LayoutFor(MakeKey(r.width, r.height, wrap), layout_, layoutKey_, layoutValid_);
 }
 
-float Text::PreferredWidth() { return LayoutFor(MakeKey(0, 0, false), measured_, measuredKey_, measuredValid_).width; }
+float Text::PreferredWidth() {
+  return LayoutFor(MakeKey(0, 0, false), unwrapped_, unwrappedKey_, unwrappedValid_).width;
+}
 
 float Text::PreferredHeight(float width) {
-  if (!wrap || width <= 0) return LayoutFor(MakeKey(0, 0, false), measured_, measuredKey_, measuredValid_).height;
-  return LayoutFor(MakeKey(width, 0, true), measured_, measuredKey_, measuredValid_).height;
+  if (!wrap || width <= 0) return LayoutFor(MakeKey(0, 0, false), unwrapped_, unwrappedKey_, unwrappedValid_).height;
+  return LayoutFor(MakeKey(width, 0, true), atWidth_, atWidthKey_, atWidthValid_).height;
 }
 
 LayoutSizes Text::GetLayoutSizes(int axis, float crossSize) {
@@ -130,7 +135,17 @@ void Text::Draw(UiDrawContext& c) {
   const TextLayout& layout = CurrentLayout();
   const Rect box = rt->rect();
   const float scale = layoutKey_.scale;
-  for (const TextPiece& p : layout.pieces) {
+  if (!piecesReady_ && !MeasurerOverride()) {
+    pieceTextures_.assign(layout.pieces.size(), nullptr);
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+      const TextPiece& p = layout.pieces[i];
+      if (!p.sprite.empty()) continue;
+      if (FontPtr font = FontFor(p.style, scale)) pieceTextures_[i] = font->RenderLineCached(p.text);
+    }
+    piecesReady_ = true;
+  }
+  for (size_t i = 0; i < layout.pieces.size(); ++i) {
+    const TextPiece& p = layout.pieces[i];
     // Local space is y up; the layout's y runs down from the box's top.
     const float top = box.yMax() - p.y;
     QuadStyle style;
@@ -149,9 +164,7 @@ void Text::Draw(UiDrawContext& c) {
       AddLocalQuad(c, nullptr, {box.x + p.x, top - p.height, p.width, p.height}, {0, 0, 1, 1}, style);
       continue;
     }
-    FontPtr font = FontFor(p.style, scale);
-    if (!font) continue;
-    TexturePtr texture = font->RenderLineCached(p.text);
+    const TexturePtr& texture = pieceTextures_[i];
     if (!texture) continue;
     float w = float(texture->width()) / scale, h = float(texture->height()) / scale;
     AddLocalQuad(c, texture, {box.x + p.x, top - h, w, h}, {0, 0, 1, 1}, style);

@@ -27,7 +27,11 @@ class Text : public Graphic, public LayoutSource {
   float lineSpacing = 1;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    ++textVersion_;
+  }
 
   // Inline icons (<sprite name=...>) are looked up here; the asset store
   // installs its lookup. An icon that is not found takes its room and is not drawn.
@@ -51,7 +55,7 @@ class Text : public Graphic, public LayoutSource {
 
  private:
   struct Key {
-    std::string text;
+    uint64_t textVersion;
     float fontSize, lineSpacing, width, height, scale;
     bool bold, richText, wrap;
     TextAnchor alignment;
@@ -63,9 +67,16 @@ class Text : public Graphic, public LayoutSource {
   float CanvasScale() const;
 
   std::string text_;
-  TextLayout layout_, measured_;
-  Key layoutKey_{}, measuredKey_{};
-  bool layoutValid_ = false, measuredValid_ = false;
+  uint64_t textVersion_ = 0;
+  // The drawn layout, the unwrapped one (preferred width) and the one at
+  // the width a layout group asked about (preferred height).
+  TextLayout layout_, unwrapped_, atWidth_;
+  Key layoutKey_{}, unwrappedKey_{}, atWidthKey_{};
+  bool layoutValid_ = false, unwrappedValid_ = false, atWidthValid_ = false;
+  // Rasterised runs of the drawn layout, one per piece (null for icons),
+  // kept until the layout changes.
+  std::vector<TexturePtr> pieceTextures_;
+  bool piecesReady_ = false;
 };
 
 }  // namespace engine

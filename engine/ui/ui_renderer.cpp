@@ -2,6 +2,8 @@
 
 #include "engine/render/render_passes.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -50,7 +52,11 @@ void UiRenderer::DrawCanvas(Canvas& canvas, DrawList& list) {
 }
 
 void UiRenderer::BuildDrawList(DrawList& list) {
-  for (Canvas* canvas : Canvas::ActiveCanvases()) DrawCanvas(*canvas, list);
+  auto canvases = Canvas::ActiveCanvases();
+  // The event system lives in a scene; after a scene change a surviving
+  // canvas needs a new one.
+  if (!canvases.empty() && SceneManager::ActiveScene()) EventSystem::EnsureExists();
+  for (Canvas* canvas : canvases) DrawCanvas(*canvas, list);
 }
 
 }  // namespace engine
