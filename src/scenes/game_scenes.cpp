@@ -1,17 +1,24 @@
 #include "src/scenes/game_scenes.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "src/framework/game_root.h"
+#include "src/framework/scene_loader.h"
+#include "src/scenes/splash_scene.h"
 
 namespace drumfield {
 namespace {
 
-// Until the real screens exist each scene only starts the framework.
-void RegisterStartingScene(const char* path) {
-  engine::SceneManager::Register(path, [](engine::Scene&) {
-    engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
-  });
+// Until the real screens exist these scenes only start the framework.
+void BuildStartingScene(engine::Scene&) {
+  engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
+}
+
+// The hub between battles; for now a camera and the framework.
+void BuildLobbyScene(engine::Scene& scene) {
+  engine::Node::Create("Main Camera")->AddBehaviour<engine::Camera>();
+  BuildStartingScene(scene);
 }
 
 }  // namespace
@@ -20,8 +27,11 @@ void RegisterGameScenes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  for (const char* path : {"Scenes/splash", "Scenes/lobby", "Scenes/gameplay", "Scenes/cutscene"}) {
-    RegisterStartingScene(path);
+  SceneLoader::RegisterCurtainTemplate();
+  engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
+  engine::SceneManager::Register("Scenes/lobby", BuildLobbyScene);
+  for (const char* path : {"Scenes/gameplay", "Scenes/cutscene"}) {
+    engine::SceneManager::Register(path, BuildStartingScene);
   }
 }
 

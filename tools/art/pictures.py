@@ -927,3 +927,124 @@ def write_all(write):
         write("Projectiles/" + pj, projectile(pj))
     for ui in UI_NAMES:
         write("UI/" + ui, ui_picture(ui))
+    write_splash(write)
+
+
+# -- splash screen ---------------------------------------------------------------
+SPLASH_W, SPLASH_H = 540, 960
+
+
+def splash_vgrad(d, top, bottom, top_opacity=1.0, bottom_opacity=1.0):
+    """A top-to-bottom gradient with a slight lean: the rasteriser paints a
+    purely vertical one in its last colour."""
+    key = "%s_sv_%s_%s_%d_%d" % (d.prefix, top.lstrip("#"), bottom.lstrip("#"), int(top_opacity * 100),
+                                 int(bottom_opacity * 100))
+    d.defs[key] = ('<linearGradient id="%s" x1="0" y1="0" x2="0.25" y2="1">'
+                   '<stop offset="0" stop-color="%s" stop-opacity="%s"/>'
+                   '<stop offset="1" stop-color="%s" stop-opacity="%s"/></linearGradient>'
+                   % (key, top, fmt(top_opacity), bottom, fmt(bottom_opacity)))
+    return "url(#%s)" % key
+
+
+def splash_background():
+    """A portrait dusk over the home valley: castle, banners, drums in the grass."""
+    w, h = SPLASH_W, SPLASH_H
+    d = Doc(w * 2, h * 2, view=(0, 0, w, h), prefix="splashbg", outline_width=3)
+    look = dict(sky=("#3a2a6a", "#ffb46a"), hills=["#6a5aa0", "#4f9a4a", "#3f8a3a"], sun="#ffe08a")
+    rnd = random.Random("splash")
+    b = [d.rect(0, 0, w, h, splash_vgrad(d, look["sky"][0], look["sky"][1]), stroke=False)]
+    for _ in range(40):  # the first stars of the evening
+        x, y = rnd.uniform(0, w), rnd.uniform(0, h * 0.35)
+        b.append(d.poly(star_points(x, y, rnd.uniform(2, 5), 1.2, 4), "#ffffff", stroke=False,
+                        opacity=rnd.uniform(0.4, 0.9)))
+    b.append(d.circle(w * 0.5, h * 0.5, 190, look["sun"], stroke=False, opacity=0.25))
+    b.append(d.circle(w * 0.5, h * 0.5, 120, d.radial("#fffbe8", look["sun"]), stroke=False))
+    # the castle on the far ridge
+    cx, base = w * 0.5, h * 0.56
+    b.append(d.rect(cx - 120, base - 90, 240, 90, d.shade("#7a6aa8", 0.3), sw=3))
+    for x, th in ((cx - 150, 150), (cx - 40, 200), (cx + 70, 150)):
+        b.append(d.rect(x, base - th, 80, th, d.shade("#8a7ab8", 0.3), sw=3))
+        for k in range(4):
+            b.append(d.rect(x + k * 20 + 2, base - th - 14, 14, 16, "#8a7ab8", sw=2))
+        b.append(d.path("M%s %s L%s %s" % (fmt(x + 40), fmt(base - th - 14), fmt(x + 40), fmt(base - th - 64)),
+                        None, OUTLINE, 3))
+        b.append(d.poly([(x + 40, base - th - 64), (x + 78, base - th - 54), (x + 40, base - th - 42)],
+                        d.shade(PLAYER_BLUE), sw=2))
+        b.append(d.rect(x + 32, base - th + 40, 16, 24, "#ffd23a", r=8, sw=2))
+    b.append(d.path("M%s %s L%s %s Q%s %s %s %s L%s %s Z" % (fmt(cx - 24), fmt(base), fmt(cx - 24), fmt(base - 40),
+                                                            fmt(cx), fmt(base - 66), fmt(cx + 24), fmt(base - 40),
+                                                            fmt(cx + 24), fmt(base)), "#5a3b22", sw=3))
+    # rolling hills in front
+    for i, c in enumerate(look["hills"]):
+        top = h * (0.55 + i * 0.09)
+        pts = "M0 %s L0 %s" % (fmt(h), fmt(top))
+        x = 0
+        while x < w:
+            nx = x + rnd.uniform(w * 0.25, w * 0.4)
+            pts += " Q%s %s %s %s" % (fmt((x + nx) / 2), fmt(top - rnd.uniform(20, 60)), fmt(nx), fmt(top))
+            x = nx
+        pts += " L%s %s Z" % (fmt(w), fmt(h))
+        b.append(d.path(pts, d.shade(c, 0.2, 0.25), sw=3))
+    # trees on the near hills
+    for i in range(6):
+        x = 30 + i * 96 + rnd.uniform(-16, 16)
+        y = h * 0.66 + (i % 2) * 30 + rnd.uniform(-10, 10)
+        s = rnd.uniform(0.8, 1.2)
+        b += [d.rect(x - 6 * s, y, 12 * s, 34 * s, "#7a4a2a", r=3, sw=2),
+              d.circle(x, y - 10 * s, 30 * s, d.shade("#4f9a4a"), sw=2.5),
+              d.circle(x - 10 * s, y - 20 * s, 10 * s, "#7cc35a", stroke=False, opacity=0.6)]
+    # a war drum on each side of the foreground
+    for x, y, s in ((78, h * 0.755, 1.0), (w - 78, h * 0.77, 0.85)):
+        b += [d.ellipse(x, y + 44 * s, 60 * s, 12 * s, "#000000", stroke=False, opacity=0.22),
+              d.rect(x - 44 * s, y - 30 * s, 88 * s, 72 * s, d.shade(ENEMY_RED), r=6, sw=3),
+              d.path("M%s %s L%s %s L%s %s L%s %s L%s %s" % (
+                  fmt(x - 44 * s), fmt(y - 24 * s), fmt(x - 22 * s), fmt(y + 36 * s), fmt(x), fmt(y - 24 * s),
+                  fmt(x + 22 * s), fmt(y + 36 * s), fmt(x + 44 * s), fmt(y - 24 * s)), None, GOLD, 4 * s),
+              d.ellipse(x, y - 30 * s, 44 * s, 12 * s, d.shade("#fff6e0", 0.1, 0.15), sw=3)]
+    # dark fade at the bottom, where the loading bar sits
+    b.append(d.rect(0, h * 0.8, w, h * 0.2, splash_vgrad(d, "#1a1226", "#1a1226", 0, 0.7), stroke=False))
+    return d.render("".join(b))
+
+
+def splash_logo():
+    """The game's crest: a blue shield with a war drum and crossed drumsticks."""
+    d = Doc(512, 512, prefix="splashlogo", outline_width=6)
+    b = [d.ellipse(256, 470, 170, 26, "#000000", stroke=False, opacity=0.25)]
+    shield = "M256 40 L430 96 Q432 300 256 452 Q80 300 82 96 Z"
+    b.append(d.path(shield, d.shade(GOLD, 0.35, 0.25), sw=8))
+    b.append(d.path("M256 70 L404 116 Q404 288 256 418 Q108 288 108 116 Z", d.shade(PLAYER_BLUE, 0.3, 0.3), sw=5))
+    b.append(d.path("M256 70 L256 418 Q108 288 108 116 Z", "#ffffff", stroke=False, opacity=0.12))
+    # crossed drumsticks behind the drum
+    for a in (-38, 38):
+        stick = d.rect(248, 96, 16, 250, d.shade("#c8915a"), r=8, sw=4)
+        knob = d.circle(256, 96, 20, d.shade("#fff6e0", 0.1, 0.2), sw=4)
+        b.append(group(stick + knob, transform="rotate(%d 256 260)" % a))
+    # the drum
+    b += [d.rect(166, 216, 180, 130, d.shade(ENEMY_RED, 0.3, 0.25), r=10, sw=6),
+          d.path("M166 226 L211 336 L256 226 L301 336 L346 226", None, GOLD, 8),
+          d.rect(160, 330, 192, 22, d.shade("#9a6a3a"), r=8, sw=5),
+          d.ellipse(256, 216, 92, 28, d.shade("#fff6e0", 0.1, 0.15), sw=6),
+          d.ellipse(256, 212, 60, 14, "#ffffff", stroke=False, opacity=0.35)]
+    # stars on the rim
+    for x, y in ((256, 112), (160, 150), (352, 150)):
+        b.append(d.poly(star_points(x, y, 18, 8), d.shade(GOLD, 0.4), sw=3))
+    return d.render("".join(b))
+
+
+def splash_bar(kind):
+    """The loading bar: a dark trough with a gold rim, and its glowing fill."""
+    d = Doc(128, 48, prefix="splashbar" + kind, outline_width=4)
+    if kind == "frame":
+        b = [d.rect(3, 3, 122, 42, splash_vgrad(d, "#ffe08a", "#b8862a"), r=21, sw=4),
+             d.rect(9, 9, 110, 30, splash_vgrad(d, "#1a1226", "#3a3048"), r=15, stroke=False)]
+    else:
+        b = [d.rect(2, 2, 124, 44, splash_vgrad(d, "#ffe88a", "#ff9a2a"), r=22, stroke=False),
+             d.rect(10, 6, 108, 12, "#ffffff", r=6, stroke=False, opacity=0.45)]
+    return d.render("".join(b))
+
+
+def write_splash(write):
+    write("Splash/background", splash_background())
+    write("Splash/logo", splash_logo())
+    write("Splash/bar_frame", splash_bar("frame"))
+    write("Splash/bar_fill", splash_bar("fill"))
