@@ -952,7 +952,11 @@ def splash_background():
     d = Doc(w * 2, h * 2, view=(0, 0, w, h), prefix="splashbg", outline_width=3)
     look = dict(sky=("#3a2a6a", "#ffb46a"), hills=["#6a5aa0", "#4f9a4a", "#3f8a3a"], sun="#ffe08a")
     rnd = random.Random("splash")
-    b = [d.rect(0, 0, w, h, splash_vgrad(d, look["sky"][0], look["sky"][1]), stroke=False)]
+    # the sky in bands, since the rasteriser paints vertical gradients flat
+    bands = 32
+    # (each band runs to the bottom, so no seam shows between bands)
+    b = [d.rect(0, h * i / bands, w, h * (1 - i / bands), mix(look["sky"][0], look["sky"][1], i / (bands - 1)),
+                stroke=False) for i in range(bands)]
     for _ in range(40):  # the first stars of the evening
         x, y = rnd.uniform(0, w), rnd.uniform(0, h * 0.35)
         b.append(d.poly(star_points(x, y, rnd.uniform(2, 5), 1.2, 4), "#ffffff", stroke=False,
@@ -1002,7 +1006,9 @@ def splash_background():
                   fmt(x + 22 * s), fmt(y + 36 * s), fmt(x + 44 * s), fmt(y - 24 * s)), None, GOLD, 4 * s),
               d.ellipse(x, y - 30 * s, 44 * s, 12 * s, d.shade("#fff6e0", 0.1, 0.15), sw=3)]
     # dark fade at the bottom, where the loading bar sits
-    b.append(d.rect(0, h * 0.8, w, h * 0.2, splash_vgrad(d, "#1a1226", "#1a1226", 0, 0.7), stroke=False))
+    for i in range(12):  # dark fade at the bottom, where the loading bar sits: veils stacked downwards
+        top = h * (0.79 + 0.0175 * i)
+        b.append(d.rect(0, top, w, h - top, "#1a1226", stroke=False, opacity=0.12))
     return d.render("".join(b))
 
 
