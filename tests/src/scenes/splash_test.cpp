@@ -113,6 +113,15 @@ TEST_F(SplashFlowTest, EveryRunPassesThroughTheSplashOnce) {
   }
 }
 
+TEST_F(SplashFlowTest, TheSplashSceneComesFromTheConfiguration) {
+  WriteFile("config.json", R"({"version": "9.0", "modules": {"SplashRedirectorConfig":
+      {"$type": "SplashRedirectorConfig, Drumfield", "splashScene": "gameplay"}}})");
+  StartIn("lobby");
+  Run(1);
+  EXPECT_EQ(loads_, (std::vector<std::string>{"lobby", "gameplay"}));
+  EXPECT_TRUE(SplashRedirector::WasOnSplash());
+}
+
 TEST_F(SplashFlowTest, LobbyFollowsOneAndAHalfSecondsAfterStartUp) {
   StartIn("splash");
   Run(1.4f);
