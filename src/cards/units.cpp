@@ -11,4 +11,10 @@ engine::Promise<> Units::Initialize() {
   return engine::Promise<>::Resolved();
 }
 
+const UnitsConfig& UnitsConfigInUse() {
+  if (auto config = Units::Config()) return *config;
+  static const UnitsConfig builtIn;
+  return builtIn;
+}
+
 }  // namespace drumfield

@@ -1,11 +1,11 @@
 #pragma once
+#include "src/battle/units_config.h"
 #include "src/framework/game_module_configured.h"
 #include "src/framework/module_data.h"
 
 namespace drumfield {
 
 struct UnitsData : ModuleData {};
-struct UnitsConfig : ModuleConfig {};
 
 class Units : public GameModuleConfigured<UnitsData, UnitsConfig> {
  public:

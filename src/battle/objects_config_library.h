@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "src/battle/battle_services.h"
+#include "src/battle/unit_config.h"
+#include "src/economy/resource_id.h"
+
+namespace drumfield {
+
+// The built-in catalogue of every unit and spell that can appear in a
+// battle, with the behaviour references its definitions share. Built on
+// first use (after the buff library) and never changed afterwards.
+class ObjectsConfigLibrary {
+ public:
+  // The 34 definitions, spells first, in catalogue order.
+  static const UnitConfigTable& configs();
+
+  // Target tests: every unit at the cell that is not / is on the player's team.
+  static const CanBeApplied& anyEnemy();
+  static const CanBeApplied& anyFriend();
+  // Places a player unit near the dropped cell.
+  static const OnActAimed& spawnUnit();
+
+  static const std::vector<std::string>& critterDamage();
+  static const std::vector<std::string>& whooshSounds();
+  static const std::vector<std::string>& woodenDamage();
+  static const std::vector<std::string>& woodenDie();
+
+  // The spell actions.
+  static bool MeteorFall(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
+  static bool LionShield(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
+  static bool IcePeaks(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
+  static bool Rage(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
+
+  // A meteor fall with the funnels already chosen (offsets from `pos`, one
+  // meteor each, 0.2 seconds apart). MeteorFall picks them at random.
+  static bool CastMeteorFall(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos,
+                             const std::vector<engine::Int2>& funnels);
+
+  // The built-in definition of an id, or none.
+  static std::shared_ptr<UnitConfig> Find(ResourceId id);
+
+  // The definition of an id in the definitions in use (the Units
+  // configuration, the same objects the card screens read), or none.
+  static std::shared_ptr<UnitConfig> Definition(ResourceId id);
+
+  // Gives definitions read from a document the catalogue's behaviour
+  // references back; ids the catalogue does not know are dropped and returned.
+  static std::vector<ResourceId> ReattachBehaviours(UnitConfigTable& table);
+
+  // Every unit the target test finds over the definition's mask around `pos`.
+  static UnitTargets CollectTargets(BattleLocation& location, ResourceId oid, const UnitConfig& definition,
+                                    engine::Int2 pos);
+
+  static constexpr int kMeteorCount = 3;
+  static constexpr float kMeteorInterval = 0.2f;
+  static constexpr float kMeteorHeight = 10;
+  static constexpr float kMeteorFallSeconds = 0.3f;
+  static constexpr float kMeteorShrinkSeconds = 0.2f;
+  // Each meteor deals half the spell's damage, to the landing cell and by splash.
+  static constexpr double kMeteorShare = 0.5;
+};
+
+}  // namespace drumfield
