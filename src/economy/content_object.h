@@ -3,6 +3,7 @@
 
 #include "src/framework/enum_names.h"
 #include "src/framework/formats.h"
+#include "src/framework/json_record.h"
 
 namespace drumfield {
 
@@ -19,6 +20,8 @@ struct ContentObject {
   std::string ToString() const { return "[" + EnumName(entity) + "]x" + Formats::General(count); }
 
   bool operator==(const ContentObject&) const = default;
+
+  DRUMFIELD_RECORD(ContentObject, void, entity, count)
 };
 
 // A numeric range to draw from. `from` is not checked to be below `to`.
@@ -37,6 +40,8 @@ struct RangeObject {
   std::string ToString() const;
 
   bool operator==(const RangeObject&) const = default;
+
+  DRUMFIELD_RECORD(RangeObject, void, from, to)
 };
 
 // An entity with a count range: "between 10 and 20 gold".
@@ -61,6 +66,8 @@ struct ContentRangeObject : RangeObject {
   }
 
   bool operator==(const ContentRangeObject&) const = default;
+
+  DRUMFIELD_RECORD(ContentRangeObject, RangeObject, entity)
 };
 
 }  // namespace drumfield

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "src/framework/json_record.h"
+
 namespace drumfield {
 
 // A level-dependent value: an offset, a linear term, a power term and an
@@ -27,6 +29,10 @@ struct Formula {
   int64_t CalculateRound(double x) const;
 
   bool operator==(const Formula&) const = default;
+
+  DRUMFIELD_RECORD(Formula, void, offset, linearMultiplier, powerFunctionMultiplier, powerFunctionPower,
+                   exponentialFunctionMultiplier, exponentialFunctionBase, exponentialFunctionPowerMultiplier,
+                   exponentialFunctionPowerOffset)
 };
 
 }  // namespace drumfield

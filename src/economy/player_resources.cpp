@@ -1,14 +1,115 @@
 #include "src/economy/player_resources.h"
 
+#include <cmath>
+#include <set>
+
+#include "engine/scene/node.h"
+#include "src/economy/player_resource_go.h"
+#include "src/framework/common_utils.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
+#include "src/framework/log.h"
+#include "src/framework/rx.h"
 
 namespace drumfield {
+
+namespace {
+
+// Each broken refill is reported once per session, not at every check.
+std::set<ResourceId>& ReportedBadRefills() {
+  static std::set<ResourceId> reported;
+  return reported;
+}
+
+void ReportBadRefill(ResourceId id) {
+  if (!ReportedBadRefills().insert(id).second) return;
+  Log::Error("PlayerResources: the refill of " + ResourceIdName(id) +
+             " has no positive period and is ignored");
+}
+
+}  // namespace
+
+RefillTable PlayerResourcesConfig::DefaultRefills() {
+  RefillTable refills;
+  refills.Set(ResourceId::Energy, AutoRefillResourceConfig(kEnergyMax, kEnergyPeriod, kEnergyGrowth));
+  refills.Set(ResourceId::Key, AutoRefillResourceConfig(kKeyMax, kKeyPeriod, kKeyGrowth));
+  return refills;
+}
+
+void PlayerResourcesData::CheckRefills(const RefillTable& refills, double now,
+                                       const std::function<void()>& onRefilled,
+                                       const std::function<void(ResourceId)>& onBadRefill) {
+  for (const ResourceId id : refills.Keys()) {
+    const AutoRefillResourceConfig& config = *refills.Find(id);
+    // A period of 0 would credit without end and save NaN into the profile.
+    if (!(config.period > 0)) {
+      if (onBadRefill) onBadRefill(id);
+      continue;
+    }
+    const double have = resources[id];
+    if (config.max > have) {
+      const double last = lastTimeRefilled[id];
+      if (now - last >= config.period) {
+        const double periods = std::trunc((now - last) / config.period);
+        const double add = std::min(config.growth * periods, config.max - have);
+        lastTimeRefilled[id] = last + config.period * periods;
+        resources[id] += add;
+        if (onRefilled) onRefilled();
+      }
+    } else {
+      // A full resource starts its next period only once it drops below max.
+      lastTimeRefilled[id] = now;
+    }
+  }
+}
 
 ModuleTypes PlayerResources::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
 
 engine::Promise<> PlayerResources::Initialize() {
+  engine::Node* node = CreateSceneNode();
+  node->AddBehaviour<PlayerResourceGO>();
   return engine::Promise<>::Resolved();
+}
+
+void PlayerResources::Reset() {
+  ReportedBadRefills().clear();
+  GameModuleConfigured::Reset();
+}
+
+bool PlayerResources::IsEnough(const HashTable<ResourceId, double>& res) {
+  return Utils::IsEnough(Data().resources, res);
+}
+
+void PlayerResources::AddResources(const HashTable<ResourceId, double>& res) {
+  Data().resources = Utils::Summ(Data().resources, res);
+  Rx::Publish(MSG_RESOURCE_UPDATE);
+}
+
+void PlayerResources::SpendResources(const HashTable<ResourceId, double>& res) {
+  Data().resources = Utils::Minus(Data().resources, res);
+  Rx::Publish(MSG_RESOURCE_UPDATE);
+}
+
+void PlayerResources::PickResources(const HashTable<ResourceId, double>& resources, engine::Vec3 position,
+                                    PickResourceType type) {
+  AddResources(resources);
+  for (const auto& [id, value] : resources) {
+    Rx::Publish(RewardMessages::MSG_PICK_RESOURCES, PickResource{id, value, position, type});
+  }
+}
+
+void PlayerResources::Reward(const ContentObject<ResourceId>& contentObject) {
+  HashTable<ResourceId, double> picked;
+  picked.Set(contentObject.entity, contentObject.count);
+  PickResources(picked, engine::Vec3{}, PickResourceType::UI);
+  Rx::Publish(MSG_GOT_REWARD, contentObject);
+}
+
+void PlayerResources::CheckRefills() {
+  const auto config = Config();
+  const RefillTable refills = config ? config->refills : PlayerResourcesConfig::DefaultRefills();
+  Data().CheckRefills(
+      refills, Utils::GetCurrentTimestampFull(), [] { Rx::Publish(MSG_RESOURCE_UPDATE); }, ReportBadRefill);
 }
 
 }  // namespace drumfield

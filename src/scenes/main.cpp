@@ -1,3 +1,4 @@
+#include "engine/app/default_platform.h"
 #include "engine/app/runner.h"
 #include "src/scenes/game_scenes.h"
 
@@ -5,5 +6,6 @@ int main(int argc, char** argv) {
   engine::RunHooks hooks;
   hooks.defaultScene = "splash";
   hooks.setup = [](const engine::RunOptions&) { drumfield::RegisterGameScenes(); };
+  hooks.makePlatform = engine::MakeDefaultPlatform;
   return engine::RunMain(argc, argv, hooks);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "src/economy/resource_id.h"
+#include "src/framework/json_serializer.h"
 
 namespace drumfield {
 namespace {
@@ -68,6 +69,17 @@ TEST(ContentObjectTest, SameSeedReplaysTheSameDraws) {
   const double first = RangeObject(0, 100).GenerateValue(false);
   engine::Random::Seed(42);
   EXPECT_EQ(RangeObject(0, 100).GenerateValue(false), first);
+}
+
+TEST(ContentObjectTest, JsonShape) {
+  // Enumeration values that are not keys are written as numbers.
+  const Json item = ToJson(ContentObject<ResourceId>(ResourceId::Archer, 3));
+  EXPECT_EQ(item, Json::parse(R"({"entity": 10008, "count": 3.0})"));
+  const auto range = FromJsonText<ContentRangeObject<ResourceId>>(R"({"entity": 1, "from": 10, "to": 20})");
+  EXPECT_EQ(range, ContentRangeObject<ResourceId>(ResourceId::Gold, 10, 20));
+  const auto list = FromJsonText<std::vector<ContentObject<ResourceId>>>(R"([{"entity": 5001, "count": 1}])");
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].entity, ResourceId::SmallChest);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "src/economy/resource_id.h"
 #include "src/economy/resources_formula.h"
 #include "src/economy/rounding.h"
+#include "src/framework/json_serializer.h"
 
 namespace drumfield {
 namespace {
@@ -124,6 +125,25 @@ TEST(ResourcesFormulaTest, MergeSharesTheFormulaObjects) {
   EXPECT_EQ(merged[ResourceId::Gem].get(), gem.get());
   // The sources keep their own entries.
   EXPECT_EQ(first.Find(ResourceId::Gold)->get(), firstGold.get());
+}
+
+TEST(ResourcesFormulaTest, ReadsAndWritesUnderFieldNames) {
+  const PriceFormula price = FromJsonText<PriceFormula>(R"({
+    "Gold": {"offset": 2, "exponentialFunctionMultiplier": 50, "exponentialFunctionBase": 1.5,
+             "exponentialFunctionPowerMultiplier": 1},
+    "Part": {"linearMultiplier": 2, "powerFunctionMultiplier": 1, "powerFunctionPower": 2,
+             "exponentialFunctionPowerOffset": 0}
+  })");
+  ASSERT_EQ(price.Count(), 2u);
+  EXPECT_EQ(price.CalculateRound(3), (HashTable<ResourceId, double>{{ResourceId::Gold, 171}, {ResourceId::Part, 15}}));
+
+  const Json written = ToJson(price);
+  EXPECT_EQ(written["Gold"]["exponentialFunctionBase"], 1.5);
+  EXPECT_EQ(written["Part"]["powerFunctionPower"], 2);
+  EXPECT_EQ(written["Gold"].size(), 8u);  // every field is written
+  PriceFormula back;
+  FromJson(written, back);
+  EXPECT_EQ(*back.Find(ResourceId::Gold)->get(), *price.Find(ResourceId::Gold)->get());
 }
 
 }  // namespace

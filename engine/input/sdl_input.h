@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/core/math.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// SDL events into the per-frame Input snapshot.
+//  - Mouse buttons: left 0, right 1, middle 2; positions in window pixels.
+//  - Touches: finger ids from SDL, positions scaled to `windowSize`. SDL also
+//    turns touches into mouse events, so code that reads the mouse works on
+//    a phone.
+//  - Keys by lower-case name: "a", "1", "space", "return", "escape",
+//    "left", "backspace". The phone's back button reads as "escape".
+// Returns true when the event was an input event.
+bool FeedSdlInputEvent(const SDL_Event& event, Int2 windowSize);
+std::string KeyNameFromSdl(int keycode);
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/sdl_drawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Rect ToSdlRect(const Rect& r) {
+  int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
+  int x1 = int(std::ceil(r.xMax())), y1 = int(std::ceil(r.yMax()));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+  vertices_.reserve(4096);
+  indices_.reserve(6144);
+}
+
+SdlDrawer::~SdlDrawer() { ReleaseAll(); }
+
+void SdlDrawer::ReleaseAll() {
+  for (auto& [id, entry] : cache_) {
+    for (SDL_Texture*& t : entry.variants) {
+      if (t) SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  }
+  cache_.clear();
+}
+
+SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
+  if (!texture || texture->IsEmpty()) return nullptr;
+  Entry& entry = cache_[texture->id()];
+  if (entry.source.expired()) entry.source = texture;
+  if (entry.version != texture->version()) {
+    for (SDL_Texture*& t : entry.variants) {
+      if (t) SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+    entry.version = texture->version();
+  }
+  SDL_Texture*& gpu = entry.variants[variant];
+  if (gpu) return gpu;
+
+  const int w = texture->width(), h = texture->height();
+  gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!gpu) {
+    PlatformLog::Error("Cannot upload the texture '" + texture->name() + "' (" + std::to_string(w) + "x" +
+                       std::to_string(h) + "): " + SDL_GetError());
+    return nullptr;
+  }
+  const std::vector<uint8_t>& src = texture->pixels();
+  if (variant == kNormal) {
+    SDL_UpdateTexture(gpu, nullptr, src.data(), w * 4);
+  } else {
+    std::vector<uint8_t> pixels(src.size());
+    for (size_t i = 0; i + 3 < src.size(); i += 4) {
+      if (variant == kGray) {
+        uint8_t l = ToByte(Luminance(src[i] / 255.0f, src[i + 1] / 255.0f, src[i + 2] / 255.0f));
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = l;
+      } else {
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+      }
+      pixels[i + 3] = src[i + 3];
+    }
+    SDL_UpdateTexture(gpu, nullptr, pixels.data(), w * 4);
+  }
+  SDL_SetTextureBlendMode(gpu, variant == kSilhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
+  return gpu;
+}
+
+void SdlDrawer::Flush() {
+  if (indices_.empty()) return;
+  if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, batchAdditive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                     int(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+  Rgba bg = list.clearColor;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+
+  bool clipOn = false;
+  Rect clip;
+  batchTexture_ = nullptr;
+  batchAdditive_ = false;
+  auto emit = [&](SDL_Texture* texture, bool additive, const DrawQuad& q, SDL_Color color) {
+    if (texture != batchTexture_ || additive != batchAdditive_) {
+      Flush();
+      batchTexture_ = texture;
+      batchAdditive_ = additive;
+    }
+    int base = int(vertices_.size());
+    for (int i = 0; i < 4; ++i) {
+      vertices_.push_back({{q.corners[i].x, q.corners[i].y}, color, {q.uvs[i].x, q.uvs[i].y}});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  };
+
+  for (const DrawQuad& q : list.quads()) {
+    if (q.clipped != clipOn || (q.clipped && !(q.clip == clip))) {
+      Flush();
+      clipOn = q.clipped;
+      clip = q.clip;
+      if (clipOn) {
+        SDL_Rect r = ToSdlRect(clip);
+        SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
+    }
+    const QuadStyle& s = q.style;
+    SDL_Texture* texture = nullptr;
+    if (q.texture) {
+      texture = Resolve(q.texture, s.grayscale ? kGray : kNormal);
+      if (!texture) continue;
+    }
+    if (s.color.a > 0) {
+      Rgba c = s.color;
+      if (!q.texture && s.grayscale) c.r = c.g = c.b = Luminance(c.r, c.g, c.b);
+      emit(texture, false, q, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
+    }
+    const Rgba& t = s.tint;
+    if (t.a > 0 && (t.r > 0 || t.g > 0 || t.b > 0) && s.color.a > 0) {
+      SDL_Texture* silhouette = q.texture ? Resolve(q.texture, kSilhouette) : nullptr;
+      if (q.texture && !silhouette) continue;
+      emit(silhouette, true, q, {ToByte(t.r * t.a), ToByte(t.g * t.a), ToByte(t.b * t.a), ToByte(s.color.a)});
+    }
+  }
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (++frames_ % kSweepInterval == 0) Sweep();
+}
+
+void SdlDrawer::Sweep() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.source.expired()) {
+      for (SDL_Texture* t : it->second.variants) {
+        if (t) SDL_DestroyTexture(t);
+      }
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

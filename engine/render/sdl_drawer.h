@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+// Draws a DrawList with an SDL_Renderer (accelerated, software or on a
+// surface). Colour multiply is the vertex colour; grayscale draws from a
+// grey copy of the texture; the added tint is a second, additive draw of a
+// white silhouette of the texture coloured by tint.rgb * tint.a, which adds
+// exactly tint * coverage on top of the multiplied picture.
+class SdlDrawer {
+ public:
+  explicit SdlDrawer(SDL_Renderer* renderer);
+  ~SdlDrawer();
+  SdlDrawer(const SdlDrawer&) = delete;
+  SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+  void Draw(const DrawList& list);
+  // Drops every GPU copy (the renderer is about to go away).
+  void ReleaseAll();
+  size_t cachedTextures() const { return cache_.size(); }
+
+  // Frames between sweeps that free copies of textures nobody holds.
+  static constexpr int kSweepInterval = 120;
+
+ private:
+  enum Variant { kNormal, kGray, kSilhouette, kVariants };
+  struct Entry {
+    std::weak_ptr<Texture> source;
+    uint32_t version = 0;
+    SDL_Texture* variants[kVariants] = {};
+  };
+  SDL_Texture* Resolve(const TexturePtr& texture, Variant variant);
+  void Flush();
+  void Sweep();
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<uint64_t, Entry> cache_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  bool batchAdditive_ = false;
+  int frames_ = 0;
+};
+
+}  // namespace engine

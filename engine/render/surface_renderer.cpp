@@ -1,0 +1,68 @@
+#include "engine/render/surface_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/render/sdl_drawer.h"
+
+namespace engine {
+
+SurfaceRenderer::SurfaceRenderer() = default;
+
+SurfaceRenderer::~SurfaceRenderer() { Resize({0, 0}); }
+
+bool SurfaceRenderer::Resize(Int2 size) {
+  if (surface_ && size == size_) return true;
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+  drawn_ = false;
+  size_ = size;
+  if (size.x <= 0 || size.y <= 0) return false;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) {
+    PlatformLog::Error("Cannot create a " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                       " frame surface: " + SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    PlatformLog::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    return false;
+  }
+  drawer_ = std::make_unique<SdlDrawer>(renderer_);
+  return true;
+}
+
+bool SurfaceRenderer::Draw(const DrawList& list) {
+  if (!renderer_) return false;
+  drawer_->Draw(list);
+  SDL_RenderPresent(renderer_);
+  drawn_ = true;
+  return true;
+}
+
+bool SurfaceRenderer::SavePng(const std::string& path) const {
+  if (!surface_ || !drawn_) return false;
+  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    PlatformLog::Error("Cannot write the screenshot " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+Rgba SurfaceRenderer::PixelAt(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Rgba::Clear();
+  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+  Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlDrawer;
+
+// Software rendering into a memory surface: no display or GPU needed
+// (SDL_VIDEODRIVER=dummy is fine). Headless runs draw every frame here;
+// the window uses one to take screenshots.
+class SurfaceRenderer {
+ public:
+  SurfaceRenderer();
+  ~SurfaceRenderer();
+  SurfaceRenderer(const SurfaceRenderer&) = delete;
+  SurfaceRenderer& operator=(const SurfaceRenderer&) = delete;
+
+  // Recreates the surface at `size`; false (and no surface) for a zero or
+  // impossible size.
+  bool Resize(Int2 size);
+  Int2 size() const { return size_; }
+  bool Draw(const DrawList& list);
+  bool SavePng(const std::string& path) const;
+  // RGBA of one pixel of the last frame (tests); transparent black outside.
+  Rgba PixelAt(int x, int y) const;
+  bool HasFrame() const { return drawn_; }
+
+ private:
+  Int2 size_{};
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlDrawer> drawer_;
+  bool drawn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+uint64_t NextTextureId() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : id_(NextTextureId()),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(size_t(width_) * size_t(height_) * 4, 0),
+      name_(std::move(name)) {}
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
+    : id_(NextTextureId()), width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)) {
+  const size_t expected = size_t(width_) * size_t(height_) * 4;
+  if (rgba.size() == expected) {
+    pixels_ = std::move(rgba);
+  } else {
+    pixels_.assign(expected, 0);
+  }
+}
+
+Texture::Pixel Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Pixel p) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* d = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
+  d[0] = p.r;
+  d[1] = p.g;
+  d[2] = p.b;
+  d[3] = p.a;
+  MarkChanged();
+}
+
+void Texture::Fill(Pixel p) {
+  for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+    pixels_[i] = p.r;
+    pixels_[i + 1] = p.g;
+    pixels_[i + 2] = p.b;
+    pixels_[i + 3] = p.a;
+  }
+  MarkChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An image in CPU memory: RGBA, 8 bits per channel, straight (not
+// premultiplied) alpha, rows top to bottom, bytes in R, G, B, A order.
+//
+// Every texture has an id that is never reused, and a version that grows each
+// time its pixels change. Backends keep GPU copies keyed by id and upload
+// again when the version moves on; a copy whose texture is gone is dropped.
+class Texture {
+ public:
+  struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+  };
+
+  // A transparent texture of the given size (sizes below 0 count as 0).
+  Texture(int width, int height, std::string name = {});
+  // Takes `rgba` (width * height * 4 bytes); a buffer of the wrong size is
+  // replaced by a transparent one.
+  Texture(int width, int height, std::vector<uint8_t> rgba, std::string name = {});
+
+  uint64_t id() const { return id_; }
+  uint32_t version() const { return version_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
+  const std::string& name() const { return name_; }
+
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Writable pixels; call MarkChanged() when done so backends upload again.
+  std::vector<uint8_t>& mutablePixels() { return pixels_; }
+  void MarkChanged() { ++version_; }
+
+  // Transparent black outside the texture.
+  Pixel GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Pixel p);  // ignores points outside; marks changed
+  void Fill(Pixel p);
+
+ private:
+  uint64_t id_;
+  uint32_t version_ = 1;
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> pixels_;
+  std::string name_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

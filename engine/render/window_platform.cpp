@@ -1,0 +1,146 @@
+#include "engine/render/window_platform.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/render_passes.h"
+#include "engine/render/sdl_drawer.h"
+#include "engine/render/surface_renderer.h"
+
+namespace engine {
+
+std::unique_ptr<WindowPlatform> WindowPlatform::Create(Int2 size, const std::string& title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    PlatformLog::Info(std::string("No window: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<WindowPlatform> p(new WindowPlatform());
+  p->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(size.x, 1),
+                                std::max(size.y, 1), SDL_WINDOW_RESIZABLE);
+  if (!p->window_) {
+    PlatformLog::Info(std::string("No window: ") + SDL_GetError());
+    return nullptr;
+  }
+  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
+  p->accelerated_ = p->renderer_ != nullptr;
+  if (!p->renderer_) {
+    PlatformLog::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!p->renderer_) {
+    PlatformLog::Error(std::string("No renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  p->drawer_ = std::make_unique<SdlDrawer>(p->renderer_);
+  p->RefreshSize();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(p->renderer_, &info);
+  PlatformLog::Info("Window " + std::to_string(p->size_.x) + "x" + std::to_string(p->size_.y) + ", renderer " +
+                    (info.name ? info.name : "?") + (p->accelerated_ ? "" : " (software)"));
+  return p;
+}
+
+WindowPlatform::~WindowPlatform() {
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowPlatform::RefreshSize() {
+  int w = 0, h = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+    size_ = {w, h};
+  } else if (window_) {
+    SDL_GetWindowSize(window_, &w, &h);
+    size_ = {w, h};
+  }
+}
+
+void WindowPlatform::SetWindowSize(Int2 size) {
+  if (window_ && size.x > 0 && size.y > 0) SDL_SetWindowSize(window_, size.x, size.y);
+  RefreshSize();
+}
+
+void WindowPlatform::PollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (FeedSdlInputEvent(e, size_)) continue;
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        Application::Quit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        if (!paused_) Application::NotifyPause(paused_ = true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (paused_) Application::NotifyPause(paused_ = false);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            RefreshSize();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Application::NotifyFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            Application::NotifyFocus(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            if (!paused_) Application::NotifyPause(paused_ = true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            RefreshSize();
+            if (paused_) Application::NotifyPause(paused_ = false);
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void WindowPlatform::Render() {
+  RenderPasses::BuildFrame(frame_, size_);
+  // A minimised or zero-size window has nothing to show.
+  if (minimized_ || size_.x <= 0 || size_.y <= 0) return;
+  drawer_->Draw(frame_);
+  SDL_RenderPresent(renderer_);
+}
+
+bool WindowPlatform::SaveScreenshot(const std::string& path) {
+  SurfaceRenderer surface;
+  if (!surface.Resize(frame_.screenSize()) || !surface.Draw(frame_)) return false;
+  return surface.SavePng(path);
+}
+
+void WindowPlatform::PaceFrame(int targetFrameRate) {
+  using Clock = std::chrono::steady_clock;
+  auto now = Clock::now();
+  if (targetFrameRate <= 0) {
+    nextFrame_ = now;
+    return;
+  }
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+  if (nextFrame_ == Clock::time_point{} || now > nextFrame_ + period) {
+    nextFrame_ = now + period;  // first frame, or far behind: do not try to catch up
+  } else {
+    std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ += period;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "src/economy/reward_collector.h"
+
+#include "src/economy/pick_resource.h"
+#include "src/economy/player_resources.h"
+#include "src/framework/rx.h"
+
+namespace drumfield {
+
+namespace {
+
+RewardCollector::ChestRoute& Chests() {
+  static RewardCollector::ChestRoute route;
+  return route;
+}
+
+RewardCollector::UnitRoute& Units() {
+  static RewardCollector::UnitRoute route;
+  return route;
+}
+
+}  // namespace
+
+void RewardCollector::SetChestRoute(ChestRoute route) { Chests() = std::move(route); }
+
+void RewardCollector::SetUnitRoute(UnitRoute route) { Units() = std::move(route); }
+
+void RewardCollector::ClearRoutes() {
+  Chests() = {};
+  Units() = {};
+}
+
+void RewardCollector::TakeReward(const ContentObject<ResourceId>& contentObject) {
+  const ResourceId id = contentObject.entity;
+  // Copies, so a route that reinstalls itself while it runs stays alive.
+  const ChestRoute chests = Chests();
+  const UnitRoute units = Units();
+  if (chests.isChest && chests.open && chests.isChest(id)) {
+    chests.open(id);
+  } else if (units.isUnitOrSpell && units.unlock && units.isUnitOrSpell(id)) {
+    units.unlock(id);
+  } else {
+    PlayerResources::Reward(contentObject);
+  }
+  Rx::Publish(RewardMessages::MSG_GLOBAL_UPDATE);
+}
+
+void RewardCollector::TakeReward(const std::vector<ContentObject<ResourceId>>& content) {
+  for (const auto& item : content) TakeReward(item);
+  Rx::Publish(RewardMessages::MSG_GLOBAL_UPDATE);
+}
+
+}  // namespace drumfield
