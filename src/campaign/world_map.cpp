@@ -4,10 +4,45 @@
 
 namespace drumfield {
 
+WorldMapConfig::WorldMapConfig() {
+  for (WorldId id : {WorldId::Grimwald, WorldId::IceWorld, WorldId::Deserts, WorldId::HellWorld, WorldId::Den,
+                     WorldId::Bastion, WorldId::Tower, WorldId::Grave, WorldId::Shell}) {
+    WorldConfig world;
+    world.worldId = id;
+    if (id == WorldId::Grimwald) world.cutscenes = {CutsceneId::Intro};
+    worlds.push_back(world);
+  }
+}
+
+std::shared_ptr<LevelMapData> WorldMapData::GetWorld(WorldId worldId) {
+  std::shared_ptr<LevelMapData>& world = worlds[worldId];
+  if (!world) world = std::make_shared<LevelMapData>();  // a null entry in the file
+  return world;
+}
+
 ModuleTypes WorldMap::GetDependencies() { return ModuleTypesOf<LocalProfile>(); }
 
 engine::Promise<> WorldMap::Initialize() {
+  Data().Current()->Restore();
   return engine::Promise<>::Resolved();
+}
+
+std::shared_ptr<LevelMapData> WorldMap::GetWorldData(WorldId worldId) { return Data().GetWorld(worldId); }
+
+bool WorldMap::IsWorldUnlocked(WorldId worldId) { return Data().unlockedWorlds.contains(worldId); }
+
+bool WorldMap::IsWorldDone(WorldId worldId) {
+  if (!IsWorldUnlocked(worldId)) return false;
+  auto world = GetWorldData(worldId);
+  return world->GetConqueredCount() >= world->totalCells;
+}
+
+float WorldMap::WorldProgress(WorldId worldId) {
+  if (!IsWorldUnlocked(worldId)) return 0;
+  auto world = GetWorldData(worldId);
+  // A map that was never built has no cells to divide by.
+  if (world->totalCells == 0) return 0;
+  return static_cast<float>(world->GetConqueredCount()) / static_cast<float>(world->totalCells);
 }
 
 }  // namespace drumfield

@@ -1,12 +1,29 @@
 #include "src/economy/statistics.h"
 
+#include "src/battle/objects_config_library.h"
 
 namespace drumfield {
 
 ModuleTypes Statistics::GetDependencies() { return {}; }
 
-engine::Promise<> Statistics::Initialize() {
-  return engine::Promise<>::Resolved();
+engine::Promise<> Statistics::Initialize() { return engine::Promise<>::Resolved(); }
+
+void Statistics::Register(StatisticsType type, double count) { Data().counters[type] += count; }
+
+double Statistics::Get(StatisticsType type) { return Data().counters[type]; }
+
+void Statistics::RegisterSpawn(ResourceId model) {
+  Register(StatisticsType::Spawn, 1);
+  auto definition = ObjectsConfigLibrary::Definition(model);
+  const bool spell = definition && definition->HasTag(UnitTag::Spell);
+  Register(spell ? StatisticsType::SpawnSpell : StatisticsType::SpawnUnit, 1);
+  Data().spawns[model] += 1;
 }
+
+double Statistics::GetSpawns(ResourceId model) { return Data().spawns[model]; }
+
+void Statistics::RegisterFlag(const std::string& flag) { Data().flags[flag] = true; }
+
+bool Statistics::GetFlag(const std::string& flag) { return Data().flags[flag]; }
 
 }  // namespace drumfield

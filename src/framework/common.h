@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/scene/behaviour.h"
+#include "src/framework/formats.h"
 #include "src/framework/rx.h"
 
 namespace drumfield {
@@ -73,6 +74,11 @@ class Common : public engine::Behaviour, public ICommon {
     }
     return result;
   }
+
+  // The compact number of the interface ("1.1K").
+  static std::string FormatNumber(double score) { return Formats::Number(score); }
+  // Seconds with exactly one decimal ("2.5").
+  static std::string FormatSeconds(double seconds) { return Formats::OneDecimal(seconds); }
 
   std::string GetSignature() const;
 
