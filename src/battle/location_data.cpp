@@ -114,17 +114,39 @@ UnitData& LocationData::Spawn(Int2 pos, ResourceId oid, int level, int teamID, I
   return unit;
 }
 
+namespace {
+
+// The place of a cell in the compiled index, or -1.
+long DenseIndex(const Map<std::shared_ptr<CellObjects>>& index, Int2 cell) {
+  if (!index.IsCompiled() || !index.InBounds(cell)) return -1;
+  return static_cast<long>(cell.x - index.GetMinX()) * index.GetHeight() + (cell.y - index.GetMinY());
+}
+
+}  // namespace
+
 void LocationData::AddReferences(UnitData& unit, Int2 at) {
   for (const Int2 offset : MaskOf(unit.Config.get())) {
     // Cells outside the compiled index have no set; the field lies inside it.
-    if (const auto& objects = references.GetValue(at + offset)) objects->insert(&unit);
+    const auto& objects = references.GetValue(at + offset);
+    if (objects && objects->insert(&unit).second) {
+      if (const long dense = DenseIndex(references, at + offset); dense >= 0) ++occupancy_[static_cast<size_t>(dense)];
+    }
   }
 }
 
 void LocationData::RemoveReferences(UnitData& unit, Int2 at) {
   for (const Int2 offset : MaskOf(unit.Config.get())) {
-    if (const CellObjects* objects = GetObjects(at + offset)) const_cast<CellObjects*>(objects)->erase(&unit);
+    const CellObjects* objects = GetObjects(at + offset);
+    if (objects && const_cast<CellObjects*>(objects)->erase(&unit)) {
+      if (const long dense = DenseIndex(references, at + offset); dense >= 0) --occupancy_[static_cast<size_t>(dense)];
+    }
   }
+}
+
+bool LocationData::IsOccupied(Int2 cell) const {
+  if (const long dense = DenseIndex(references, cell); dense >= 0) return occupancy_[static_cast<size_t>(dense)] > 0;
+  const CellObjects* objects = GetObjects(cell);
+  return objects && !objects->empty();
 }
 
 void LocationData::MoveReferences(UnitData& unitData, Int2 from, Int2 to) {
@@ -248,7 +270,17 @@ void LocationData::UpdateThinkables() {
 }
 
 void LocationData::Restore() {
-  if (!references.IsCompiled()) references.Compile(kIndexMinX, kIndexMinY, kIndexMaxX, kIndexMaxY);
+  if (!references.IsCompiled()) {
+    references.Compile(kIndexMinX, kIndexMinY, kIndexMaxX, kIndexMaxY);
+    occupancy_.assign(static_cast<size_t>(references.GetWidth()) * static_cast<size_t>(references.GetHeight()), 0);
+    for (int column = 0; column < references.GetWidth(); ++column) {
+      for (int row = 0; row < references.GetHeight(); ++row) {
+        const Int2 cell{column + references.GetMinX(), row + references.GetMinY()};
+        occupancy_[static_cast<size_t>(DenseIndex(references, cell))] =
+            static_cast<uint16_t>(references.GetValue(cell)->size());
+      }
+    }
+  }
   for (UnitData* unit : units) {
     unit->Restore(*this);
     idIndex.Set(unit->id, unit);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,10 @@ class LocationData : public BattleLocation {
   void UpdateThinkables();
   void Restore();
 
+  // Whether any object covers the cell; reads a compact count per cell
+  // rather than the cell's set.
+  bool IsOccupied(engine::Int2 cell) const;
+
   // The object of an id, or none.
   UnitData* Find(int id) const;
 
@@ -90,6 +95,8 @@ class LocationData : public BattleLocation {
   void RemoveReferences(UnitData& unit, engine::Int2 at);
   bool IsThinkable(const UnitData* unit) const;
 
+  // Objects covering each cell of the compiled index, kept with the sets.
+  std::vector<uint16_t> occupancy_;
   int seq_ = 0;
   UnitData* lastThinkable_ = nullptr;
   std::vector<std::unique_ptr<UnitData>> owned_;

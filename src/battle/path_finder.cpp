@@ -35,6 +35,11 @@ struct SearchScratch {
   int minX = 0, minY = 0, width = 0, height = 0;
   // Obstacles of the grid's cells, read once from the battle that searches.
   std::vector<uint8_t> blocked;
+  // For each grid cell, bit i: the step kInitialDirs[i] stays in the grid
+  // and enters no obstacle.
+  std::vector<uint8_t> openSteps;
+  // Dense index offset of each step.
+  std::array<int, 8> stepOffset{};
   const BattleHost* obstaclesOf = nullptr;
   bool obstaclesRead = false;
   // Cells reached so far, in the order they were first reached.
@@ -55,6 +60,10 @@ struct SearchScratch {
     height = rows;
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     blocked.assign(count, 0);
+    openSteps.assign(count, 0);
+    for (size_t i = 0; i < stepOffset.size(); ++i) {
+      stepOffset[i] = PathFinder::kInitialDirs[i].x * rows + PathFinder::kInitialDirs[i].y;
+    }
     obstaclesRead = false;
     obstaclesOf = nullptr;
     used.clear();
@@ -106,6 +115,17 @@ void ReadObstacles(SearchScratch& scratch, const BattleHost* host) {
       scratch.blocked[static_cast<size_t>(scratch.Index(cell))] = host && host->IsObstacle(cell) ? 1 : 0;
     }
   }
+  for (int column = 0; column < scratch.width; ++column) {
+    for (int row = 0; row < scratch.height; ++row) {
+      const Int2 cell{column + scratch.minX, row + scratch.minY};
+      uint8_t open = 0;
+      for (size_t i = 0; i < PathFinder::kInitialDirs.size(); ++i) {
+        const Int2 q = cell + PathFinder::kInitialDirs[i];
+        if (scratch.InGrid(q) && !scratch.blocked[static_cast<size_t>(scratch.Index(q))]) open |= uint8_t(1u << i);
+      }
+      scratch.openSteps[static_cast<size_t>(scratch.Index(cell))] = open;
+    }
+  }
   scratch.obstaclesOf = host;
   scratch.obstaclesRead = true;
 }
@@ -117,7 +137,9 @@ class Search {
   Search(SearchScratch& scratch, PathFinder::PathCell* grid, const LocationData* location, Int2 start, Int2 target,
          bool attack, int range)
       : s_(scratch), grid_(grid), location_(location), start_(start), target_(target), attack_(attack),
-        range_(range) {}
+        range_(range), targetIndex_(scratch.InGrid(target) ? scratch.Index(target) : -1) {
+    for (size_t j = 0; j < order_.size(); ++j) order_[j] = DirIndex(PathFinder::dirs[j]);
+  }
 
   // Runs the sweeps; true when a finish was found (in `finish`).
   bool Run() {
@@ -158,14 +180,13 @@ class Search {
       }
       if (!changed_) break;
     }
+    for (size_t j = 0; j < order_.size(); ++j) PathFinder::dirs[j] = PathFinder::kInitialDirs[order_[j]];
     return found_;
   }
 
   Int2 finish() const { return finish_; }
 
  private:
-  bool Open(Int2 q, int qi) const { return q == target_ || !s_.blocked[static_cast<size_t>(qi)]; }
-
   bool IsFinish(Int2 q) const { return attack_ ? PathFinder::Distance(q, target_) <= range_ : q == target_; }
 
   void Expand(const Reached& p) {
@@ -175,14 +196,14 @@ class Search {
     const int ap = from.ap + k;
     const int seq = from.seq + 1;
 
-    // An expansion that improves no neighbour changes nothing, whatever the
-    // order: it draws no neighbour order.
+    // The open neighbours, as places in kInitialDirs; an obstacle target
+    // is open. An expansion that improves none of them changes nothing,
+    // whatever the order, and draws no neighbour order.
+    unsigned open = s_.openSteps[static_cast<size_t>(p.index)];
+    if (targetIndex_ >= 0 && PathFinder::Distance(p.cell, target_) == 1) open |= 1u << DirIndex(target_ - p.cell);
     bool improves = false;
-    for (const Int2 d : PathFinder::kInitialDirs) {
-      const Int2 q = p.cell + d;
-      if (!s_.InGrid(q)) continue;
-      const int qi = s_.Index(q);
-      if (!Open(q, qi)) continue;
+    for (unsigned bits = open; bits; bits &= bits - 1) {
+      const int qi = p.index + s_.stepOffset[static_cast<size_t>(__builtin_ctz(bits))];
       if (seq <= grid_[qi].seq && ap < grid_[qi].ap) {
         improves = true;
         break;
@@ -190,16 +211,15 @@ class Search {
     }
     if (!improves) return;
 
-    PathFinder::ShuffleDirs();
-    for (const Int2 d : PathFinder::dirs) {
-      const Int2 q = p.cell + d;
-      if (!s_.InGrid(q)) continue;
-      const int qi = s_.Index(q);
-      if (!Open(q, qi)) continue;
+    ShuffleOrder();
+    for (const uint8_t i : order_) {
+      if (!(open & (1u << i))) continue;
+      const int qi = p.index + s_.stepOffset[i];
       PathFinder::PathCell& to = grid_[qi];
       if (seq <= to.seq && ap < to.ap) {
         to.ap = ap;
         to.seq = seq;
+        const Int2 q = p.cell + PathFinder::kInitialDirs[i];
         MarkChanged(qi, q);
         changed_ = true;
         if (IsFinish(q) && ap < best_) {
@@ -210,6 +230,25 @@ class Search {
       }
       if (found_) break;
     }
+  }
+
+  // The same shuffle as PathFinder::ShuffleDirs, on the places; the
+  // neighbour list itself is written back when the sweeps end.
+  void ShuffleOrder() {
+    if (!PathFinder::shuffleDirs) return;
+    uint64_t bits = engine::Random::NextBits();
+    for (size_t i = order_.size() - 1; i > 0; --i) {
+      const unsigned __int128 product = static_cast<unsigned __int128>(bits) * (i + 1);
+      bits = static_cast<uint64_t>(product);
+      std::swap(order_[i], order_[static_cast<size_t>(product >> 64)]);
+    }
+  }
+
+  // The place of a step in kInitialDirs.
+  static uint8_t DirIndex(Int2 d) {
+    // Steps by (dy + 1) * 3 + (dx + 1); the centre is no step.
+    static constexpr uint8_t kByCode[9] = {7, 3, 5, 2, 0, 1, 6, 0, 4};
+    return kByCode[(d.y + 1) * 3 + (d.x + 1)];
   }
 
   void MarkChanged(int qi, Int2 q) {
@@ -230,6 +269,9 @@ class Search {
   Int2 target_;
   bool attack_;
   int range_;
+  int targetIndex_;
+  // The neighbour list as places in kInitialDirs.
+  std::array<uint8_t, 8> order_{};
   int current_ = 0;
   int best_ = PathFinder::PathCell::kUnreached;
   Int2 finish_;
@@ -257,8 +299,7 @@ const CellObjects* PathFinder::GetObjects(const LocationData& location, Int2 pos
 }
 
 int PathFinder::APForCell(const LocationData& location, Int2 pos) {
-  const CellObjects* objects = location.GetObjects(pos);
-  return objects && !objects->empty() ? kOccupiedCellCost : kEmptyCellCost;
+  return location.IsOccupied(pos) ? kOccupiedCellCost : kEmptyCellCost;
 }
 
 bool PathFinder::ComparePathCell(const PathCell& from, const PathCell* to) {
