@@ -62,6 +62,7 @@ class SimulationTest : public ::testing::Test {
     PlayerResources::ResetDataLink();
     PathFinder::ResetAll();
     PathFinder::shuffleDirs = true;
+    PathFinder::Initialize(-4, -20, BattleHost::kFieldWidth, 60);
     engine::Random::Seed(20261229);
     host.recordSounds = true;
     location.Restore();
