@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_automation.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,7 @@ bool Script::Parse(const std::string& text, std::vector<ScriptEvent>& events, st
 }
 
 void Script::RegisterBuiltins() {
+  UiAutomation::RegisterScriptCommands();
   if (FindCommand("tap")) return;
   RegisterCommand("tap", {2, 2, ValidatePoint, [](const ScriptEvent& e) {
                             Vec2 p = Point(e);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/render/sdl_texture.h"
 #include "engine/render/utf8.h"
 
 namespace engine {
@@ -41,23 +42,6 @@ std::string FindFontFile(const char* file) {
 uint32_t PackColor(Rgba c) {
   auto b = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return (b(c.r) << 24) | (b(c.g) << 16) | (b(c.b) << 8) | b(c.a);
-}
-
-// Copies any SDL surface into a straight-alpha RGBA texture.
-TexturePtr TextureFromSurface(SDL_Surface* surface, const std::string& name) {
-  if (!surface) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return nullptr;
-  std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-    std::copy(row, row + size_t(rgba->w) * 4, pixels.begin() + size_t(y) * size_t(rgba->w) * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), name);
-  SDL_FreeSurface(rgba);
-  return texture;
 }
 
 }  // namespace
@@ -146,7 +130,7 @@ TexturePtr Font::RenderLine(std::string_view utf8, Rgba color) const {
   SDL_Color c{Uint8(packed >> 24), Uint8(packed >> 16), Uint8(packed >> 8), Uint8(packed)};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(impl_->font, text.c_str(), c);
   if (!surface) return nullptr;
-  auto texture = TextureFromSurface(surface, text);
+  auto texture = TextureFromSdlSurface(surface, text);
   SDL_FreeSurface(surface);
   return texture;
 }

@@ -16,7 +16,9 @@ namespace engine {
 // surface). Colour multiply is the vertex colour; grayscale draws from a
 // grey copy of the texture; the added tint is a second, additive draw of a
 // white silhouette of the texture coloured by tint.rgb * tint.a, which adds
-// exactly tint * coverage on top of the multiplied picture.
+// exactly tint * coverage on top of the multiplied picture. (Where a
+// half-transparent pixel's colour plus tint passes 1, the sum is clamped
+// after blending rather than before, which makes it slightly brighter.)
 class SdlDrawer {
  public:
   explicit SdlDrawer(SDL_Renderer* renderer);

@@ -5,7 +5,6 @@
 #include "engine/core/math.h"
 #include "src/battle/unit_enums.h"
 #include "src/battle/world_event.h"
-#include "src/battle/formula_json.h"
 #include "src/economy/resources_formula.h"
 #include "src/framework/json_record.h"
 

@@ -11,7 +11,6 @@
 #include "src/battle/unit_enums.h"
 #include "src/campaign/world_id.h"
 #include "src/economy/resource_id.h"
-#include "src/battle/formula_json.h"
 #include "src/economy/resources_formula.h"
 #include "src/framework/hash_table.h"
 #include "src/framework/json_record.h"

@@ -64,6 +64,6 @@ struct UnitsConfig : ModuleConfig {
 // The definitions the battle and the card screens share: the Units module's
 // configuration once the configuration document is loaded, the built-in
 // one before.
-const UnitsConfig& UnitsConfigInUse();
+UnitsConfig& UnitsConfigInUse();
 
 }  // namespace drumfield

@@ -1,19 +1,70 @@
 #include "src/cards/units.h"
 
+#include <algorithm>
+
+#include "src/economy/player_resources.h"
+#include "src/economy/reward_collector.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
+#include "src/framework/rx.h"
 
 namespace drumfield {
+
+namespace {
+
+bool Contains(const std::vector<ResourceId>& list, ResourceId id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
 
 ModuleTypes Units::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
 
 engine::Promise<> Units::Initialize() {
+  // The collection is in the profile from the first run on.
+  Data();
+  RewardCollector::SetUnitRoute({&Units::IsUnitOrSpell, &Units::Unlock});
   return engine::Promise<>::Resolved();
 }
 
-const UnitsConfig& UnitsConfigInUse() {
+void Units::Reset() {
+  RewardCollector::SetUnitRoute({});
+  GameModuleConfigured<UnitsData, UnitsConfig>::Reset();
+}
+
+bool Units::IsUnit(ResourceId res) { return Contains(UnitsConfigInUse().playerUnits, res); }
+
+bool Units::IsSpell(ResourceId res) { return Contains(UnitsConfigInUse().playerSpells, res); }
+
+bool Units::IsUnitOrSpell(ResourceId res) { return IsUnit(res) || IsSpell(res); }
+
+bool Units::IsEquiped(ResourceId unit) {
+  const UnitsData& data = Data();
+  return Contains(data.deck, unit) || Contains(data.spellDeck, unit);
+}
+
+HashTable<ResourceId, double> Units::GetUpgradePrice(ResourceId unit, int level) {
+  HashTable<ResourceId, double> price;
+  for (const auto& [resource, amount] : UnitsConfigInUse().Get(unit)->price.CalculateRound(level)) {
+    // The Part placeholder is paid in cards of this very unit.
+    price.Set(resource == ResourceId::Part ? unit : resource, amount);
+  }
+  return price;
+}
+
+bool Units::CanBeUpgraded(ResourceId unit) {
+  return PlayerResources::IsEnough(GetUpgradePrice(unit, Data().GetLevel(unit)));
+}
+
+void Units::Unlock(ResourceId res) {
+  int& level = Data().levels[res];
+  level = std::max(1, level);
+  Rx::Publish(MSG_UNLOCKED, res);
+}
+
+UnitsConfig& UnitsConfigInUse() {
   if (auto config = Units::Config()) return *config;
-  static const UnitsConfig builtIn;
+  static UnitsConfig builtIn;
   return builtIn;
 }
 

@@ -27,22 +27,24 @@ ResourceTable Minus(const ResourceTable& a, const ResourceTable& b);
 // `a` with the entries of `b` replacing or adding their keys.
 ResourceTable Merge(const ResourceTable& a, const ResourceTable& b);
 
+namespace detail {
 template <class K, class V>
-HashTable<K, V> SummOf(const HashTable<K, V>& a, const HashTable<K, V>& b) {
+HashTable<K, V> SummTables(const HashTable<K, V>& a, const HashTable<K, V>& b) {
   HashTable<K, V> result(a);
   for (const auto& [key, value] : b) result[key] += value;
   return result;
 }
+}  // namespace detail
 
 // `a` plus `b`, key by key; nothing is skipped, Time included.
 template <class K>
 HashTable<K, double> Summ(const HashTable<K, double>& a, const HashTable<K, double>& b) {
-  return SummOf(a, b);
+  return detail::SummTables(a, b);
 }
 
 template <class K>
 HashTable<K, int> SummInt(const HashTable<K, int>& a, const HashTable<K, int>& b) {
-  return SummOf(a, b);
+  return detail::SummTables(a, b);
 }
 
 // `a` minus `b`, key by key; nothing is skipped.

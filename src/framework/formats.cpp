@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/app/application.h"
 #include "src/economy/rounding.h"
 
 namespace drumfield {
@@ -65,8 +66,27 @@ double FloorOf(double value) {
 // Avoids "-0" for a value that is zero.
 double WithoutNegativeZero(double value) { return value == 0 ? 0.0 : value; }
 
+}  // namespace
+
+// A no-break space where the locale groups with spaces, a dot where it
+// groups with dots, else a comma.
+std::string Formats::GroupSeparatorForLocale(std::string_view locale) {
+  const std::string_view language = locale.substr(0, locale.find('-'));
+  constexpr std::string_view kSpaceGrouping[] = {"ru", "uk", "be", "kk", "fr", "pl", "cs", "sk", "fi", "sv", "nb", "bg"};
+  constexpr std::string_view kDotGrouping[] = {"de", "es", "it", "pt", "nl", "tr", "id", "da", "el", "ro", "sr", "hr"};
+  for (auto l : kSpaceGrouping) {
+    if (language == l) return "\u00a0";
+  }
+  for (auto l : kDotGrouping) {
+    if (language == l) return ".";
+  }
+  return ",";
+}
+
+namespace {
+
 std::string& GroupSeparatorStorage() {
-  static std::string separator = ",";
+  static std::string separator = Formats::GroupSeparatorForLocale(engine::Application::systemLanguage());
   return separator;
 }
 

@@ -63,9 +63,11 @@ class Formats {
   // The rich-text tag of an inline icon.
   static std::string SpriteTag(std::string_view spriteName);
 
-  // The separator NumberFull puts between thousands; follows the device's
-  // locale (Localization sets it when the language is known).
+  // The separator NumberFull puts between thousands: the device locale's
+  // until something sets another.
   static void SetGroupSeparator(std::string separator);
+  // The thousands separator of a locale tag such as "ru-RU" or "en-US".
+  static std::string GroupSeparatorForLocale(std::string_view locale);
   static const std::string& GroupSeparator();
 };
 

@@ -10,6 +10,8 @@ namespace drumfield {
 template <class DataType, class ConfigType>
 class GameModuleConfigured : public GameModuleProfiled<DataType> {
  public:
+  GameModuleConfigured() { EnsureRecordClass<ConfigType, ModuleConfig>(engine::TypeName<ConfigType>()); }
+
   // Null while no configuration document is loaded.
   static std::shared_ptr<ConfigType> Config() {
     if (!configLink) {

@@ -10,6 +10,10 @@ namespace drumfield {
 template <class DataType>
 class GameModuleProfiled : public GameModule {
  public:
+  // The record class must be known before the profile is read, so "$type"
+  // tags naming it resolve even before the module first asks for it.
+  GameModuleProfiled() { EnsureRecordClass<DataType, ModuleData>(engine::TypeName<DataType>()); }
+
   // The module's record, looked up once and then cached.
   static DataType& Data() {
     if (!dataLink) dataLink = LocalProfile::Data().GetDataFor<DataType>();

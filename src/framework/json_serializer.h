@@ -573,6 +573,42 @@ bool RegisterRecord() {
   return true;
 }
 
+// The name a record class is tagged and keyed with: its declared name, else
+// `fallback` (the class name the module framework derives).
+template <class T>
+std::string RecordClassName(const std::string& fallback) {
+  if constexpr (json_detail::Record<T>)
+    return std::string(T::JsonTypeName());
+  else
+    return fallback;
+}
+
+// Makes sure a record class can be written and read in a slot declared as
+// Root, also when the class has not declared its members yet (it is then
+// saved as an empty object under its tag). Module classes call this for their
+// records before any document is read.
+template <class T, class Root>
+void EnsureRecordClass(std::string_view name) {
+  static const bool registered = [name] {
+    if constexpr (json_detail::Record<T>) {
+      return RegisterRecord<T>();
+    } else {
+      static_assert(std::is_base_of_v<Root, T>);
+      RecordRegistry<Root>::Add(typename RecordRegistry<Root>::Entry{
+          std::string(name), std::type_index(typeid(T)),
+          []() -> std::shared_ptr<Root> {
+            if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>)
+              return nullptr;
+            else
+              return std::make_shared<T>();
+          },
+          [](const Root&, Json&, JsonWriter&) {}, [](const Json&, Root&, JsonReader&) {}});
+      return true;
+    }
+  }();
+  (void)registered;
+}
+
 // Parses JSON text; deeper nesting than the settings allow is refused.
 Json ParseJson(std::string_view text, const JsonSettings& settings = ComposeSerializerSettings());
 

@@ -88,14 +88,14 @@ def chest_shapes(d, kind, cx=64, cy=74, scale=1.0, open_lid=False):
     for bx in (x0 + 10 * s, x0 + w - 16 * s):
         out.append(d.rect(bx, y0, 6 * s, h, d.shade(band, 0.4), r=1.5 * s, sw=2))
     if open_lid:
-        out.append(d.path("M%s %s L%s %s L%s %s L%s %s Z" % (fmt(x0 + 2 * s), fmt(y0), fmt(x0 + w - 2 * s), fmt(y0),
-                                                          fmt(x0 + w - 8 * s), fmt(y0 - 10 * s), fmt(x0 + 8 * s),
-                                                          fmt(y0 - 10 * s)), "#3a2030"))
-        out.append(d.ellipse(cx, y0 - 8 * s, w * 0.36, 9 * s, d.radial("#fff6b0", "#ffd23a", 1, 0), stroke=False))
-        out.append(d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-            fmt(x0), fmt(y0 - 10 * s), fmt(cx), fmt(y0 - 58 * s), fmt(x0 + w), fmt(y0 - 10 * s),
-            fmt(x0 + w - 4 * s), fmt(y0 - 22 * s), fmt(cx), fmt(y0 - 60 * s), fmt(x0 + 4 * s), fmt(y0 - 22 * s)),
-            d.shade(lighten(wood, 0.1))))
+        # the lid stands open behind the box, the inside glows
+        out.insert(1, d.path("M%s %s L%s %s L%s %s Q%s %s %s %s Z" % (
+            fmt(x0 + 2 * s), fmt(y0 + 2 * s), fmt(x0 + w - 2 * s), fmt(y0 + 2 * s), fmt(x0 + w - 6 * s),
+            fmt(y0 - 30 * s), fmt(cx), fmt(y0 - 38 * s), fmt(x0 + 6 * s), fmt(y0 - 30 * s)), d.shade(darken(wood, 0.1))))
+        out.insert(2, d.rect(x0 + 10 * s, y0 - 30 * s, 6 * s, 32 * s, d.shade(band, 0.4), r=1.5 * s, sw=2))
+        out.insert(3, d.rect(x0 + w - 16 * s, y0 - 30 * s, 6 * s, 32 * s, d.shade(band, 0.4), r=1.5 * s, sw=2))
+        out.append(d.rect(x0 + 3 * s, y0 - 2 * s, w - 6 * s, 9 * s, "#3a2030", r=3 * s))
+        out.append(d.ellipse(cx, y0 - 4 * s, w * 0.42, 12 * s, d.radial("#fff6b0", "#ffd23a", 1, 0), stroke=False))
         for i, a in enumerate((-50, -20, 15, 45)):
             ra = math.radians(a - 90)
             out.append(d.poly(star_points(cx + math.cos(ra) * 30 * s, y0 - 14 * s + math.sin(ra) * 26 * s, 5 * s,
@@ -438,10 +438,12 @@ def water_tile():
 
 def cell_marker():
     d = Doc(128, 128, prefix="cellmark")
-    b = [d.circle(64, 64, 54, d.radial("#fff6b0", "#ffd23a", 0.9, 0.0), stroke=False),
-         d.circle(64, 64, 40, d.shade("#e8404a", 0.35), sw=4),
-         d.path("M40 90 L86 40 M88 90 L42 40", None, OUTLINE, 12),
-         d.path("M40 90 L86 40 M88 90 L42 40", None, "#f5f1e6", 6)]
+    b = [d.circle(64, 64, 60, d.radial("#fff6b0", "#ffd23a", 0.9, 0.0), stroke=False),
+         d.path("M64 118 L38 84 Q20 60 34 38 Q48 18 64 18 Q80 18 94 38 Q108 60 90 84 Z", d.shade("#e8404a", 0.35),
+                sw=4),
+         d.path("M44 80 L80 36 M84 80 L48 36", None, OUTLINE, 11),
+         d.path("M44 80 L80 36 M84 80 L48 36", None, "#f5f1e6", 6),
+         d.path("M40 70 L50 80 M88 70 L78 80", None, GOLD, 7)]
     return d.render("".join(b))
 
 

@@ -98,7 +98,7 @@ UNITS = {
                    weapon="trident", offhand=None, face="demon", accent="#ffb02e"),
     "Wacool": dict(plan="quad", scale=1.05, fur="#8a8f9c", belly="#d8dbe2", head_kind="raccoon", headc="#8a8f9c",
                    tail_kind="ringed"),
-    "Basilisk": dict(plan="quad", scale=1.15, low=True, fur="#5a9a3a", belly="#c9d98a", head_kind="lizard",
+    "Basilisk": dict(plan="quad", scale=1.25, low=True, fur="#5a9a3a", belly="#c9d98a", head_kind="lizard",
                      headc="#5a9a3a", tail_kind="lizard", spikes="#e0b030"),
     "Dragon": dict(plan="quad", scale=1.22, fur="#d8453a", belly="#f2b36a", head_kind="dragon", headc="#d8453a",
                    wings="#a8302a", horn="#f0e0c0", tail_kind="lizard", spikes="#f2c94c"),
@@ -764,6 +764,8 @@ def tail_shapes(d, u, f, root):
                                                 fmt(tx + away * 12), fmt(ty - 8)), None, darken(fur, 0.2), 2.6),
                 d.circle(tx + away * 12, ty - 9, 3, d.shade(darken(fur, 0.3)))]
     if kind == "lizard":
+        if f == 4:
+            return []  # hidden behind the body
         if f in (0, 4):
             return [d.poly([(tx - 5, ty - 2), (tx + 5, ty - 2), (tx, ty + (14 if f == 0 else -10))], d.shade(fur))]
         return [d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (

@@ -36,6 +36,7 @@ class PlayerResourcesStartupTest : public testing_support::EngineTest {
                          ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>()});
   }
   void TearDown() override {
+    if (auto config = PlayerResources::Config()) config->refills = PlayerResourcesConfig::DefaultRefills();
     Game::ResetForTests({});
     PlayerResources{}.Reset();
     LocalProfile{}.Reset();

@@ -135,6 +135,8 @@ class PlayerResourcesTest : public testing::Test {
     Rx::ResetForTests();
     LocalProfile{}.Reset();
     PlayerResources{}.Reset();
+    // A configuration document left by an earlier test gets the built-in refills.
+    if (auto config = PlayerResources::Config()) config->refills = PlayerResourcesConfig::DefaultRefills();
     RewardCollector::ClearRoutes();
     engine::Clock::Set(kNow);
     Record(PlayerResources::MSG_RESOURCE_UPDATE, "update");

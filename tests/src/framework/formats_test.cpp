@@ -46,6 +46,8 @@ TEST(FormatsTest, CompactNumberBeyondTheLastSuffixStaysOnIt) {
 }
 
 TEST(FormatsTest, NumberFullGroupsThousands) {
+  const std::string deviceSeparator = Formats::GroupSeparator();
+  Formats::SetGroupSeparator(",");
   const NumberCase cases[] = {
       {0, "0"},          {999, "999"},         {1000, "1,000"},       {1234567.8, "1,234,568"},
       {-1234567, "-1,234,567"}, {999.5, "1,000"}, {2.5, "2"},        {1e15, "1,000,000,000,000,000"},
@@ -53,7 +55,14 @@ TEST(FormatsTest, NumberFullGroupsThousands) {
   for (const auto& c : cases) EXPECT_EQ(Formats::NumberFull(c.value), c.text) << c.value;
   Formats::SetGroupSeparator(" ");
   EXPECT_EQ(Formats::NumberFull(1234567), "1 234 567");
-  Formats::SetGroupSeparator(",");
+  Formats::SetGroupSeparator(deviceSeparator);
+}
+
+TEST(FormatsTest, GroupSeparatorFollowsTheLocale) {
+  EXPECT_EQ(Formats::GroupSeparatorForLocale("en-US"), ",");
+  EXPECT_EQ(Formats::GroupSeparatorForLocale("ru-RU"), "\u00a0");
+  EXPECT_EQ(Formats::GroupSeparatorForLocale("de"), ".");
+  EXPECT_EQ(Formats::GroupSeparatorForLocale(""), ",");
 }
 
 TEST(FormatsTest, TwoNumbers) {

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+// A UI text: rich-text markup (see ParseRichText), wrapping, alignment, in
+// the default fonts (DejaVu Sans, regular and bold), which cover Latin and
+// Cyrillic. The layout is kept until the text, its settings, its box or the
+// canvas scale change; rasterised lines come from the font's line cache, so
+// a steady frame lays out and rasterises nothing.
+class Text : public Graphic, public LayoutSource {
+ public:
+  using SpriteResolver = std::function<SpritePtr(const std::string& name)>;
+
+  float fontSize = 36;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;
+  bool wrap = true;
+  float lineSpacing = 1;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+  // Inline icons (<sprite name=...>) are looked up here; the asset store
+  // installs its lookup. An icon that is not found takes its room and is not drawn.
+  static void SetSpriteResolver(SpriteResolver resolver);
+  static SpritePtr ResolveSprite(const std::string& name);
+  // Replaces the font measurements (tests); null restores the fonts.
+  static void SetMeasurerForTests(std::shared_ptr<const TextMeasurer> measurer);
+
+  // The layout for the current box (computed when stale).
+  const TextLayout& CurrentLayout();
+  // The size the text needs: unwrapped width, and height at `width`.
+  float PreferredWidth();
+  float PreferredHeight(float width);
+
+  void Draw(UiDrawContext& context) override;
+  LayoutSizes GetLayoutSizes(int axis, float crossSize) override;
+
+  // How many times a layout was computed (benchmarks check the cache).
+  static int64_t layoutCount();
+
+ private:
+  struct Key {
+    std::string text;
+    float fontSize, lineSpacing, width, height, scale;
+    bool bold, richText, wrap;
+    TextAnchor alignment;
+    Rgba color;
+    bool operator==(const Key&) const = default;
+  };
+  Key MakeKey(float width, float height, bool wrapping) const;
+  const TextLayout& LayoutFor(Key key, TextLayout& cache, Key& cachedKey, bool& valid);
+  float CanvasScale() const;
+
+  std::string text_;
+  TextLayout layout_, measured_;
+  Key layoutKey_{}, measuredKey_{};
+  bool layoutValid_ = false, measuredValid_ = false;
+};
+
+}  // namespace engine

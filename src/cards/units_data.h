@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "src/battle/unit_config.h"
+#include "src/economy/resource_id.h"
+#include "src/framework/hash_table.h"
+#include "src/framework/json_record.h"
+#include "src/framework/module_data.h"
+
+namespace drumfield {
+
+// The player's card collection in the profile: levels (0 or absent: not
+// owned) and the two battle decks; position 0 of `deck` is the leader.
+struct UnitsData : ModuleData {
+  HashTable<ResourceId, int> levels;
+  std::vector<ResourceId> deck;
+  std::vector<ResourceId> spellDeck;
+  // Kept with the profile; nothing uses it yet.
+  std::vector<ResourceId> drop;
+
+  // The collection of a new profile.
+  UnitsData();
+
+  static constexpr double kMaxMana = 30;
+
+  int GetLevel(ResourceId unit);
+  bool IsUnlocked(ResourceId res);
+  // Collectable from chests: cards held, owned, or its world unlocked.
+  bool IsAvailable(ResourceId res);
+  bool IsSpell(ResourceId unit);
+  bool IsLeader(ResourceId unit);
+  // One upgrade step paid from the balances; false (nothing changes) when
+  // they do not cover the price.
+  bool UpgradeUnit(ResourceId model);
+  // The card's stat lines at its level, with the gain of the next level.
+  std::vector<StatData> GetStats(ResourceId unit);
+  // Owned units in card order, then owned spells.
+  std::vector<ResourceId> GetUnlockedUnitsAndSpells();
+  double MaxMana() const { return kMaxMana; }
+
+  // A deck read from a profile is outside input: the leader goes back to
+  // position 0, ids that are not owned cards are dropped and the decks are
+  // cut to the size limit. Returns what was changed, empty when nothing was.
+  std::string RepairDecks();
+
+  DRUMFIELD_RECORD_BY_HAND(UnitsData, ModuleData)
+  template <class Self, class V>
+  static void JsonFields(Self& self, V& visit) {
+    visit("levels", self.levels);
+    visit("deck", self.deck);
+    visit("spellDeck", self.spellDeck);
+    visit("drop", self.drop);
+    if constexpr (!std::is_const_v<Self>) self.RepairAfterRead();
+  }
+
+ private:
+  void RepairAfterRead();
+};
+
+}  // namespace drumfield
