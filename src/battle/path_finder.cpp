@@ -346,9 +346,13 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
     return std::make_shared<PathList>();
   }
 
-  cells.Clear();
+  // Only the cells the last search reached differ from their reset state.
+  PathCell* grid = cells.Cells();
   const size_t usedBefore = scratch.used.size();
-  for (const Reached& reached : scratch.used) scratch.order[static_cast<size_t>(reached.index)] = kNotReached;
+  for (const Reached& reached : scratch.used) {
+    scratch.order[static_cast<size_t>(reached.index)] = kNotReached;
+    grid[reached.index].Reset();
+  }
   scratch.used.clear();
   std::fill(scratch.pendingNow.begin(), scratch.pendingNow.begin() + static_cast<long>(usedBefore / 64 + 1), 0);
   std::fill(scratch.pendingNext.begin(), scratch.pendingNext.begin() + static_cast<long>(usedBefore / 64 + 1), 0);
@@ -358,10 +362,9 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
   if (!scratch.obstaclesRead || scratch.obstaclesOf != host) ReadObstacles(scratch, host);
 
   const int range = static_cast<int>(character.GetStat(StatId::Range));
-  Search search(scratch, cells.Cells(), location, start, target, attack, range);
+  Search search(scratch, grid, location, start, target, attack, range);
   if (!search.Run()) return std::make_shared<PathList>();
 
-  PathCell* grid = cells.Cells();
   const Int2 finish = search.finish();
   path->push_back(finish);
   Int2 x = finish;
