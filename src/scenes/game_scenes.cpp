@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "src/framework/game_root.h"
+#include "src/art/art_asset_provider.h"
+#include "src/scenes/asset_gallery.h"
 
 namespace drumfield {
 namespace {
@@ -20,6 +22,8 @@ void RegisterGameScenes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterArtProvider();
+  RegisterAssetGalleryScene();
   for (const char* path : {"Scenes/splash", "Scenes/lobby", "Scenes/gameplay", "Scenes/cutscene"}) {
     RegisterStartingScene(path);
   }
