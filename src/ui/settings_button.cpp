@@ -1,5 +1,6 @@
 #include "src/ui/settings_button.h"
 
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "src/framework/log.h"
 #include "src/ui/popup_manager.h"

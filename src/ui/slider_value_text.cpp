@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/node.h"
+
 namespace drumfield {
 
 std::string SliderValueText::Percent(float value) {
@@ -12,17 +14,21 @@ std::string SliderValueText::Percent(float value) {
 }
 
 void SliderValueText::Awake() {
+  if (slider_) return;
   slider_ = GetBehaviour<engine::Slider>();
   if (auto* slider = slider_.Get()) {
     listenerId_ = slider->onValueChanged.AddListener([this](float) { Actualize(); });
   }
 }
 
+void SliderValueText::OnEnable() { Actualize(); }
+
 void SliderValueText::OnDestroy() {
   if (auto* slider = slider_.Get()) slider->onValueChanged.RemoveListener(listenerId_);
 }
 
 void SliderValueText::Actualize() {
+  if (!slider_) Awake();
   auto* slider = slider_.Get();
   auto* label = text.Get();
   if (!slider || !label) return;

@@ -19,6 +19,7 @@ class SliderValueText : public Common {
   static std::string Percent(float value);
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:

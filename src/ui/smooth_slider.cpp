@@ -1,5 +1,6 @@
 #include "src/ui/smooth_slider.h"
 
+#include "engine/scene/node.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 

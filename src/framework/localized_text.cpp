@@ -1,0 +1,19 @@
+#include "src/framework/localized_text.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "src/framework/localization.h"
+
+namespace drumfield {
+
+void LocalizedText::Awake() {
+  Subscribe(Localization::MSG_SWITCH_LANGUAGE, [this](const std::any&) { Refresh(); });
+}
+
+void LocalizedText::OnEnable() { Refresh(); }
+
+void LocalizedText::Refresh() {
+  if (auto* text = GetBehaviour<engine::Text>()) text->SetText(prefix + Localization::Translate(key) + suffix);
+}
+
+}  // namespace drumfield

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "src/framework/common.h"
+
+namespace drumfield {
+
+// Keeps the text control on its node translated: prefix + text of `key` + suffix.
+class LocalizedText : public Common {
+ public:
+  std::string key;
+  std::string prefix;
+  std::string suffix;
+
+  void Refresh();
+
+  void Awake() override;
+  void OnEnable() override;
+};
+
+}  // namespace drumfield
