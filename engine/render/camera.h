@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ class Camera : public Behaviour {
   // Cameras draw in ascending depth; the lowest one's background shows.
   int depth = 0;
   // Bit per node layer (1 << layer); the UI layer is left to canvases.
-  uint32_t cullingMask = ~(1u << 5);
+  uint32_t cullingMask = ~(1u << Layers::UI);
 
   // The camera drawing first, or null.
   static Camera* main();

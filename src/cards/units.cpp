@@ -21,6 +21,8 @@ bool Contains(const std::vector<ResourceId>& list, ResourceId id) {
 ModuleTypes Units::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
 
 engine::Promise<> Units::Initialize() {
+  // The collection is in the profile from the first run on.
+  Data();
   RewardCollector::SetUnitRoute({&Units::IsUnitOrSpell, &Units::Unlock});
   return engine::Promise<>::Resolved();
 }

@@ -1,12 +1,18 @@
 #include "src/economy/statistics.h"
 
 #include "src/battle/objects_config_library.h"
+#include "src/framework/local_profile.h"
 
 namespace drumfield {
 
 ModuleTypes Statistics::GetDependencies() { return {}; }
 
-engine::Promise<> Statistics::Initialize() { return engine::Promise<>::Resolved(); }
+engine::Promise<> Statistics::Initialize() {
+  // The record goes into the profile from the first run on. The module has
+  // no dependencies, so it only links its record once the profile is read.
+  if (LocalProfile::LoadedOnce()) Data();
+  return engine::Promise<>::Resolved();
+}
 
 void Statistics::Register(StatisticsType type, double count) { Data().counters[type] += count; }
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/app/application.h"
+#include "engine/assets/asset_store.h"
 #include "src/framework/json_serializer.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
@@ -42,29 +40,13 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     text.replace(at, from.size(), to);
 }
 
-std::filesystem::path AssetsRoot() {
-  const auto& overridden = engine::Application::assetsOverride();
-  if (!overridden.empty()) return overridden;
-  std::error_code ec;
-  auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-  if (!ec && std::filesystem::is_directory(beside, ec)) return beside;
-  return DRUMFIELD_ASSETS_DIR;
-}
-
-// The language files on disk, by file name.
+// The text assets of a folder, in the asset store's order.
 std::vector<Localization::TextAsset> ReadAssetFolder(const std::string& folder) {
   std::vector<Localization::TextAsset> assets;
-  std::error_code ec;
-  const auto path = AssetsRoot() / folder;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(path, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    assets.push_back({file.stem().string(), text.str()});
+  for (const std::string& path : engine::AssetStore::List(folder)) {
+    auto text = engine::AssetStore::LoadText(path);
+    if (!text) continue;  // not a text asset
+    assets.push_back({path.substr(path.find_last_of('/') + 1), *text});
   }
   return assets;
 }

@@ -78,7 +78,7 @@ class Localization : public GameModuleConfigured<LocalizationSettings, Localizat
   // The device's language; tests pretend to be another device.
   static SystemLanguage DeviceLanguage();
   static void OverrideDeviceLanguage(std::optional<SystemLanguage> language);
-  // Where language files come from; by default the assets folder on disk.
+  // Where language files come from; by default the engine's asset store.
   static void SetTextAssetSource(TextAssetSource source);
 
   // Forgets the language and every table (tests).

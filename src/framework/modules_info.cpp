@@ -1,11 +1,15 @@
 #include "src/framework/modules_info.h"
 
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "src/framework/game.h"
 
 namespace drumfield {
 
 void ModulesInfo::Awake() {
   text_.clear();
+  label_ = node()->GetBehaviourInChildren<engine::Text>(true);
+  if (auto* label = label_.Get()) label->SetText("");
   Subscribe(Game::MSG_ONPROGRESS, [this](const std::any&) {
     if (Game::IsDebug()) Redraw();
   });
@@ -28,6 +32,9 @@ std::string ModulesInfo::BuildText() {
   return text;
 }
 
-void ModulesInfo::Redraw() { text_ = BuildText(); }
+void ModulesInfo::Redraw() {
+  text_ = BuildText();
+  if (auto* label = label_.Get()) label->SetText(text_);
+}
 
 }  // namespace drumfield

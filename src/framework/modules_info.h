@@ -1,12 +1,17 @@
 #pragma once
 #include <string>
 
+#include "engine/core/object.h"
 #include "src/framework/common.h"
+
+namespace engine {
+class Text;
+}
 
 namespace drumfield {
 
-// Shows start-up progress in development builds: one line per module,
-// opaque white when started and translucent while waiting.
+// Shows start-up progress in development builds on its text child: one
+// line per module, opaque white when started and translucent while waiting.
 class ModulesInfo : public Common {
  public:
   void Awake() override;
@@ -17,6 +22,7 @@ class ModulesInfo : public Common {
  private:
   void Redraw();
   std::string text_;
+  engine::Weak<engine::Text> label_;
 };
 
 }  // namespace drumfield

@@ -7,6 +7,7 @@
 
 #include "src/framework/game_module_configured.h"
 #include "src/framework/game_root.h"
+#include "src/framework/modules_info.h"
 #include "src/framework/rx.h"
 #include "support/engine_fixture.h"
 
@@ -206,4 +207,18 @@ TEST_F(GameTest, ConfigIsAbsentUntilTheDocumentIsLoadedAndLookedUpAgainAfterRese
   EXPECT_EQ(Configured::Config(), first) << "the link is cached";
   probe.Reset();
   EXPECT_NE(Configured::Config(), first);
+}
+
+TEST_F(GameTest, ModulesInfoListsEveryModuleWithItsState) {
+  Promise<> slow;
+  Fake<2>::start = [&] { return slow; };
+  engine::Application::SetDevelopmentBuild(true);
+  auto* info = engine::Node::Create("info")->AddBehaviour<drumfield::ModulesInfo>();
+  Use(FourFakes());
+  Game::Init();
+  EXPECT_NE(info->Text().find("<color=#ffffffff>Fake<1>... Done\n</color>"), std::string::npos) << info->Text();
+  EXPECT_NE(info->Text().find("<color=#ffffff99>Fake<2>...\n</color>"), std::string::npos);
+  slow.Resolve();
+  EXPECT_NE(info->Text().find("<color=#ffffffff>Fake<2>... Done"), std::string::npos);
+  engine::Application::SetDevelopmentBuild(false);
 }

@@ -1,0 +1,93 @@
+#include "engine/render/window_platform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/application.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+struct LifecycleProbe : Behaviour {
+  std::vector<std::string> events;
+  void OnApplicationFocus(bool focused) override { events.push_back(focused ? "focus" : "blur"); }
+  void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+};
+
+// Runs against SDL's dummy video driver (set for every test), which opens
+// windows in memory.
+class WindowPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::ResetForTests();
+    window_ = WindowPlatform::Create({120, 90}, "test");
+    if (!window_) GTEST_SKIP() << "no video driver";
+  }
+  void TearDown() override {
+    window_.reset();
+    Application::ResetForTests();
+  }
+  static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+  static SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
+  std::unique_ptr<WindowPlatform> window_;
+};
+
+TEST_F(WindowPlatformTest, EventsReachInputAndTheLifecycle) {
+  auto* probe = Node::Create("probe")->AddBehaviour<LifecycleProbe>();
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 30;
+  down.button.y = 40;
+  Push(down);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  Push(key);
+  Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  Push(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  Input::BeginFrame();
+  window_->PollEvents();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), (Vec2{30, 40}));
+  EXPECT_TRUE(Input::GetKeyDown("escape"));
+  EXPECT_EQ(probe->events, (std::vector<std::string>{"blur", "pause", "resume"}));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  window_->PollEvents();
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(WindowPlatformTest, ResizeUpdatesTheSizeAndScreenshotsMatchIt) {
+  window_->SetWindowSize({64, 48});
+  EXPECT_EQ(window_->WindowSize(), (Int2{64, 48}));
+  window_->Render();
+  auto path = std::filesystem::path(::testing::TempDir()) / "window_shot.png";
+  ASSERT_TRUE(window_->SaveScreenshot(path.string()));
+  EXPECT_GT(std::filesystem::file_size(path), 0u);
+  window_->PaceFrame(1000);  // returns promptly
+  window_->PaceFrame(0);     // no target: no wait
+}
+
+TEST(SdlInputTest, KeyNamesAreLowerCaseAndBackIsEscape) {
+  EXPECT_EQ(KeyNameFromSdl(SDLK_a), "a");
+  EXPECT_EQ(KeyNameFromSdl(SDLK_SPACE), "space");
+  EXPECT_EQ(KeyNameFromSdl(SDLK_RETURN), "return");
+  EXPECT_EQ(KeyNameFromSdl(SDLK_AC_BACK), "escape");
+}
+
+}  // namespace
+}  // namespace engine
