@@ -131,7 +131,10 @@ void Image::Draw(UiDrawContext& c) {
       break;
     case Type::Sliced:
       if (sprite && c.localToScreen.IsAxisAligned()) {
+        // Whole pixels, so the nine cells meet without seams.
         Rect screen = c.localToScreen.MapBounds(local);
+        float x0 = std::round(screen.x), y0 = std::round(screen.y);
+        screen = {x0, y0, std::round(screen.xMax()) - x0, std::round(screen.yMax()) - y0};
         float scale = std::abs(c.localToScreen.a) * UnitsPerPixel(*sprite);
         c.list.AddNineSlice(*sprite, screen, style, scale, fillCenter);
       } else {

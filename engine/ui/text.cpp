@@ -64,6 +64,8 @@ float SpriteAspectOf(const std::string& name) {
 
 void Text::SetSpriteResolver(SpriteResolver resolver) { Resolver() = std::move(resolver); }
 
+const Text::SpriteResolver& Text::spriteResolver() { return Resolver(); }
+
 SpritePtr Text::ResolveSprite(const std::string& name) { return Resolver() ? Resolver()(name) : nullptr; }
 
 void Text::SetMeasurerForTests(std::shared_ptr<const TextMeasurer> measurer) { MeasurerOverride() = std::move(measurer); }

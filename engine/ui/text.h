@@ -32,6 +32,7 @@ class Text : public Graphic, public LayoutSource {
   // Inline icons (<sprite name=...>) are looked up here; the asset store
   // installs its lookup. An icon that is not found takes its room and is not drawn.
   static void SetSpriteResolver(SpriteResolver resolver);
+  static const SpriteResolver& spriteResolver();
   static SpritePtr ResolveSprite(const std::string& name);
   // Replaces the font measurements (tests); null restores the fonts.
   static void SetMeasurerForTests(std::shared_ptr<const TextMeasurer> measurer);
