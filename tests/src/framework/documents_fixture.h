@@ -28,6 +28,7 @@ class DocumentsFixture : public ::testing::Test {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
+    engine::Application::ResetForTests();
     engine::Application::SetPersistentDataPath(folder_);
     engine::Application::SetDevelopmentBuild(true);
     engine::PlatformLog::SetQuiet(true);
@@ -41,6 +42,7 @@ class DocumentsFixture : public ::testing::Test {
 
   void TearDown() override {
     Game::ResetForTests({});
+    engine::Application::ResetForTests();
     LocalConfig::ResetStateForTests();
     LocalProfile::ResetStateForTests();
     BaseConfigData::OverrideApplicationVersion(std::nullopt);
