@@ -6,13 +6,12 @@
 namespace drumfield::UiAudio {
 
 void Play(const std::string& sound) {
-  if (sound.empty()) return;
-  // The effect player is not in the sound module yet; the volumes are.
+  if (!sound.empty()) Sound::Play(sound, kFullVolume);
 }
 
 float SoundVolume() { return Sound::Data().volume; }
 float MusicVolume() { return Music::Data().volume; }
-void SetSoundVolume(float volume) { Sound::Data().volume = volume; }
-void SetMusicVolume(float volume) { Music::Data().volume = volume; }
+void SetSoundVolume(float volume) { Sound::SetVolume(volume); }
+void SetMusicVolume(float volume) { Music::SetVolume(volume); }
 
 }  // namespace drumfield::UiAudio
