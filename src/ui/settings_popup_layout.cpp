@@ -152,7 +152,10 @@ engine::Node* SettingsPopup::Build(engine::Node* canvas) {
     auto* manager = PopupManager::Instance();
     if (!manager || !self) return;
     manager->OpenPopup(ConfirmPopup::kName, ConfirmRequest{kRestartQuestionKey, [self] {
-                                                             if (self) self->Restart();
+                                                             if (!self) return;
+                                                             self->Restart();
+                                                             // Back on top, it shows the fresh profile.
+                                                             self->Populate();
                                                            }});
   });
   return parts.panel->node();

@@ -138,6 +138,7 @@ TEST_F(SettingsPopupTest, StartingOverAsksFirst) {
   manager->OpenPopup(SettingsPopup::kName);
   Frames(2);
   Localization::SetCurrentLanguage("ru-RU");
+  popup->music->SetValue(0.25f);
   popup->resetButton->GetBehaviour<engine::Button>()->Press();
   ASSERT_NE(manager->CurrentPopup(), nullptr);
   EXPECT_EQ(manager->CurrentPopup()->name(), ConfirmPopup::kName);
@@ -148,6 +149,7 @@ TEST_F(SettingsPopupTest, StartingOverAsksFirst) {
   Frames(2);
   manager->CurrentPopup()->node()->Find("OK")->GetBehaviour<engine::Button>()->Press();
   EXPECT_TRUE(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage.empty());
+  EXPECT_FLOAT_EQ(popup->music->value(), 1.0f);
   EXPECT_EQ(manager->CurrentPopup()->name(), SettingsPopup::kName);
 }
 
