@@ -9,6 +9,7 @@
 #include "src/ui/tab_group.h"
 #include "src/ui/toast.h"
 #include "src/ui/toast_place.h"
+#include "src/ui/widgets/toggle_switch.h"
 #include "ui_fixture.h"
 
 using drumfield::Tab;
@@ -193,6 +194,20 @@ TEST_F(SlidersTest, TheSmoothSliderEasesTowardItsTarget) {
   EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
   Frames(1, 1.0f);  // a long frame lands on the target, never past it
   EXPECT_NEAR(slider->value(), 1.0f, 1e-4f);
+}
+
+TEST_F(SlidersTest, TheToggleFlipsOnEachPressAndReportsChangesOnly) {
+  auto* toggle = drumfield::Widgets::MakeToggle(canvas, "vibration");
+  std::vector<bool> heard;
+  toggle->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
+  auto* button = toggle->node()->GetBehaviour<engine::Button>();
+  button->Press();
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(toggle->checkmark->activeSelf());
+  button->Press();
+  toggle->SetIsOn(false);  // no change, no report
+  EXPECT_FALSE(toggle->checkmark->activeSelf());
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
