@@ -45,7 +45,12 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipPtr& clip) {
   std::vector<uint8_t> wav = clip->isPcm() ? clip->ToWav() : std::vector<uint8_t>();
   const std::vector<uint8_t>& bytes = clip->isPcm() ? wav : clip->encoded();
   Mix_Chunk* chunk = nullptr;
-  if (!bytes.empty()) chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  if (!bytes.empty()) {
+    // Closed here: SDL_mixer does not always free the stream itself when decoding fails.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
+  }
   if (!chunk) PlatformLog::Error("Cannot play the sound " + clip->name() + ": " + Mix_GetError());
   chunks_[clip->id()] = {clip, chunk};  // a clip that fails is reported once
   return chunk;

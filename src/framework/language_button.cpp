@@ -9,8 +9,8 @@ void LanguageButton::Populate() {
   const std::string* code = model();
   if (!code) return;
   if (auto* image = icon.Get()) image->sprite = engine::AssetStore::LoadSprite(kIconFolder + *code);
-  // Each language's name in its own language.
-  if (auto* label = text.Get()) label->SetText(Localization::TranslateFromLanguage(Localization::kLanguageNameKey, *code));
+  if (auto* label = text.Get())
+    label->SetText(Localization::TranslateFromLanguage(Localization::kLanguageNameKey, *code));
 }
 
 void LanguageButton::Click() {
@@ -18,11 +18,8 @@ void LanguageButton::Click() {
 }
 
 void LanguageButton::Update() {
-  auto* mark = selected.Get();
   const std::string* code = model();
-  if (!mark) return;
-  bool current = code && Localization::CurrentLanguage() == *code;
-  if (mark->activeSelf() != current) mark->SetActive(current);
+  if (auto* mark = selected.Get()) mark->SetActive(code && *code == Localization::CurrentLanguage());
 }
 
 }  // namespace drumfield

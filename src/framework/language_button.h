@@ -9,7 +9,7 @@
 
 namespace drumfield {
 
-// Picks one language (its model, a language code) in the settings popup.
+// One language of the settings popup; its model is a language code ("ru-RU").
 class LanguageButton : public CommonWithModel<std::string> {
  public:
   static constexpr const char* kIconFolder = "Localization/Icons/";
@@ -18,10 +18,12 @@ class LanguageButton : public CommonWithModel<std::string> {
   engine::Weak<engine::Image> icon;
   engine::Weak<engine::Text> text;
 
+  using CommonWithModel<std::string>::Populate;
+  // The language's flag and its name in its own language.
   void Populate() override;
-  using Common::Populate;
+  // Chooses this language.
   void Click();
-
+  // The selection mark follows the current language.
   void Update() override;
 };
 

@@ -13,7 +13,7 @@ void LocalizedText::Awake() {
 void LocalizedText::OnEnable() { Refresh(); }
 
 void LocalizedText::Refresh() {
-  if (auto* text = GetBehaviour<engine::Text>()) text->SetText(prefix + Localization::Translate(key) + suffix);
+  if (auto* text = node()->GetBehaviour<engine::Text>()) text->SetText(prefix + Localization::Translate(key) + suffix);
 }
 
 }  // namespace drumfield

@@ -6,16 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/framework/common_with_model.h"
+#include "src/ui/toast_event.h"
 
 namespace drumfield {
-
-// What a toast says; published under ToastPlace::TOAST_EVENT.
-struct ToastEvent {
-  std::string message;
-  // Removes the place's other toasts first.
-  bool oneAtTime = false;
-  engine::SpritePtr sprite;
-};
 
 // A short note that disappears on its own.
 class Toast : public CommonWithModel<ToastEvent> {

@@ -7,13 +7,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/framework/localized_text.h"
-#include "src/ui/ui_audio.h"
+#include "src/framework/sound_button.h"
 #include "src/ui/widgets/toggle_switch.h"
 
 namespace drumfield::Widgets {
 namespace {
 
-constexpr const char* kClickSound = "click";
 // The backdrop reaches this far past the screen so it still covers it while
 // the popup grows in.
 constexpr float kBackdropOverscan = 400;
@@ -83,7 +82,7 @@ engine::Button* MakeButton(engine::Node* parent, const std::string& name, const 
   image->type = engine::Image::Type::Sliced;
   auto* button = node->AddBehaviour<engine::Button>();
   button->targetGraphic = image;
-  button->onClick.AddListener([] { UiAudio::Play(kClickSound); });
+  node->AddBehaviour<SoundButton>();
   if (!key.empty()) {
     auto* caption = MakeLabel(node, "Caption", key, UiSkin::kButtonTextSize, UiSkin::kLightText);
     // The face of the button sits above its darker lip.
@@ -99,7 +98,7 @@ engine::Button* MakeIconButton(engine::Node* parent, const std::string& name, en
   image->preserveAspect = true;
   auto* button = node->AddBehaviour<engine::Button>();
   button->targetGraphic = image;
-  button->onClick.AddListener([] { UiAudio::Play(kClickSound); });
+  node->AddBehaviour<SoundButton>();
   return button;
 }
 
@@ -148,7 +147,7 @@ ToggleSwitch* MakeToggle(engine::Node* parent, const std::string& name) {
   frame->type = engine::Image::Type::Sliced;
   auto* button = node->AddBehaviour<engine::Button>();
   button->targetGraphic = frame;
-  button->onClick.AddListener([] { UiAudio::Play(kClickSound); });
+  node->AddBehaviour<SoundButton>();
   engine::Node* check = MakeNode("Checkmark", node);
   engine::RectTransform::Of(check)->Stretch(kToggleCheckInset, kToggleCheckInset, kToggleCheckInset, kToggleCheckInset);
   auto* mark = check->AddBehaviour<engine::Image>();

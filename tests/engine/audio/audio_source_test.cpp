@@ -36,7 +36,7 @@ TEST_F(AudioSourceTest, OneShotsPlayAtSourceVolumeTimesScaleAndFollowVolumeChang
   source_->SetVolume(0.5f);
   source_->PlayOneShot(Clip("click", 0.2f), 0.8f);
   ASSERT_EQ(audio_->calls().size(), 1u);
-  const auto& play = audio_->calls()[0];
+  const auto play = audio_->calls()[0];
   EXPECT_EQ(play.op, Op::Play);
   EXPECT_EQ(play.clip, "click");
   EXPECT_FLOAT_EQ(play.volume, 0.4f);
