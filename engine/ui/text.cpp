@@ -111,11 +111,13 @@ const TextLayout& Text::CurrentLayout() {
   return LayoutFor(MakeKey(r.width, r.height, wrap), layout_, layoutKey_, layoutValid_);
 }
 
-float Text::PreferredWidth() { return LayoutFor(MakeKey(0, 0, false), measured_, measuredKey_, measuredValid_).width; }
+float Text::PreferredWidth() {
+  return LayoutFor(MakeKey(0, 0, false), unwrapped_, unwrappedKey_, unwrappedValid_).width;
+}
 
 float Text::PreferredHeight(float width) {
-  if (!wrap || width <= 0) return LayoutFor(MakeKey(0, 0, false), measured_, measuredKey_, measuredValid_).height;
-  return LayoutFor(MakeKey(width, 0, true), measured_, measuredKey_, measuredValid_).height;
+  if (!wrap || width <= 0) return LayoutFor(MakeKey(0, 0, false), unwrapped_, unwrappedKey_, unwrappedValid_).height;
+  return LayoutFor(MakeKey(width, 0, true), atWidth_, atWidthKey_, atWidthValid_).height;
 }
 
 LayoutSizes Text::GetLayoutSizes(int axis, float crossSize) {

@@ -63,9 +63,11 @@ class Text : public Graphic, public LayoutSource {
   float CanvasScale() const;
 
   std::string text_;
-  TextLayout layout_, measured_;
-  Key layoutKey_{}, measuredKey_{};
-  bool layoutValid_ = false, measuredValid_ = false;
+  // The drawn layout, the unwrapped one (preferred width) and the one at
+  // the width a layout group asked about (preferred height).
+  TextLayout layout_, unwrapped_, atWidth_;
+  Key layoutKey_{}, unwrappedKey_{}, atWidthKey_{};
+  bool layoutValid_ = false, unwrappedValid_ = false, atWidthValid_ = false;
 };
 
 }  // namespace engine

@@ -54,16 +54,50 @@ Routine DragTo(Vec2 from, Vec2 to, double seconds) {
   Input::PointerUp(to);
 }
 
-std::string ValidateDrag(const std::vector<std::string>& args) {
-  double x, y, d;
-  if (!Script::ParseNumber(args[1], x) || !Script::ParseNumber(args[2], y)) {
-    return "expected window coordinates X Y after the node name, got '" + args[1] + " " + args[2] + "'";
+// The node name at the start of the arguments: one word, or words in double
+// quotes ("Play Button"). `rest` gets the arguments after it.
+bool SplitName(const std::vector<std::string>& args, std::string& name, std::vector<std::string>& rest) {
+  name.clear();
+  rest.clear();
+  if (args.empty()) return false;
+  size_t i = 0;
+  if (args[0].front() == '"') {
+    name = args[0];
+    while (!(name.size() >= 2 && name.back() == '"') && ++i < args.size()) name += " " + args[i];
+    if (name.size() < 2 || name.back() != '"') return false;
+    name = name.substr(1, name.size() - 2);
+  } else {
+    name = args[0];
   }
-  if (args.size() > 3 && (!Script::ParseNumber(args[3], d) || d <= 0)) {
-    return "expected a drag duration in seconds above 0, got '" + args[3] + "'";
+  rest.assign(args.begin() + long(std::min(i + 1, args.size())), args.end());
+  return !name.empty();
+}
+
+std::string ValidateTap(const std::vector<std::string>& args) {
+  std::string name;
+  std::vector<std::string> rest;
+  if (!SplitName(args, name, rest)) return "expected a node name (in double quotes when it has spaces)";
+  if (!rest.empty()) return "tapnode takes only a node name; put a name with spaces in double quotes";
+  return "";
+}
+
+std::string ValidateDrag(const std::vector<std::string>& args) {
+  std::string name;
+  std::vector<std::string> rest;
+  if (!SplitName(args, name, rest)) return "expected a node name (in double quotes when it has spaces)";
+  if (rest.size() < 2 || rest.size() > 3) return "dragnode takes NAME X Y [DURATION]";
+  double x, y, d;
+  if (!Script::ParseNumber(rest[0], x) || !Script::ParseNumber(rest[1], y)) {
+    return "expected window coordinates X Y after the node name, got '" + rest[0] + " " + rest[1] + "'";
+  }
+  if (rest.size() > 2 && (!Script::ParseNumber(rest[2], d) || d <= 0)) {
+    return "expected a drag duration in seconds above 0, got '" + rest[2] + "'";
   }
   return "";
 }
+
+// Arguments a name in quotes may spread over.
+constexpr size_t kMaxScriptArgs = 64;
 
 }  // namespace
 
@@ -97,20 +131,26 @@ std::optional<Vec2> UiAutomation::Locate(const std::string& name) {
 
 void UiAutomation::RegisterScriptCommands() {
   if (Script::FindCommand("tapnode")) return;
-  Script::RegisterCommand("tapnode", {1, 1, nullptr, [](const ScriptEvent& e) {
-                                        auto at = Locate(e.args[0]);
-                                        if (!at) return NotFound(e.args[0]);
+  Script::RegisterCommand("tapnode", {1, kMaxScriptArgs, ValidateTap, [](const ScriptEvent& e) {
+                                        std::string name;
+                                        std::vector<std::string> rest;
+                                        SplitName(e.args, name, rest);
+                                        auto at = Locate(name);
+                                        if (!at) return NotFound(name);
                                         Input::PointerDown(*at);
                                         Scheduler::Start(ReleaseNextFrame(*at));
                                         return std::string();
                                       }});
-  Script::RegisterCommand("dragnode", {3, 4, ValidateDrag, [](const ScriptEvent& e) {
-                                         auto from = Locate(e.args[0]);
-                                         if (!from) return NotFound(e.args[0]);
+  Script::RegisterCommand("dragnode", {3, kMaxScriptArgs, ValidateDrag, [](const ScriptEvent& e) {
+                                         std::string name;
+                                         std::vector<std::string> rest;
+                                         SplitName(e.args, name, rest);
+                                         auto from = Locate(name);
+                                         if (!from) return NotFound(name);
                                          double x = 0, y = 0, seconds = kDefaultDragSeconds;
-                                         Script::ParseNumber(e.args[1], x);
-                                         Script::ParseNumber(e.args[2], y);
-                                         if (e.args.size() > 3) Script::ParseNumber(e.args[3], seconds);
+                                         Script::ParseNumber(rest[0], x);
+                                         Script::ParseNumber(rest[1], y);
+                                         if (rest.size() > 2) Script::ParseNumber(rest[2], seconds);
                                          Input::PointerDown(*from);
                                          Scheduler::Start(DragTo(*from, {float(x), float(y)}, seconds));
                                          return std::string();

@@ -13,7 +13,8 @@ class Node;
 //   <seconds> tapnode NAME                 taps the centre of the active UI node NAME
 //   <seconds> dragnode NAME X Y [DURATION] presses on it, moves to window point
 //                                          X Y over DURATION seconds (0.3 by default), releases
-// A name nothing answers to fails the script line.
+// A NAME with spaces goes in double quotes ("Play Button"). A name nothing
+// answers to fails the script line.
 class UiAutomation {
  public:
   static constexpr double kDefaultDragSeconds = 0.3;

@@ -31,6 +31,14 @@ class UiAutomationTest : public testing::UiFixture {
   }
 };
 
+TEST_F(UiAutomationTest, QuotedNamesMayHoldSpaces) {
+  auto* button = ImageBox("Play Button", {540, 960}, {200, 100})->node()->AddBehaviour<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  EXPECT_EQ(Run("0 tapnode \"Play Button\"", 3), "");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiAutomationTest, TapnodeClicksTheNamedButton) {
   auto* hidden = ImageBox("Play", {200, 200}, {100, 100})->node()->AddBehaviour<Button>();
   hidden->node()->SetActive(false);  // inactive nodes do not answer to their name
@@ -52,6 +60,8 @@ TEST_F(UiAutomationTest, UnknownNameFailsTheLine) {
   std::string error;
   EXPECT_FALSE(Script::Parse("0 dragnode Handle x 10\n", events, error));
   EXPECT_FALSE(Script::Parse("0 dragnode Handle 10 10 0\n", events, error));
+  EXPECT_FALSE(Script::Parse("0 tapnode \"Play Button\n", events, error));  // quote never closed
+  EXPECT_FALSE(Script::Parse("0 tapnode Play Button\n", events, error));    // spaces need quotes
   EXPECT_NE(error.find("line 1"), std::string::npos);
 }
 
