@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "src/framework/game_module.h"
@@ -14,9 +15,15 @@ class GameModuleProfiled : public GameModule {
   // tags naming it resolve even before the module first asks for it.
   GameModuleProfiled() { EnsureRecordClass<DataType, ModuleData>(engine::TypeName<DataType>()); }
 
-  // The module's record, looked up once and then cached.
+  // The module's record, looked up once and then cached. The link is looked
+  // up again when the document itself was replaced (the profile was loaded
+  // after the module first asked), so changes never go to a stale record.
   static DataType& Data() {
-    if (!dataLink) dataLink = LocalProfile::Data().GetDataFor<DataType>();
+    ProfileData& document = LocalProfile::Data();
+    if (!dataLink || dataGeneration != LocalProfile::DocumentGeneration()) {
+      dataLink = document.GetDataFor<DataType>();
+      dataGeneration = LocalProfile::DocumentGeneration();
+    }
     return *dataLink;
   }
   static void ResetDataLink() { dataLink.reset(); }
@@ -27,6 +34,7 @@ class GameModuleProfiled : public GameModule {
 
  protected:
   static inline std::shared_ptr<DataType> dataLink;
+  static inline uint64_t dataGeneration = 0;
 };
 
 }  // namespace drumfield

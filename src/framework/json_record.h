@@ -54,6 +54,14 @@
 // honoured only as an object's first member. Records used by value must be
 // default-constructible and copyable. Use ToJsonText / FromJsonText /
 // Utils::Clone (json_utils.h) to write, read and copy.
+//
+// Reading is strict about shapes (a text where a number belongs, a null
+// where an Int2 belongs, an unknown "$type", nesting deeper than 256 levels
+// all throw JsonError) and lenient about values: an enumeration value or key
+// name the game does not know, or a null number, keeps the default and adds a
+// warning (FromJsonText's optional warnings list). A module record without a
+// declaration is still tagged and read back, but as an empty object: declare
+// every member that must be saved.
 
 #include <string_view>
 

@@ -34,6 +34,7 @@ namespace {
 
 struct ProfileState {
   std::unique_ptr<ProfileData> data;
+  uint64_t generation = 0;
   bool loadedOnce = false;
   bool isTest = false;
 };
@@ -41,6 +42,11 @@ struct ProfileState {
 ProfileState& State() {
   static ProfileState state;
   return state;
+}
+
+void Install(std::unique_ptr<ProfileData> document) {
+  State().data = std::move(document);
+  ++State().generation;
 }
 
 // Moves an unreadable profile.json out of the way, so the next save does not
@@ -65,12 +71,13 @@ void KeepUnreadableFileAside() {
 }  // namespace
 
 ProfileData& LocalProfile::Data() {
-  auto& data = State().data;
-  if (!data) data = std::make_unique<ProfileData>();
-  return *data;
+  if (!State().data) Install(std::make_unique<ProfileData>());
+  return *State().data;
 }
 
-void LocalProfile::OverrideData(std::unique_ptr<ProfileData> document) { State().data = std::move(document); }
+void LocalProfile::OverrideData(std::unique_ptr<ProfileData> document) { Install(std::move(document)); }
+
+uint64_t LocalProfile::DocumentGeneration() { return State().generation; }
 
 ModuleTypes LocalProfile::GetDependencies() { return ModuleTypesOf<LocalConfig>(); }
 
@@ -88,7 +95,7 @@ void LocalProfile::OnApplicationQuit() {
 void LocalProfile::Reset() {
   auto fresh = std::make_unique<ProfileData>();
   fresh->updatedAt = static_cast<double>(engine::Clock::UnixSeconds());
-  State().data = std::move(fresh);
+  Install(std::move(fresh));
 }
 
 engine::Promise<> LocalProfile::LoadLocalProfile() {
@@ -99,12 +106,12 @@ engine::Promise<> LocalProfile::LoadLocalProfile() {
     auto document =
         std::make_unique<ProfileData>(FromJsonText<ProfileData>(text, ComposeSerializerSettings(), &warnings));
     for (const auto& warning : warnings) Log::Message("profile.json: " + warning);
-    State().data = std::move(document);
+    Install(std::move(document));
     Log::Message("Profile loaded.");
   } catch (const std::exception& e) {
     Log::Message(std::string("Can't load local profile, creating a blank one...") + e.what());
     KeepUnreadableFileAside();
-    State().data = std::make_unique<ProfileData>();
+    Install(std::make_unique<ProfileData>());
   }
   State().loadedOnce = true;
   Data().Migrate();
@@ -137,12 +144,16 @@ engine::Promise<> LocalProfile::MigrateProfile() {
 }
 
 void LocalProfile::TestInitialize() {
-  State().data = std::make_unique<ProfileData>();
+  Install(std::make_unique<ProfileData>());
   State().isTest = true;
 }
 
 bool LocalProfile::IsTest() { return State().isTest; }
 bool LocalProfile::LoadedOnce() { return State().loadedOnce; }
-void LocalProfile::ResetStateForTests() { State() = ProfileState{}; }
+void LocalProfile::ResetStateForTests() {
+  uint64_t generation = State().generation;
+  State() = ProfileState{};
+  State().generation = generation + 1;
+}
 
 }  // namespace drumfield

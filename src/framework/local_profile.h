@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ class LocalProfile : public GameModule {
   static ProfileData& Data();
   // Replaces the document in memory; nothing is saved.
   static void OverrideData(std::unique_ptr<ProfileData> document);
+  // Changes whenever the document is replaced (load, reset, override).
+  static uint64_t DocumentGeneration();
 
   ModuleTypes GetDependencies() override;
   engine::Promise<> Initialize() override;

@@ -210,5 +210,16 @@ TEST_F(LocalProfileTest, FailedSaveKeepsTheInMemoryDocumentAndTheOldFile) {
   EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [](auto& l) { return l.find("can't replace") != std::string::npos; }));
 }
 
+TEST_F(LocalProfileTest, ARecordAskedForBeforeTheLoadFollowsTheLoadedDocument) {
+  WriteFile("profile.json", R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": 5}}})");
+  Wallet::ResetDataLink();
+  Wallet::Data().coins = 1;  // a module that reads its record before the profile is loaded
+  Load();
+  EXPECT_EQ(Wallet::Data().coins, 5);
+  Wallet::Data().coins = 6;
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(SavedProfile()["modules"]["WalletData"]["coins"], 6) << "the change reaches the file";
+}
+
 }  // namespace profile_test
 }  // namespace drumfield
