@@ -2,9 +2,13 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "src/framework/game_root.h"
 #include "src/art/art_asset_provider.h"
 #include "src/scenes/asset_gallery.h"
+#include "src/scenes/lobby_settings.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/widgets/widgets.h"
 
 namespace drumfield {
 namespace {
@@ -16,6 +20,23 @@ void RegisterStartingScene(const char* path) {
   });
 }
 
+// The lobby until its hub exists: a meadow, the game's name and the settings.
+void BuildPlaceholderLobby(engine::Scene&) {
+  engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
+  engine::Node* canvas = Widgets::MakeCanvas("LobbyCanvas");
+  auto* sky = Widgets::MakeQuad(canvas, "Sky", UiSkin::kLobbySky);
+  engine::RectTransform::Of(sky->node())->Stretch();
+  auto* grass = Widgets::MakeQuad(canvas, "Grass", UiSkin::kLobbyGrass);
+  auto* grassRect = engine::RectTransform::Of(grass->node());
+  grassRect->SetAnchors({0, 0}, {1, 0.45f});
+  grassRect->sizeDelta = {0, 0};
+  auto* title = Widgets::MakeLabel(canvas, "GameTitle", "", UiSkin::kTitleSize * 1.6f, UiSkin::kLightText);
+  title->SetText("Drumfield");
+  engine::RectTransform::Of(title->node())->Place({0.5f, 0.5f}, {0, 300}, {900, 200});
+  canvas->AddBehaviour<PopupManager>();
+  AddLobbySettings(canvas);
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
@@ -24,9 +45,10 @@ void RegisterGameScenes() {
   registered = true;
   RegisterArtProvider();
   RegisterAssetGalleryScene();
-  for (const char* path : {"Scenes/splash", "Scenes/lobby", "Scenes/gameplay", "Scenes/cutscene"}) {
+  for (const char* path : {"Scenes/splash", "Scenes/gameplay", "Scenes/cutscene"}) {
     RegisterStartingScene(path);
   }
+  engine::SceneManager::Register("Scenes/lobby", BuildPlaceholderLobby);
 }
 
 }  // namespace drumfield
