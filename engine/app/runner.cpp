@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/app/application.h"
 #include "engine/app/script.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -164,7 +166,11 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
     }
   }
 
-  if (options.seed) Random::Seed(*options.seed);
+  // Without --seed every run differs (saved ids must not repeat between
+  // runs); the seed goes to the log so a session can be replayed.
+  uint64_t seed = options.seed ? *options.seed : std::random_device{}() ^ uint64_t(Clock::UnixSecondsPrecise() * 1000);
+  Random::Seed(seed);
+  PlatformLog::Info("Random seed: " + std::to_string(seed));
   Application::SetDevelopmentBuild(options.dev);
   if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
   if (!options.assets.empty()) Application::SetAssetsOverride(options.assets);

@@ -31,6 +31,9 @@ bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      // SDL also reports a touch as a mouse press; the finger events carry it,
+      // and counting both would tap twice.
+      if (e.button.which == SDL_TOUCH_MOUSEID) return true;
       int button = ButtonIndex(e.button.button);
       Vec2 p{float(e.button.x), float(e.button.y)};
       if (button < 0) {
@@ -43,6 +46,7 @@ bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize) {
       return true;
     }
     case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
       Input::PointerMove({float(e.motion.x), float(e.motion.y)});
       return true;
     case SDL_FINGERDOWN:

@@ -1,24 +1,42 @@
 #include "src/scenes/game_scenes.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "src/framework/game_root.h"
+#include "src/art/art_asset_provider.h"
+#include "src/scenes/asset_gallery.h"
+#include "src/scenes/lobby_settings.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/widgets/widgets.h"
 #include "src/framework/scene_loader.h"
 #include "src/scenes/splash_scene.h"
 
 namespace drumfield {
 namespace {
 
-// Until the real screens exist these scenes only start the framework.
-void BuildStartingScene(engine::Scene&) {
-  engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
+// Until the real screens exist each scene only starts the framework.
+void RegisterStartingScene(const char* path) {
+  engine::SceneManager::Register(path, [](engine::Scene&) {
+    engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
+  });
 }
 
-// The hub between battles; for now a camera and the framework.
-void BuildLobbyScene(engine::Scene& scene) {
-  engine::Node::Create("Main Camera")->AddBehaviour<engine::Camera>();
-  BuildStartingScene(scene);
+// The lobby until its hub exists: a meadow, the game's name and the settings.
+void BuildPlaceholderLobby(engine::Scene&) {
+  engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
+  engine::Node* canvas = Widgets::MakeCanvas("LobbyCanvas");
+  auto* sky = Widgets::MakeQuad(canvas, "Sky", UiSkin::kLobbySky);
+  engine::RectTransform::Of(sky->node())->Stretch();
+  auto* grass = Widgets::MakeQuad(canvas, "Grass", UiSkin::kLobbyGrass);
+  auto* grassRect = engine::RectTransform::Of(grass->node());
+  grassRect->SetAnchors({0, 0}, {1, 0.45f});
+  grassRect->sizeDelta = {0, 0};
+  auto* title = Widgets::MakeLabel(canvas, "GameTitle", "", UiSkin::kTitleSize * 1.6f, UiSkin::kLightText);
+  title->SetText("Drumfield");
+  engine::RectTransform::Of(title->node())->Place({0.5f, 0.5f}, {0, 300}, {900, 200});
+  canvas->AddBehaviour<PopupManager>();
+  AddLobbySettings(canvas);
 }
 
 }  // namespace
@@ -27,12 +45,14 @@ void RegisterGameScenes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  RegisterArtProvider();
+  RegisterAssetGalleryScene();
   SceneLoader::RegisterCurtainTemplate();
   engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
-  engine::SceneManager::Register("Scenes/lobby", BuildLobbyScene);
   for (const char* path : {"Scenes/gameplay", "Scenes/cutscene"}) {
-    engine::SceneManager::Register(path, BuildStartingScene);
+    RegisterStartingScene(path);
   }
+  engine::SceneManager::Register("Scenes/lobby", BuildPlaceholderLobby);
 }
 
 }  // namespace drumfield

@@ -39,4 +39,12 @@ fail_with "no scene called 'nowhere'" "$game" --headless --frames 1 --scene nowh
 printf '0 tap 100 200\n0.1 key Escape\n0.2 focus lost\n0.3 focus gained\n0.4 pause\n0.5 resume\n0.6 screenshot %s\n1 quit\n' \
   "$out/shot.png" > "$out/good.script"
 "$game" --headless --data-dir "$out/data" --script "$out/good.script" --seconds 5 2>/dev/null
+# A given seed is used as it is; without one, runs differ and log their seed.
+"$game" --headless --data-dir "$out/data" --frames 1 --seed 5 --log "$out/seeded.log" 2>/dev/null
+grep -q "Random seed: 5$" "$out/seeded.log" || { echo "the given seed is not used"; exit 1; }
+"$game" --headless --data-dir "$out/data" --frames 1 --log "$out/a.log" 2>/dev/null
+"$game" --headless --data-dir "$out/data" --frames 1 --log "$out/b.log" 2>/dev/null
+if [ "$(grep 'Random seed' "$out/a.log")" = "$(grep 'Random seed' "$out/b.log")" ]; then
+  echo "two runs without --seed used the same seed"; exit 1
+fi
 echo "startup ok"

@@ -91,3 +91,19 @@ TEST(SdlInputTest, KeyNamesAreLowerCaseAndBackIsEscape) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(SdlInputTest, ATouchIsOnePointerNotAlsoTheMouseSdlMakesOfIt) {
+  engine::Input::Reset();
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.which = SDL_TOUCH_MOUSEID;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 10;
+  press.button.y = 20;
+  engine::FeedSdlInputEvent(press, {100, 100});
+  EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+  press.button.which = 0;  // a real mouse
+  engine::FeedSdlInputEvent(press, {100, 100});
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  engine::Input::Reset();
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+namespace drumfield::bench {
+
+// Heap allocations made by this benchmark program so far (operator new is
+// replaced in this binary only).
+uint64_t AllocationCount();
+
+}  // namespace drumfield::bench

@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "src/battle/battle_host.h"
+#include "src/battle/battle_services.h"
+#include "src/battle/map.h"
+#include "src/battle/target_data.h"
+#include "src/economy/resource_id.h"
+#include "src/framework/hash_table.h"
+
+namespace drumfield {
+
+class UnitData;
+
+// The state of one battle: every live object on the grid, the index from
+// cells to the objects covering them, the units that take decisions and
+// their round-robin, the battle front and the enemy counters. It owns every
+// object ever placed in the battle, so killed units stay valid for whoever
+// still points at them (a projectile in flight, another unit's target).
+class LocationData : public BattleLocation {
+ public:
+  // Rows of the playable field.
+  static constexpr int kMinRow = -30;
+  static constexpr int kMaxRow = 150;
+  // The rectangle the cell index covers once restored.
+  static constexpr int kIndexMinX = -20;
+  static constexpr int kIndexMinY = -100;
+  static constexpr int kIndexMaxX = 20;
+  static constexpr int kIndexMaxY = 500;
+  // The front stays at least this many rows ahead of the leader.
+  static constexpr int kFrontAheadOfLeader = 5;
+  // Enemies from this many rows behind the front to kWakeAhead rows ahead of it start to think.
+  static constexpr int kWakeBehind = 3;
+  static constexpr int kWakeAhead = 9;
+  // Free-cell search around a point: rows 0..4 and columns 0..3 away.
+  static constexpr int kNearRows = 5;
+  static constexpr int kNearColumns = 4;
+
+  explicit LocationData(BattleHost& host);
+  ~LocationData() override;
+  LocationData(const LocationData&) = delete;
+  LocationData& operator=(const LocationData&) = delete;
+
+  std::vector<UnitData*> units;
+  HashTable<int, UnitData*> idIndex;
+  BattleHost* world;
+  int battleFront = 0;
+  int enemies = 0;
+  int enemiesKilled = 0;
+  std::vector<UnitData*> thinkables;
+  Map<std::shared_ptr<CellObjects>> references;
+
+  int GenerateId() { return ++seq_; }
+
+  // BattleLocation
+  const CellObjects* GetObjects(engine::Int2 cell) override;
+  const CellObjects* GetObjects(engine::Int2 cell) const;
+  engine::Int2 FindFreePositionNearPoint(engine::Int2 pos, ResourceId oid) override;
+  BattleUnit* SpawnUnit(engine::Int2 pos, ResourceId oid, int level, int teamID, engine::Int2 direction) override;
+  BattleWorld& GetWorld() override { return *world; }
+
+  // Places a new object; nothing checks that its cells are free.
+  UnitData& Spawn(engine::Int2 pos, ResourceId oid, int level, int teamID, engine::Int2 direction);
+
+  bool IsInBounds(engine::Int2 pos) const;
+  // For placing: every mask cell free of obstacles, in bounds and empty.
+  bool IsWalkableFor(engine::Int2 pos, ResourceId oid);
+  // For a step: the anchor is no obstacle, every mask cell in bounds and empty.
+  bool IsWalkableFor(engine::Int2 pos, const UnitData& character);
+  TargetData FindFreePositionOnHorizontalLine(const UnitData& forWhom, int y);
+  void Kill(UnitData& ud);
+  void MoveReferences(UnitData& unitData, engine::Int2 from, engine::Int2 to);
+  TargetData GetTargetForMe(const UnitData& me) const;
+  bool CanAttack(engine::Int2 pos, const UnitData& ud) const;
+  UnitData* GetClosest(engine::Int2 position, const FilterUnitData& filter) const;
+  UnitData* GetLeader() const;
+  void RecalculateBattleFront();
+  void UpdateTime(float time);
+  void UpdateThinkables();
+  void Restore();
+
+  // Whether any object covers the cell; reads a compact count per cell
+  // rather than the cell's set.
+  bool IsOccupied(engine::Int2 cell) const;
+
+  // The object of an id, or none.
+  UnitData* Find(int id) const;
+
+ private:
+  bool IsEmpty(engine::Int2 cell) const;
+  void AddReferences(UnitData& unit, engine::Int2 at);
+  void RemoveReferences(UnitData& unit, engine::Int2 at);
+  bool IsThinkable(const UnitData* unit) const;
+
+  // Objects covering each cell of the compiled index, kept with the sets.
+  std::vector<uint16_t> occupancy_;
+  int seq_ = 0;
+  UnitData* lastThinkable_ = nullptr;
+  std::vector<std::unique_ptr<UnitData>> owned_;
+};
+
+}  // namespace drumfield

@@ -1,0 +1,118 @@
+#pragma once
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "src/battle/battle_services.h"
+#include "src/battle/map.h"
+#include "src/framework/hash_table.h"
+
+namespace drumfield {
+
+class UnitData;
+class LocationData;
+
+using PathList = std::vector<engine::Int2>;
+
+enum class PathFindingThreadState : int32_t {
+  Inactive = 0,
+  Pending = 1,
+};
+
+// A unit's last request and the path list every search for it refills.
+struct PathFindingThreadInfo {
+  engine::Int2 target{0, 0};
+  bool attack = false;
+  PathFindingThreadState state = PathFindingThreadState::Inactive;
+  std::shared_ptr<PathList> path = std::make_shared<PathList>();
+};
+
+// Finds the cells a unit walks to reach a cell, or to come within attack
+// range of it, and supplies the grid metrics of the battle. One grid and one
+// set of scratch lists serve every search of the process; searches run to
+// completion on the main thread and allocate nothing once the grid exists.
+//
+// The search is a wave relaxation: each sweep expands the cells reached so
+// far in the order they were first reached, with eight neighbours in a
+// freshly shuffled order, stepping off an empty cell costs 1 and off an
+// occupied one 2, and a cell takes a new cost only when the cost drops and
+// the step count does not grow. A cell whose cost and steps have not changed
+// since it was last expanded cannot improve any neighbour, so sweeps only
+// expand the cells that changed, and a neighbour order is drawn only for an
+// expansion that can change something.
+class PathFinder {
+ public:
+  class PathCell final : public Resetable {
+   public:
+    static constexpr int kUnreached = INT_MAX;
+    int ap = kUnreached;
+    int seq = kUnreached;
+    void Reset() override {
+      ap = kUnreached;
+      seq = kUnreached;
+    }
+  };
+
+  // The cost grid; the search reads and writes its dense cells directly.
+  class PathCellMap : public ResetableMap<PathCell> {
+   public:
+    PathCell* Cells() { return this->Dense(); }
+  };
+
+  static constexpr int kDefaultQuote = 5;
+  // A cell whose cost, less its own step cost, exceeds this is not expanded.
+  static constexpr int kCostCutOff = 149;
+  // The search gives up sweeping at this sweep ("ERROR1!").
+  static constexpr int kMaxSweeps = 301;
+  // The backward path build gives up after this many steps ("ERROR2! path:").
+  static constexpr int kMaxPathSteps = 300;
+  static constexpr int kEmptyCellCost = 1;
+  static constexpr int kOccupiedCellCost = 2;
+
+  // The eight neighbour steps; searches replace the order with shuffled ones.
+  static std::array<engine::Int2, 8> dirs;
+  static constexpr std::array<engine::Int2, 8> kInitialDirs{
+      {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+
+  // Whether searches shuffle the neighbour order. Tests turn it off to
+  // compare searches step by step; the game always shuffles.
+  static bool shuffleDirs;
+
+  static HashTable<int, PathFindingThreadInfo> threads;
+  static int quote;
+  static PathCellMap cells;
+
+  static int Distance(engine::Int2 a, engine::Int2 b);
+  static engine::Int2 Direction(engine::Int2 a, engine::Int2 b);
+  static void SetQuote(int value) { quote = value; }
+
+  // A new cost grid over the inclusive rectangle.
+  static void Initialize(int minX, int minY, int maxX, int maxY);
+
+  // The battle's objects at `pos`; none outside its index.
+  static const CellObjects* GetObjects(const LocationData& location, engine::Int2 pos);
+  static int APForCell(const LocationData& location, engine::Int2 pos);
+  // The relaxation test: `from` replaces `to` when its steps do not grow and its cost drops.
+  static bool ComparePathCell(const PathCell& from, const PathCell* to);
+  static bool IsFinishPathCell(engine::Int2 pos, const UnitData& ud, engine::Int2 target, bool attack);
+
+  // Budgeted: an empty list once this frame's searches are used up.
+  static std::shared_ptr<PathList> FindPath(UnitData& character, engine::Int2 target, bool attack);
+  // The path from the cell after the unit's to the finish, or an empty list.
+  static std::shared_ptr<PathList> DoFindPath(UnitData& character, engine::Int2 target, bool attack);
+
+  // Replaces `dirs` with a uniformly shuffled order (unless shuffling is off).
+  static void ShuffleDirs();
+
+  // Forgets the battle whose obstacles the grid remembers, so the next
+  // search reads them again (after the field's decor changed).
+  static void RefreshObstacles();
+
+  // Back to the state of a fresh process: no grid, no requests, initial order.
+  static void ResetAll();
+};
+
+}  // namespace drumfield

@@ -1,0 +1,70 @@
+#pragma once
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/panel.h"
+
+namespace drumfield {
+
+// The one manager of a scene's menus (full screens, one at a time), side
+// menus (at most one beside the menu) and popups (stacked dialogs). It finds
+// every panel of the scene's canvases before the first frame and keeps the
+// open popups as breadcrumbs, bottom first.
+class PopupManager : public engine::Behaviour {
+ public:
+  using PanelRef = engine::Weak<engine::Panel>;
+
+  static constexpr const char* kDefaultOpenSound = "quick";
+  static constexpr const char* kDefaultCloseSound = "close";
+
+  // The manager created last; null when there is none.
+  static PopupManager* Instance();
+
+  std::vector<PanelRef> AllMenus, AllPopups, AllSideMenus;
+  PanelRef CurActiveMenu;
+  PanelRef CurActiveSideMenu;
+  bool AnimateFirstMenuAtStart = false;
+  std::string sound = kDefaultOpenSound;
+  std::string soundClose = kDefaultCloseSound;
+  bool waitingToSwitch = false;
+  std::optional<engine::Scheduler::Id> switchingEnum;
+  // The open popups, bottom first; the last is on top.
+  std::vector<PanelRef> breadcrumbs;
+
+  void OpenMenu(const std::string& menuName);
+  // Also redraws the menu's Common behaviour, if it has one.
+  void OpenMenu(engine::Panel* menu);
+  void NextMenu();
+  void OpenSideMenu(const std::string& sideMenuName);
+  void OpenSideMenu(engine::Panel* sideMenu);
+  void CloseSideMenu();
+  // An empty `model` opens the popup without one (or, when it is already
+  // open, redraws it with the model it has).
+  void OpenPopup(const std::string& popupName, const std::any& model = {});
+  void ClosePopup();
+  // The top popup, or null.
+  engine::Panel* CurrentPopup() const;
+  void GetAllHolders();
+  // The open popups that still exist, bottom first.
+  std::vector<engine::Panel*> Breadcrumbs() const;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OpenPopup(engine::Panel& popup, const std::any& model);
+  // Steps shared by both OpenMenu forms once the target is known.
+  void SwitchTo(engine::Panel& target);
+  engine::Routine ShowAfter(float seconds, PanelRef target);
+  static void ShowActivated(engine::Panel& panel);
+
+  int locatorId_ = 0;
+};
+
+}  // namespace drumfield

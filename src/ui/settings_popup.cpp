@@ -1,0 +1,72 @@
+#include "src/ui/settings_popup.h"
+
+#include <vector>
+
+#include "src/framework/game.h"
+#include "src/framework/language_button.h"
+#include "src/framework/local_config.h"
+#include "src/framework/localization.h"
+#include "src/ui/panel_kit_extensions.h"
+#include "src/ui/ui_audio.h"
+
+namespace drumfield {
+
+void SettingsPopup::Start() {
+  if (auto* slider = sound.Get()) slider->onValueChanged.AddListener([this](float v) { UpdateSound(v); });
+  if (auto* slider = music.Get()) slider->onValueChanged.AddListener([this](float v) { UpdateMusic(v); });
+}
+
+void SettingsPopup::Populate() {
+  auto* soundSlider = sound.Get();
+  auto* musicSlider = music.Get();
+  if (soundSlider) soundSlider->SetValue(UiAudio::SoundVolume());
+  if (musicSlider) musicSlider->SetValue(UiAudio::MusicVolume());
+  if (soundSlider) UpdateSound(soundSlider->value());
+  if (musicSlider) UiAudio::SetMusicVolume(musicSlider->value());
+
+  if (auto* container = languages.Get()) {
+    std::vector<engine::Node*> old;
+    for (auto& child : container->children()) old.push_back(child.get());
+    for (auto* child : old) {
+      // Out of the layout and out of scripts' reach this frame already.
+      child->SetActive(false);
+      engine::Node::Destroy(child);
+    }
+    if (languageButtonTemplate) {
+      for (const std::string& code : Localization::OfferedLanguages()) {
+        engine::Node* made = engine::Templates::Instantiate(languageButtonTemplate, container);
+        if (!made) continue;
+        made->SetName(code);
+        if (auto* button = made->GetBehaviourInChildren<LanguageButton>(true)) button->Populate(code);
+      }
+    }
+  }
+  if (auto* reset = resetButton.Get()) reset->SetActive(Game::IsDebug());
+  ShowVersion();
+}
+
+void SettingsPopup::ShowVersion() {
+  if (auto* line = version.Get()) {
+    const ConfigData* config = LocalConfig::Data();
+    std::string configVersion = config ? config->version : std::string(BaseConfigData::kDefaultVersion);
+    line->SetText(Localization::Translate(kVersionKey) + ": " + configVersion + " " + Game::meta);
+  }
+}
+
+void SettingsPopup::Awake() {
+  // A language picked in the popup shows at once in its version line too.
+  Subscribe(Localization::MSG_SWITCH_LANGUAGE, [this](const std::any&) { ShowVersion(); });
+}
+
+void SettingsPopup::UpdateSound(float volume) {
+  UiAudio::SetSoundVolume(volume);
+  UiAudio::Play(kClickSound);
+}
+
+void SettingsPopup::UpdateMusic(float volume) { UiAudio::SetMusicVolume(volume); }
+
+void SettingsPopup::Close() { PanelKitExtensions::CloseKitPopup(this); }
+
+void SettingsPopup::Restart() { Game::ResetModules(); }
+
+}  // namespace drumfield

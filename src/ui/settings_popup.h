@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/object.h"
+#include "engine/scene/node.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/framework/common.h"
+
+namespace drumfield {
+
+// The settings popup: sound and music volumes, the language, the version
+// line and, in development builds, starting over.
+class SettingsPopup : public Common {
+ public:
+  static constexpr const char* kName = "SettingsPopup";
+  static constexpr const char* kVersionKey = "ui.version";
+  static constexpr const char* kClickSound = "click";
+
+  engine::ObjectTemplate languageButtonTemplate;
+  engine::Weak<engine::Node> languages;
+  engine::Weak<engine::Text> version;
+  engine::Weak<engine::Node> resetButton;
+  engine::Weak<engine::Slider> sound;
+  engine::Weak<engine::Slider> music;
+
+  void Populate() override;
+  using Common::Populate;
+  void UpdateSound(float volume);
+  void UpdateMusic(float volume);
+  void Close();
+  void Restart();
+  void ShowVersion();
+
+  void Awake() override;
+  void Start() override;
+
+  // The popup under `canvas`, hidden (settings_popup_layout.cpp).
+  static engine::Node* Build(engine::Node* canvas);
+  // The button template of one language.
+  static engine::ObjectTemplate LanguageButtonTemplate();
+};
+
+}  // namespace drumfield

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/scene/templates.h"
+#include "src/framework/common.h"
+#include "src/ui/toast.h"
+
+namespace drumfield {
+
+// Where toasts appear: every place in the loaded scenes shows each toast
+// published under TOAST_EVENT.
+class ToastPlace : public Common {
+ public:
+  static constexpr const char* TOAST_EVENT = "TOAST_EVENT";
+
+  engine::ObjectTemplate toastTemplate;
+
+  void ShowToast(const ToastEvent& event);
+
+  void Awake() override;
+};
+
+}  // namespace drumfield

@@ -1,0 +1,91 @@
+#pragma once
+// A battle without a scene for the simulation tests: a headless host whose
+// views record what the units asked of them, and a fresh state of the
+// process-wide search, random stream and profile for every test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "src/battle/headless_battle_host.h"
+#include "src/battle/location_data.h"
+#include "src/battle/path_finder.h"
+#include "src/battle/unit_data.h"
+#include "src/battle/unit_view.h"
+#include "src/economy/player_resources.h"
+#include "src/economy/statistics.h"
+#include "src/framework/local_profile.h"
+
+namespace drumfield::testing {
+
+class RecordingView : public NullUnitView {
+ public:
+  void Flash() override { ++flashes; }
+  void HealthChanged(double amount) override { healthChanges.push_back(amount); }
+  void Die() override { ++deaths; }
+  bool HasAnimator() const override { return true; }
+  void SetTrigger(const std::string& trigger) override { triggers.push_back(trigger); }
+  void SetState(UnitState viewState, float viewWorkLeft) override {
+    state = viewState;
+    workLeft = viewWorkLeft;
+    ++stateWrites;
+  }
+
+  int flashes = 0;
+  int deaths = 0;
+  int stateWrites = 0;
+  std::vector<double> healthChanges;
+  std::vector<std::string> triggers;
+  UnitState state = UnitState::None;
+  float workLeft = -1;
+};
+
+class RecordingHost : public HeadlessBattleHost {
+ public:
+  UnitView* SpawnUnitView() override {
+    if (!withViews) return nullptr;
+    views.push_back(std::make_unique<RecordingView>());
+    return views.back().get();
+  }
+  bool withViews = true;
+  std::vector<std::unique_ptr<RecordingView>> views;
+};
+
+class SimulationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LocalProfile{}.Reset();
+    Statistics::ResetDataLink();
+    PlayerResources::ResetDataLink();
+    PathFinder::ResetAll();
+    PathFinder::shuffleDirs = true;
+    PathFinder::Initialize(-4, -20, BattleHost::kFieldWidth, 60);
+    engine::Random::Seed(20261229);
+    host.recordSounds = true;
+    location.Restore();
+    engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { logs.push_back(line); });
+  }
+  void TearDown() override {
+    engine::PlatformLog::SetSink({});
+    PathFinder::ResetAll();
+    PathFinder::shuffleDirs = true;
+    LocalProfile{}.Reset();
+    Statistics::ResetDataLink();
+    PlayerResources::ResetDataLink();
+  }
+
+  UnitData& Place(ResourceId oid, engine::Int2 cell, int team, int level = 1) {
+    return location.Spawn(cell, oid, level, team, {0, team == kPlayerTeam ? 1 : -1});
+  }
+  static RecordingView& ViewOf(const UnitData& unit) { return *static_cast<RecordingView*>(unit.avatar); }
+  bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
+
+  RecordingHost host;
+  LocationData location{host};
+  std::vector<std::string> logs;
+};
+
+}  // namespace drumfield::testing

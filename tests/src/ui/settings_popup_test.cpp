@@ -1,0 +1,157 @@
+#include "src/ui/settings_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/ui/button.h"
+#include "src/framework/documents_fixture.h"
+#include "src/framework/local_config.h"
+#include "src/framework/local_profile.h"
+#include "src/framework/localization.h"
+#include "src/framework/music.h"
+#include "src/framework/sound.h"
+#include "src/ui/confirm_popup.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/widgets/widgets.h"
+
+namespace drumfield {
+namespace {
+
+using Op = engine::NullAudioBackend::Call::Op;
+
+// A silent clip for every effect name.
+class ClipProvider : public engine::AssetProvider {
+ public:
+  engine::AudioClipPtr LoadAudio(const std::string& path) override {
+    if (!path.starts_with("Sounds/")) return nullptr;
+    return engine::AudioClip::FromSamples(path, std::vector<int16_t>(4410, 0), 44100, 1);
+  }
+};
+
+// The lobby's settings corner on a canvas, with the real language files.
+class SettingsPopupTest : public testing::DocumentsFixture {
+ protected:
+  void SetUp() override {
+    DocumentsFixture::SetUp();
+    Rx::ResetForTests();
+    Sound::ResetStateForTests();
+    Music::ResetStateForTests();
+    Localization::ResetStateForTests();
+    Localization::OverrideDeviceLanguage(SystemLanguage::English);
+    engine::AssetStore::Reset();
+    engine::AssetStore::AddProvider(std::make_shared<ClipProvider>());
+    auto backend = std::make_unique<engine::NullAudioBackend>();
+    backend_ = backend.get();
+    engine::Audio::SetBackend(std::move(backend));
+  }
+  void TearDown() override {
+    Game::ResetForTests({});
+    engine::Audio::SetBackend(nullptr);
+    engine::AssetStore::Reset();
+    Localization::OverrideDeviceLanguage(std::nullopt);
+    Localization::ResetStateForTests();
+    Sound::ResetStateForTests();
+    Music::ResetStateForTests();
+    Rx::ResetForTests();
+    DocumentsFixture::TearDown();
+  }
+  void Build() {
+    StartGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
+               ModuleFactory::Of<Localization>(), ModuleFactory::Of<Sound>(), ModuleFactory::Of<Music>()});
+    ASSERT_TRUE(Game::IsActivated<Localization>());
+    engine::Node* canvas = Widgets::MakeCanvas("Canvas");
+    manager = canvas->AddBehaviour<PopupManager>();
+    popup = SettingsPopup::Build(canvas)->GetBehaviour<SettingsPopup>();
+    ConfirmPopup::Build(canvas);
+    Frames(1);
+  }
+  void Frames(int count, float dt = 1.0f / 60) {
+    for (int i = 0; i < count; ++i) engine::Application::Step(dt);
+  }
+  std::vector<std::string> PlayedClips() const {
+    std::vector<std::string> clips;
+    for (const auto& call : backend_->calls())
+      if (call.op == Op::Play) clips.push_back(call.clip);
+    return clips;
+  }
+  static engine::Text* TextOf(engine::Node* node) { return node->GetBehaviour<engine::Text>(); }
+
+  engine::NullAudioBackend* backend_ = nullptr;
+  PopupManager* manager = nullptr;
+  SettingsPopup* popup = nullptr;
+};
+
+TEST_F(SettingsPopupTest, OpensWithTheSavedVolumesAndOneButtonPerLanguage) {
+  Build();
+  Sound::Data().volume = 0.25f;
+  Music::Data().volume = 0.5f;
+  Game::meta = "beta";
+  manager->OpenPopup(SettingsPopup::kName);
+  Frames(1);
+  EXPECT_FLOAT_EQ(popup->sound->value(), 0.25f);
+  EXPECT_FLOAT_EQ(popup->music->value(), 0.5f);
+  EXPECT_EQ(TextOf(popup->node()->Find("soundValue"))->text(), "25%");
+  std::vector<std::string> buttons;
+  for (auto& child : popup->languages->children()) buttons.push_back(child->name());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"ru-RU", "en-US"}));
+  EXPECT_EQ(TextOf(popup->languages->Find("ru-RU")->Find("Name"))->text(), "Русский");
+  EXPECT_TRUE(popup->resetButton->activeSelf());  // a development build
+  EXPECT_EQ(popup->version->text(), "Version: " + LocalConfig::Data()->version + " beta");
+  Game::meta.clear();
+}
+
+TEST_F(SettingsPopupTest, TheResetButtonIsOnlyInDevelopmentBuilds) {
+  engine::Application::SetDevelopmentBuild(false);
+  Build();
+  manager->OpenPopup(SettingsPopup::kName);
+  EXPECT_FALSE(popup->resetButton->activeSelf());
+}
+
+TEST_F(SettingsPopupTest, ControlsChangeTheSavedSettings) {
+  Build();
+  manager->OpenPopup(SettingsPopup::kName);
+  Frames(2);
+  popup->languages->Find("ru-RU")->GetBehaviour<engine::Button>()->Press();
+  EXPECT_EQ(Localization::CurrentLanguage(), "ru-RU");
+  EXPECT_EQ(TextOf(popup->node()->Find("Title"))->text(), "Настройки");
+  popup->music->SetValue(0.375f);
+  popup->sound->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(Music::Data().volume, 0.375f);
+  EXPECT_FLOAT_EQ(Sound::Data().volume, 0.5f);
+  EXPECT_EQ(TextOf(popup->node()->Find("musicValue"))->text(), "38%");
+  popup->node()->Find("Close")->GetBehaviour<engine::Button>()->Press();
+  EXPECT_EQ(manager->CurrentPopup(), nullptr);
+}
+
+TEST_F(SettingsPopupTest, ClosingWithNothingOpenStillPlaysTheCloseSound) {
+  Build();
+  manager->ClosePopup();
+  auto clips = PlayedClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/close"), clips.end());
+  EXPECT_EQ(manager->CurrentPopup(), nullptr);
+}
+
+TEST_F(SettingsPopupTest, StartingOverAsksFirst) {
+  Build();
+  manager->OpenPopup(SettingsPopup::kName);
+  Frames(2);
+  Localization::SetCurrentLanguage("ru-RU");
+  popup->music->SetValue(0.25f);
+  popup->resetButton->GetBehaviour<engine::Button>()->Press();
+  ASSERT_NE(manager->CurrentPopup(), nullptr);
+  EXPECT_EQ(manager->CurrentPopup()->name(), ConfirmPopup::kName);
+  // Cancel keeps the profile.
+  manager->CurrentPopup()->node()->Find("Cancel")->GetBehaviour<engine::Button>()->Press();
+  EXPECT_EQ(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage, "ru-RU");
+  popup->resetButton->GetBehaviour<engine::Button>()->Press();
+  Frames(2);
+  manager->CurrentPopup()->node()->Find("OK")->GetBehaviour<engine::Button>()->Press();
+  EXPECT_TRUE(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage.empty());
+  EXPECT_FLOAT_EQ(popup->music->value(), 1.0f);
+  EXPECT_EQ(manager->CurrentPopup()->name(), SettingsPopup::kName);
+}
+
+}  // namespace
+}  // namespace drumfield
