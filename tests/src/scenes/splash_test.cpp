@@ -130,7 +130,7 @@ TEST_F(SplashFlowTest, LobbyFollowsOneAndAHalfSecondsAfterStartUp) {
   EXPECT_FALSE(FindSplash()->played);
   ASSERT_NE(Music::Source(), nullptr);
   ASSERT_NE(Music::Source()->clip, nullptr);
-  EXPECT_EQ(Music::Source()->clip->name(), "Music/splash");
+  EXPECT_EQ(Music::Source()->clip, engine::AssetStore::LoadAudio("Music/splash"));
   EXPECT_TRUE(Music::Source()->loop);
   Run(0.2f);
   EXPECT_EQ(SceneLoader::CurrentScene(), "lobby");
