@@ -949,7 +949,7 @@ def splash_vgrad(d, top, bottom, top_opacity=1.0, bottom_opacity=1.0):
 def splash_background():
     """A portrait dusk over the home valley: castle, banners, drums in the grass."""
     w, h = SPLASH_W, SPLASH_H
-    d = Doc(w * 2, h * 2, view=(0, 0, w, h), prefix="splashbg", outline_width=3)
+    d = Doc(w, h, view=(0, 0, w, h), prefix="splashbg", outline_width=3)
     look = dict(sky=("#3a2a6a", "#ffb46a"), hills=["#6a5aa0", "#4f9a4a", "#3f8a3a"], sun="#ffe08a")
     rnd = random.Random("splash")
     # the sky in bands, since the rasteriser paints vertical gradients flat
