@@ -33,18 +33,18 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, std::vector<uint8_t> bytes, std::string& error) {
   if (StartsWith(bytes, "RIFF") && StartsWith(bytes, "WAVE", 8)) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
       error = SDL_GetError();
       return nullptr;
     }
     // Convert whatever the file holds to 16-bit samples at its own rate.
-    int channels = spec.channels >= 2 ? 2 : 1;
+    int channels = wavFormat.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Uint8(channels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, Uint8(channels), wavFormat.freq) < 0) {
       error = SDL_GetError();
       SDL_FreeWAV(buffer);
       return nullptr;
@@ -61,7 +61,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string name, std::vector<uin
     size_t outBytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(length);
     std::vector<int16_t> samples(outBytes / 2);
     std::memcpy(samples.data(), work.data(), samples.size() * 2);
-    return FromSamples(std::move(name), std::move(samples), spec.freq, channels);
+    return FromSamples(std::move(name), std::move(samples), wavFormat.freq, channels);
   }
   const bool ogg = StartsWith(bytes, "OggS");
   const bool mp3 = StartsWith(bytes, "ID3") || (bytes.size() > 2 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0);

@@ -82,14 +82,14 @@ TEST(SynthTest, WavIsReadBackBySdl) {
     tone.duration = 0.2f;
     synth.Add(tone);
     const auto wav = synth.Wav();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length), nullptr) << SDL_GetError();
+    EXPECT_EQ(wavFormat.freq, 22050);
+    EXPECT_EQ(wavFormat.channels, 1);
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
     EXPECT_EQ(length, synth.Samples().size() * 2);
     SDL_FreeWAV(buffer);
 }

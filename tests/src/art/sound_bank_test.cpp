@@ -35,13 +35,13 @@ struct Decoded {
 };
 
 Decoded Decode(const std::vector<uint8_t>& wav) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     Decoded out;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return out;
-    out.rate = spec.freq;
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return out;
+    out.rate = wavFormat.freq;
     out.samples.assign(reinterpret_cast<int16_t*>(buffer), reinterpret_cast<int16_t*>(buffer) + length / 2);
     SDL_FreeWAV(buffer);
     return out;
