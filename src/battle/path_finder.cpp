@@ -201,22 +201,22 @@ class Search {
     // whatever the order, and draws no neighbour order.
     unsigned open = s_.openSteps[static_cast<size_t>(p.index)];
     if (targetIndex_ >= 0 && PathFinder::Distance(p.cell, target_) == 1) open |= 1u << DirIndex(target_ - p.cell);
-    bool improves = false;
+    // The neighbours are distinct cells, so which of them improve does not
+    // depend on the order they are visited in; only the order of the updates does.
+    unsigned improving = 0;
     for (unsigned bits = open; bits; bits &= bits - 1) {
-      const int qi = p.index + s_.stepOffset[static_cast<size_t>(__builtin_ctz(bits))];
-      if (seq <= grid_[qi].seq && ap < grid_[qi].ap) {
-        improves = true;
-        break;
-      }
+      const int i = __builtin_ctz(bits);
+      const PathFinder::PathCell& to = grid_[p.index + s_.stepOffset[static_cast<size_t>(i)]];
+      if (seq <= to.seq && ap < to.ap) improving |= 1u << i;
     }
-    if (!improves) return;
+    if (!improving) return;
 
     ShuffleOrder();
     for (const uint8_t i : order_) {
-      if (!(open & (1u << i))) continue;
+      if (!(improving & (1u << i))) continue;
       const int qi = p.index + s_.stepOffset[i];
       PathFinder::PathCell& to = grid_[qi];
-      if (seq <= to.seq && ap < to.ap) {
+      {
         to.ap = ap;
         to.seq = seq;
         const Int2 q = p.cell + PathFinder::kInitialDirs[i];
