@@ -18,7 +18,9 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
+# Line tables are enough for sanitizer and crash stacks and keep the two
+# build trees small on disk.
 echo "== tests"
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DDRUMFIELD_SANITIZE=ON -DDRUMFIELD_BENCH=OFF
+run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DDRUMFIELD_SANITIZE=ON -DDRUMFIELD_BENCH=OFF
