@@ -1,0 +1,1 @@
+#include "src/battle/chunk.h"
