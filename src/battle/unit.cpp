@@ -28,6 +28,20 @@ void Unit::Bind(UnitData* unit, const std::string& name) {
   targetColor = defaultTargetColor;
   ANGLE = 0;
   if (sr) sr->color = currentColor;
+  // Until the next frame draws it, a reused view shows nothing of its
+  // previous unit, and stands where its new unit is.
+  if (sr) sr->sprite = nullptr;
+  if (shadow) shadow->sprite = nullptr;
+  PlaceAtUnit();
+}
+
+void Unit::PlaceAtUnit() {
+  if (!data_) return;
+  const engine::Vec3 cell = data_->location && data_->location->world
+                                ? data_->location->world->CellToWorld(data_->position)
+                                : engine::Vec3{float(data_->position.x), 0, float(data_->position.y)};
+  const engine::Vec3 offset = data_->Config ? data_->Config->offset : engine::Vec3{};
+  node()->SetWorldPosition(cell + World::FloatCellToWorld(data_->Offset()) + offset);
 }
 
 void Unit::Actualize() {

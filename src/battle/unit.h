@@ -79,6 +79,9 @@ class Unit : public Common, public UnitView {
   engine::Animator* Animator() const;
   // The pool hands the view out again: forget the previous unit's death.
   void OnSpawned(UnitSystem* pool);
+  // Puts the view where its unit stands: the cell, the sliding offset and
+  // the definition's drawing offset.
+  void PlaceAtUnit();
 
   UnitData* data_ = nullptr;
   engine::Weak<UnitSystem> pool_;

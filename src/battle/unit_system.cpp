@@ -137,11 +137,7 @@ void UnitSystem::Animate(Unit& view, float deltaTime) {
   if (view.sr) view.sr->sprite = sprite;
   if (view.shadow) view.shadow->sprite = sprite;
 
-  const engine::Vec3 cell = unit->location && unit->location->world
-                                ? unit->location->world->CellToWorld(unit->position)
-                                : engine::Vec3{float(unit->position.x), 0, float(unit->position.y)};
-  const engine::Vec3 offset = unit->Config ? unit->Config->offset : engine::Vec3{};
-  view.node()->SetWorldPosition(cell + World::FloatCellToWorld(unit->Offset()) + offset);
+  view.PlaceAtUnit();
 }
 
 }  // namespace drumfield

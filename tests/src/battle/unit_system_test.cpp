@@ -45,6 +45,36 @@ TEST_F(UnitSystemTest, FacingPicksTheStepAndMirrorsTheLeftHalf) {
   }
 }
 
+TEST(UnitFacingTest, StepsRoundHalvesToEven) {
+  struct Case {
+    float angle;
+    int angles;
+    UnitSystem::Facing facing;
+  };
+  const Case cases[] = {
+      // Exactly between two steps the even one wins.
+      {22.5f, 4, {0, false}},
+      {67.5f, 4, {2, false}},
+      {112.5f, 4, {2, false}},
+      {157.5f, 4, {4, false}},
+      {-22.5f, 4, {0, true}},
+      {-112.5f, 4, {2, true}},
+      {-135, 4, {3, true}},
+      {-135.01f, 4, {4, false}},
+      // Finer sheets: eight steps from up to down.
+      {180, 8, {8, false}},
+      {-100, 8, {4, true}},
+      {10, 8, {0, false}},
+      {12, 8, {1, false}},
+      // A sheet drawn from one side only.
+      {90, 1, {0, false}},
+      {135, 1, {1, false}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnitSystem::FacingFor(c.angle, c.angles), c.facing) << c.angle << " with " << c.angles << " steps";
+  }
+}
+
 TEST_F(UnitSystemTest, FrameNumbersLoopOrStopOnTheLast) {
   UnitData& unit = Place(ResourceId::Peasant, {0, 0}, kPlayerTeam);
   Unit& view = ViewOf(unit);
@@ -151,6 +181,24 @@ TEST_F(UnitSystemTest, ViewsAreReusedFromThePool) {
   // The new unit does not inherit the old one's flash.
   EXPECT_TRUE(Near(firstView->currentColor, engine::Rgba::Clear()));
   EXPECT_EQ(battle->ChildCount(), 2u);
+}
+
+TEST_F(UnitSystemTest, AReusedViewShowsNothingOfItsPreviousUnit) {
+  UnitData& first = Place(ResourceId::Peasant, {-3, 2}, kEnemyTeam, {-1, 0});
+  Unit& view = ViewOf(first);
+  pool->AnimateUnits(0);
+  ASSERT_NE(view.sr->sprite, nullptr);
+  pool->Kill(&view);
+
+  // Handed out between two frames, before any drawing.
+  UnitData& next = Place(ResourceId::Orc, {4, 6}, kEnemyTeam);
+  ASSERT_EQ(&ViewOf(next), &view);
+  EXPECT_EQ(view.sr->sprite, nullptr);
+  EXPECT_EQ(view.shadow->sprite, nullptr);
+  EXPECT_EQ(view.GetPosition(), (engine::Vec3{4, 0, 6}));
+  pool->AnimateUnits(0);
+  EXPECT_EQ(view.sr->sprite, Frame("Sprites\\Orc_1_Idle_0_0"));
+  EXPECT_EQ(view.sr->node()->transform.localScale.x, 1);
 }
 
 TEST_F(UnitSystemTest, FoundFramesAreKeptAndMissingOnesAskedForAgain) {
