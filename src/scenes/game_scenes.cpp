@@ -6,6 +6,7 @@
 #include "src/framework/game_root.h"
 #include "src/art/art_asset_provider.h"
 #include "src/scenes/asset_gallery.h"
+#include "src/scenes/battle_templates.h"
 #include "src/scenes/lobby_settings.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
@@ -48,6 +49,7 @@ void RegisterGameScenes() {
   RegisterArtProvider();
   RegisterAssetGalleryScene();
   SceneLoader::RegisterCurtainTemplate();
+  RegisterBattleTemplates();
   engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
   for (const char* path : {"Scenes/gameplay", "Scenes/cutscene"}) {
     RegisterStartingScene(path);
