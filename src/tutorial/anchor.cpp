@@ -1,6 +1,8 @@
 #include "src/tutorial/anchor.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_automation.h"
 
 namespace drumfield {
 
@@ -10,6 +12,8 @@ std::unordered_map<std::string, engine::Weak<engine::RectTransform>>& Anchor::Ca
 }
 
 void Anchor::Awake() { SetAnchor(anchor, false); }
+
+void Anchor::Start() { SetAnchor(anchor, false); }
 
 void Anchor::SetAnchor(const std::string& a, bool forceRewrite) {
   if (a.empty()) return;
@@ -22,6 +26,14 @@ void Anchor::SetAnchor(const std::string& a, bool forceRewrite) {
   if (forceRewrite || found == cache.end() || !found->second) cache[a] = rect;
 }
 
+Anchor* Anchor::Add(engine::Node* node, const std::string& name, bool forceRewrite) {
+  if (!node) return nullptr;
+  auto* anchor = node->GetBehaviour<Anchor>();
+  if (!anchor) anchor = node->AddBehaviour<Anchor>();
+  anchor->SetAnchor(name, forceRewrite);
+  return anchor;
+}
+
 engine::RectTransform* Anchor::Locate(const std::string& anc) {
   if (anc.empty()) return nullptr;
   auto& cache = Cache();
@@ -30,5 +42,19 @@ engine::RectTransform* Anchor::Locate(const std::string& anc) {
 }
 
 void Anchor::ResetAnchors() { Cache().clear(); }
+
+std::optional<engine::Vec2> Anchor::ScreenPoint(const std::string& anc) {
+  engine::RectTransform* rect = Locate(anc);
+  if (!rect || !rect->node()->activeInHierarchy() || !engine::Canvas::Find(rect->node())) return std::nullopt;
+  engine::Canvas::UpdateAllLayouts();
+  return rect->ScreenCenter();
+}
+
+void Anchor::RegisterLocator() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::UiAutomation::AddLocator(&Anchor::ScreenPoint);
+}
 
 }  // namespace drumfield
