@@ -117,6 +117,8 @@ engine::Promise<> SceneLoader::Initialize() {
 }
 
 void SceneLoader::LoadScene(const std::string& name) {
+  // The old scene's elements no longer answer to their names while it unloads.
+  Anchor::ResetAnchors();
   Log::Message("Loading scene " + name);
   SetCurtainActivity(true);
   engine::SceneManager::LoadScene(kScenePrefix + name);

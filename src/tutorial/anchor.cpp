@@ -18,7 +18,8 @@ void Anchor::Start() { SetAnchor(anchor, false); }
 void Anchor::SetAnchor(const std::string& a, bool forceRewrite) {
   if (a.empty()) return;
   anchor = a;
-  auto* rect = engine::RectTransform::Of(node());
+  // Only UI elements are registered; a plain scene node keeps its name unclaimed.
+  auto* rect = node()->GetBehaviour<engine::RectTransform>();
   if (!rect) return;
   auto& cache = Cache();
   auto found = cache.find(a);

@@ -70,6 +70,17 @@ TEST_F(AnchorTest, EmptyAndUnknownNamesFindNothing) {
   EXPECT_FALSE(Anchor::HaveAnchor(""));
 }
 
+TEST_F(AnchorTest, APlainSceneNodeIsNoElementAndStaysAsItIs) {
+  engine::Node* leader = engine::Node::Create("Leader");
+  Anchor::Add(leader, "leader");
+  Frames(1);
+  EXPECT_FALSE(Anchor::HaveAnchor("leader"));
+  EXPECT_EQ(leader->GetBehaviour<engine::RectTransform>(), nullptr);
+  // A UI element may still take the name.
+  engine::Node* health = Element("LeaderHealth", "leader");
+  EXPECT_EQ(Holder("leader"), health);
+}
+
 TEST_F(AnchorTest, ANameFilledInAfterTheElementIsMadeIsClaimedOnItsFirstFrame) {
   engine::Node* node = Widgets::MakeNode("Upgrade", canvas);
   node->AddBehaviour<Anchor>()->anchor = "heropopup.upgrade";
@@ -179,6 +190,16 @@ TEST_F(AnchorSceneTest, EveryWayOfLoadingASceneClaimsNamesAfresh) {
     ASSERT_TRUE(survivor->activeInHierarchy());
     Anchor::Add(survivor, "lobby.play", true);
   }
+}
+
+TEST_F(AnchorSceneTest, AskingTheLoaderForASceneDropsTheNamesAtOnce) {
+  ASSERT_TRUE(Anchor::HaveAnchor("only.FirstButton"));
+  SceneLoader::LoadScene("anchors-second");
+  // The switch itself waits for the end of the frame; the names do not.
+  EXPECT_FALSE(Anchor::HaveAnchor("only.FirstButton"));
+  EXPECT_FALSE(Anchor::HaveAnchor("lobby.play"));
+  Frames(1);
+  EXPECT_TRUE(Anchor::HaveAnchor("only.SecondButton"));
 }
 
 }  // namespace
