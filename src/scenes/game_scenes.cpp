@@ -12,6 +12,7 @@
 #include "src/ui/widgets/widgets.h"
 #include "src/framework/scene_loader.h"
 #include "src/scenes/splash_scene.h"
+#include "src/tutorial/anchor.h"
 
 namespace drumfield {
 namespace {
@@ -47,6 +48,7 @@ void RegisterGameScenes() {
   if (registered) return;
   registered = true;
   RegisterArtProvider();
+  Anchor::RegisterLocator();
   RegisterAssetGalleryScene();
   SceneLoader::RegisterCurtainTemplate();
   RegisterBattleTemplates();
