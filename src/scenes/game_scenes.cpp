@@ -6,6 +6,7 @@
 #include "src/framework/game_root.h"
 #include "src/art/art_asset_provider.h"
 #include "src/scenes/asset_gallery.h"
+#include "src/scenes/gameplay_scene.h"
 #include "src/scenes/lobby_settings.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
@@ -49,7 +50,8 @@ void RegisterGameScenes() {
   RegisterAssetGalleryScene();
   SceneLoader::RegisterCurtainTemplate();
   engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
-  for (const char* path : {"Scenes/gameplay", "Scenes/cutscene"}) {
+  engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
+  for (const char* path : {"Scenes/cutscene"}) {
     RegisterStartingScene(path);
   }
   engine::SceneManager::Register("Scenes/lobby", BuildPlaceholderLobby);
