@@ -7,6 +7,7 @@
 #include "src/art/art_asset_provider.h"
 #include "src/scenes/asset_gallery.h"
 #include "src/scenes/battle_templates.h"
+#include "src/scenes/gameplay_scene.h"
 #include "src/scenes/lobby_settings.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
@@ -53,7 +54,8 @@ void RegisterGameScenes() {
   SceneLoader::RegisterCurtainTemplate();
   RegisterBattleTemplates();
   engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
-  for (const char* path : {"Scenes/gameplay", "Scenes/cutscene"}) {
+  engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
+  for (const char* path : {"Scenes/cutscene"}) {
     RegisterStartingScene(path);
   }
   engine::SceneManager::Register("Scenes/lobby", BuildPlaceholderLobby);
