@@ -1,5 +1,6 @@
 #include "src/scenes/battle_templates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -287,11 +288,14 @@ void RegisterBattleTemplates() {
   }
   engine::Templates::Register("Buffs/shield", BuildShield);
   engine::Templates::Register(StartLayout().name, BuildStart);
+  // Only worlds whose file is there, found by listing the folder, so the
+  // start-up log does not list every world without a map as missing.
+  const std::vector<std::string> files = engine::AssetStore::List("Worlds");
   for (const auto& entry : EnumEntries<WorldId>()) {
     const WorldId world = entry.value;
-    if (world == WorldId::None || !engine::AssetStore::LoadText(WorldData::AssetPath(world))) continue;
-    engine::Templates::Register(
-        WorldData::AssetPath(world), [world](Node* parent) { return BuildWorld(parent, world); });
+    const std::string path = WorldData::AssetPath(world);
+    if (world == WorldId::None || std::find(files.begin(), files.end(), path) == files.end()) continue;
+    engine::Templates::Register(path, [world](Node* parent) { return BuildWorld(parent, world); });
   }
 }
 
