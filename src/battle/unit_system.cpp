@@ -27,7 +27,12 @@ UnitSystem::~UnitSystem() {
   if (Instance == this) Instance = nullptr;
 }
 
-void UnitSystem::Awake() { Instance = this; }
+void UnitSystem::Awake() {
+  Instance = this;
+  // A pool put on the battle scene without a template of its own draws the
+  // standard unit view.
+  if (!unitTemplate) unitTemplate = MakeUnitViewTemplate();
+}
 
 void UnitSystem::OnDestroy() {
   if (Instance == this) Instance = nullptr;

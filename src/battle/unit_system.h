@@ -34,6 +34,7 @@ class UnitSystem : public Common {
 
   static UnitSystem* Instance;
 
+  // The view template; the standard unit view unless set otherwise.
   engine::ObjectTemplate unitTemplate;
 
   ~UnitSystem() override;

@@ -1,5 +1,6 @@
 #include "src/scenes/battle_templates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -29,6 +30,9 @@ constexpr float kArtCellSize = 1.28f;
 // Floor tiles are laid in blocks of this many cells a side, so a piece
 // needs a handful of renderers instead of one per cell.
 constexpr int kFloorBlock = 3;
+// Neighbouring blocks overlap by this much, so no seam of background shows
+// where their edges meet between two pixels.
+constexpr float kFloorOverlap = 0.04f;
 // The floor reaches this many cells past the field's sides, so the edges
 // of the screen never show the background.
 constexpr int kFloorMargin = 3;
@@ -57,7 +61,20 @@ struct ChunkLayout {
   const char* floor;
   // Row 0 first (nearest the player); nine columns, x from -4 to 4.
   std::vector<const char*> rows;
+  // The row the floor starts at (the ground before the pieces starts below 0).
+  int firstRow = 0;
+  // Rows without layout letters (the ground before the pieces).
+  int bareRows = 0;
+
+  int height() const { return rows.empty() ? bareRows : int(rows.size()); }
 };
+
+// The ground the leader stands on, from the back of the path grid to the
+// row where the battle starts stacking pieces; no obstacles.
+const ChunkLayout& StartLayout() {
+  static const ChunkLayout layout{"Field/start", "Field/grass", {}, -20, 24};
+  return layout;
+}
 
 // The first and last row of every piece stay clear, so pieces join in any
 // order without closing the way.
@@ -104,11 +121,11 @@ void AddFloor(Node* chunkNode, const ChunkLayout& layout) {
   Node* floor = Node::Create("Floor", chunkNode);
   auto* floorDecor = floor->AddBehaviour<FloorDecor>();
   floorDecor->sprite = AssetDB::LoadSprite(layout.floor);
-  const float scale = kFloorBlock / ArtSize(floorDecor->sprite);
-  const int height = int(layout.rows.size());
+  const float scale = (kFloorBlock + kFloorOverlap) / ArtSize(floorDecor->sprite);
   const int half = Chunk::kWidth / 2 + kFloorMargin;
   // Block centres: each block covers kFloorBlock cells from its centre - 1.
-  for (int z = kFloorBlock / 2; z - kFloorBlock / 2 < height; z += kFloorBlock) {
+  for (int z = layout.firstRow + kFloorBlock / 2; z - kFloorBlock / 2 < layout.firstRow + layout.height();
+       z += kFloorBlock) {
     for (int x = -half + kFloorBlock / 2; x - kFloorBlock / 2 <= half; x += kFloorBlock) {
       Node* tile = MakeSprite(floor, "Tile", nullptr, scale, engine::SpriteFacing::Ground);
       tile->transform.localPosition = {float(x), 0, float(z)};
@@ -129,6 +146,12 @@ void AddDecor(Node* chunkNode, const DecorKind& kind, int x, int z) {
   picture->transform.localPosition = {0, kUprightLift * float(kind.size), 0};
   decor->ApplySprite();
   decor->SnapToCell();
+}
+
+Node* BuildStart(Node* parent) {
+  Node* root = Node::Create("Start", parent);
+  AddFloor(root, StartLayout());
+  return root;
 }
 
 Node* BuildChunk(Node* parent, const ChunkLayout& layout) {
@@ -152,6 +175,10 @@ struct FxTiming {
 struct FxLook {
   const char* name;
   const char* sprite;
+  // How high the picture's centre sits above the effect's point: effects on
+  // the ground stand on it, the meteor in the sky and the unit's end (shown
+  // above the unit already) stay centred.
+  float lift;
   FxTiming animation;
   int particles;             // 0: no burst
   const char* particleSprite;
@@ -167,6 +194,7 @@ Node* BuildFx(Node* parent, const FxLook& look) {
   Node* root = Node::Create(look.name, parent);
   auto sprite = AssetDB::LoadSprite(std::string("Fx/") + look.sprite);
   Node* picture = MakeSprite(root, "Sprite", sprite, 1, engine::SpriteFacing::Camera);
+  picture->transform.localPosition = {0, look.lift, 0};
   auto* animation = picture->AddBehaviour<FxAnimation>();
   animation->duration = look.animation.duration;
   animation->startScale = look.animation.startScale;
@@ -187,12 +215,12 @@ Node* BuildFx(Node* parent, const FxLook& look) {
 
 const std::vector<FxLook>& FxLooks() {
   static const std::vector<FxLook> looks = {
-      {"spawn2", "spawn2", Anim(0.5f, 0.5f, 1.4f, 1, 0), 10, "Fx/spark", {1, 1, 0.8f, 1}},
-      {"meteor", "meteor", Anim(0, 1, 1, 1, 1, 0.08f, 0.25f), 0, nullptr, {}},
-      {"meteorFall", "meteorFall", Anim(0.6f, 0.6f, 1.8f, 1, 0), 16, "Fx/smoke", {1, 0.8f, 0.5f, 1}},
-      {"icepeaks", "icepeaks", Anim(1.2f, 0.6f, 1.3f, 1, 0.2f), 8, "Fx/spark", {0.7f, 0.9f, 1, 1}},
-      {"rage", "rage", Anim(0.8f, 0.8f, 1.5f, 1, 0), 8, "Fx/spark", {1, 0.4f, 0.3f, 1}},
-      {"destroy", "destroy", Anim(0.5f, 0.5f, 1.5f, 1, 0), 12, "Fx/smoke", {0.8f, 0.8f, 0.8f, 1}},
+      {"spawn2", "spawn2", 0.2f, Anim(0.5f, 0.5f, 1.4f, 1, 0), 10, "Fx/spark", {1, 1, 0.8f, 1}},
+      {"meteor", "meteor", 0, Anim(0, 1, 1, 1, 1, 0.08f, 0.25f), 0, nullptr, {}},
+      {"meteorFall", "meteorFall", 0.3f, Anim(0.6f, 0.6f, 1.8f, 1, 0), 16, "Fx/smoke", {1, 0.8f, 0.5f, 1}},
+      {"icepeaks", "icepeaks", 0.4f, Anim(1.2f, 0.6f, 1.3f, 1, 0.2f), 8, "Fx/spark", {0.7f, 0.9f, 1, 1}},
+      {"rage", "rage", 0.4f, Anim(0.8f, 0.8f, 1.5f, 1, 0), 8, "Fx/spark", {1, 0.4f, 0.3f, 1}},
+      {"destroy", "destroy", 0, Anim(0.5f, 0.5f, 1.5f, 1, 0), 12, "Fx/smoke", {0.8f, 0.8f, 0.8f, 1}},
   };
   return looks;
 }
@@ -259,11 +287,15 @@ void RegisterBattleTemplates() {
                                 [&look](Node* parent) { return BuildFx(parent, look); });
   }
   engine::Templates::Register("Buffs/shield", BuildShield);
+  engine::Templates::Register(StartLayout().name, BuildStart);
+  // Only worlds whose file is there, found by listing the folder, so the
+  // start-up log does not list every world without a map as missing.
+  const std::vector<std::string> files = engine::AssetStore::List("Worlds");
   for (const auto& entry : EnumEntries<WorldId>()) {
     const WorldId world = entry.value;
-    if (world == WorldId::None || !engine::AssetStore::LoadText(WorldData::AssetPath(world))) continue;
-    engine::Templates::Register(
-        WorldData::AssetPath(world), [world](Node* parent) { return BuildWorld(parent, world); });
+    const std::string path = WorldData::AssetPath(world);
+    if (world == WorldId::None || std::find(files.begin(), files.end(), path) == files.end()) continue;
+    engine::Templates::Register(path, [world](Node* parent) { return BuildWorld(parent, world); });
   }
 }
 

@@ -5,8 +5,10 @@
 namespace drumfield {
 
 // Registers the battle's object templates: the field pieces ("Chunks/..."),
-// the effects ("Fx\\..."), the buff effects ("Buffs/...") and one map
-// template "Worlds/" + name for every world that has a world file.
+// the ground before them ("Field/start", placed at the scene origin: floor
+// only, rows -20 to 3), the effects ("Fx\\..."), the buff effects
+// ("Buffs/...") and one map template "Worlds/" + name for every world that
+// has a world file.
 void RegisterBattleTemplates();
 
 // The names of the field piece templates, in registration order.

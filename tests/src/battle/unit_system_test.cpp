@@ -227,7 +227,8 @@ TEST_F(UnitSystemTest, FoundFramesAreKeptAndMissingOnesAskedForAgain) {
 
 TEST_F(UnitSystemTest, TheBattleControllerHandsOutThePoolsViews) {
   engine::Node* scene = engine::Node::Create("Gameplay");
-  UnitSystem* scenePool = AddUnitSystem(scene);
+  // Put on the scene the way the scene builder does, with no template given.
+  UnitSystem* scenePool = scene->AddBehaviour<UnitSystem>();
   World* world = scene->AddBehaviour<World>();
   ASSERT_EQ(world->us, scenePool);
   EXPECT_EQ(UnitSystem::Instance, scenePool);

@@ -79,6 +79,11 @@ TEST(WorldDataTest, BrokenDocumentsGiveNoCells) {
     EXPECT_TRUE(world.cells.empty());
     EXPECT_FALSE(problems.empty());
   }
+  // Nesting deep enough to exhaust a recursive reader is refused as a whole.
+  const std::string deep = R"({"cells": [{"enemies": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
+  std::vector<std::string> problems;
+  EXPECT_TRUE(WorldData::Parse(deep, &problems).cells.empty());
+  EXPECT_FALSE(problems.empty());
 }
 
 struct BadMember {
@@ -138,6 +143,22 @@ TEST(WorldDataTest, BadMembersFallBackAndTheRestIsKept) {
     ASSERT_EQ(world.cells.size(), 2u) << "the broken cell and the good one after it are kept";
     bad.check(world.cells[0]);
     EXPECT_EQ(world.cells[1].GridPosition(), (Int2{1, 1}));
+  }
+}
+
+// Values of the wrong kind or size anywhere in a cell never throw out of
+// the reader; the cell is kept with what could be read.
+TEST(WorldDataTest, OddValuesNeverThrow) {
+  for (const char* cellJson : {
+           R"({"grid": {"x": 1.5, "y": 2}})", R"({"grid": {"x": 1e30, "y": -1e30}})", R"({"grid": {"x": null}})",
+           R"({"energyCost": 1e300, "totalChunks": 99999999999})", R"({"enemies": [{"unit": 5000000, "level": []}]})",
+           R"({"cutscene": 99, "rewards": [{"entity": "Gold", "count": {"min": 1}}]})", R"({"chunks": [null, [], {}]})",
+           R"({"position": {"x": "1", "y": true, "z": []}, "wavy": null})", R"({"": 1, "grid": {"x": 2, "y": 0, "w": 3}})"}) {
+    SCOPED_TRACE(cellJson);
+    std::vector<std::string> problems;
+    WorldData world;
+    EXPECT_NO_THROW(world = WorldData::Parse(std::string(R"({"cells": [)") + cellJson + "]}", &problems));
+    EXPECT_EQ(world.cells.size(), 1u);
   }
 }
 

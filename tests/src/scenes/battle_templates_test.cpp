@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -60,6 +61,25 @@ std::set<std::pair<int, int>> Footprints(Node* chunk) {
   return cells;
 }
 
+// The nearest and farthest scene z the floor tiles under `root` cover.
+std::pair<float, float> FloorRows(Node* root) {
+  std::vector<FloorDecor*> floors;
+  root->CollectBehavioursInChildren(floors, true);
+  float nearest = 1e9f, farthest = -1e9f;
+  for (FloorDecor* floor : floors) {
+    std::vector<engine::SpriteRenderer*> tiles;
+    floor->node()->CollectBehavioursInChildren(tiles, true);
+    for (auto* tile : tiles) {
+      if (!tile->sprite) continue;
+      const float z = tile->node()->transform.localPosition.z;
+      const float half = tile->sprite->WorldSize().y * tile->node()->transform.localScale.y / 2;
+      nearest = std::min(nearest, z - half);
+      farthest = std::max(farthest, z + half);
+    }
+  }
+  return {nearest, farthest};
+}
+
 // Whether a walker (eight directions) gets from the first row to the last.
 bool Passable(const std::set<std::pair<int, int>>& blocked, int height) {
   const int half = Chunk::kWidth / 2;
@@ -102,6 +122,10 @@ TEST_F(BattleTemplatesTest, FieldPiecesJoinAndLeaveAWayThrough) {
     floors[0]->node()->CollectBehavioursInChildren(tiles, true);
     ASSERT_FALSE(tiles.empty());
     for (auto* tile : tiles) EXPECT_EQ(tile->sprite, floors[0]->sprite);
+    // The floor covers every row of the piece, from half a cell before it.
+    auto [nearest, farthest] = FloorRows(root);
+    EXPECT_LE(nearest, -0.5f);
+    EXPECT_GE(farthest, chunk->height - 0.5f);
 
     std::vector<Decor*> decors;
     root->CollectBehavioursInChildren(decors, true);
@@ -118,6 +142,19 @@ TEST_F(BattleTemplatesTest, FieldPiecesJoinAndLeaveAWayThrough) {
     }
     EXPECT_TRUE(Passable(blocked, chunk->height));
   }
+}
+
+TEST_F(BattleTemplatesTest, TheStartGroundReachesTheFirstPieceWithoutObstacles) {
+  Node* root = Build("Field/start");
+  ASSERT_NE(root, nullptr);
+  std::vector<Decor*> decors;
+  root->CollectBehavioursInChildren(decors, true);
+  EXPECT_TRUE(decors.empty());
+  auto [nearest, farthest] = FloorRows(root);
+  // From the back of the path grid, behind the leader on row -5, to the
+  // first piece, which starts half a cell before row 4.
+  EXPECT_LE(nearest, -20.5f);
+  EXPECT_GE(farthest, 3.5f);
 }
 
 TEST_F(BattleTemplatesTest, EffectsShowTheirArtAndFade) {
