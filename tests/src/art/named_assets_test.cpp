@@ -30,7 +30,9 @@ TEST_F(NamedAssetsTest, EveryCardHasAnAvatarAndEveryUnitItsFrames) {
   constexpr int kLastFrame = 11;
   for (const auto& [id, definition] : ObjectsConfigLibrary::configs()) {
     const std::string name = ResourceIdName(id);
-    if (Units::IsUnitOrSpell(id)) EXPECT_NE(engine::AssetStore::LoadSprite("Avatars/" + name), nullptr) << name;
+    if (Units::IsUnitOrSpell(id)) {
+      EXPECT_NE(engine::AssetStore::LoadSprite("Avatars/" + name), nullptr) << name;
+    }
     if (definition->HasTag(UnitTag::Spell)) continue;
     for (const char* animation : {"Idle", "Walk", "Attack"}) {
       const std::string prefix = "Sprites\\" + name + "_1_" + animation + "_";
