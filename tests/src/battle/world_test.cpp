@@ -426,6 +426,21 @@ TEST(WorldFloatingNumbers, ColourAndTextOfAHealthChange) {
   }
 }
 
+TEST(WorldCoordinates, ScenePointsRoundToTheNearestCellWithHalvesToEven) {
+  struct Case {
+    engine::Vec3 point;
+    Int2 cell;
+  };
+  const Case cases[] = {
+      {{0.5f, 3, 1.5f}, {0, 2}},   {{-0.5f, 0, -1.5f}, {0, -2}}, {{2.5f, 0, 3.49f}, {2, 3}},
+      {{-4.51f, 0, 7.6f}, {-5, 8}}, {{3, -1, -5}, {3, -5}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(World::WorldToCell(c.point), c.cell) << c.point.x << ", " << c.point.z;
+  }
+  EXPECT_EQ(World::FloatCellToWorld({1.25f, -2.5f}), (engine::Vec3{1.25f, 0, -2.5f}));
+}
+
 TEST_F(WorldTest, EnemyProgressWithNoEnemiesIsComplete) {
   World& world = StartBattle();
   EXPECT_EQ(world.EnemyProgress(), 1);
