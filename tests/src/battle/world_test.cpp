@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
@@ -439,6 +440,21 @@ TEST(WorldCoordinates, ScenePointsRoundToTheNearestCellWithHalvesToEven) {
     EXPECT_EQ(World::WorldToCell(c.point), c.cell) << c.point.x << ", " << c.point.z;
   }
   EXPECT_EQ(World::FloatCellToWorld({1.25f, -2.5f}), (engine::Vec3{1.25f, 0, -2.5f}));
+}
+
+TEST_F(WorldTest, TheCameraFollowsTheBattleFront) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  engine::Node* rig = engine::Node::FindAnywhere("BattleCamera");
+  ASSERT_NE(rig, nullptr);
+  ASSERT_NE(rig->GetBehaviour<engine::CameraFollow>(), nullptr);
+  const float behind = rig->WorldPosition().z - world.target->WorldPosition().z;
+
+  // A unit far ahead of the leader pulls the front to its row.
+  world.Location().Spawn({0, 14}, ResourceId::Peasant, 1, kPlayerTeam, {0, 1});
+  RunFor(1.2f, kFrame);
+  EXPECT_GE(world.target->WorldPosition().z, 13);
+  EXPECT_NEAR(rig->WorldPosition().z - world.target->WorldPosition().z, behind, 1e-3);
 }
 
 TEST_F(WorldTest, EnemyProgressWithNoEnemiesIsComplete) {
