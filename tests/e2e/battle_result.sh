@@ -2,8 +2,8 @@
 # A battle played headless from its own scene: with no enemy on the field the
 # first think tick wins it, the victory popup conquers the cell at once, the
 # claim button goes back to the lobby, and the profile keeps the conquest and
-# the win. A second run quits before the first think tick: no result is
-# recorded. Both runs exit cleanly (under the sanitizers too).
+# the win. The development key W wins at once, but only in a development
+# build; a run quit before the first think tick records no result. Both runs exit cleanly (under the sanitizers too).
 set -euo pipefail
 game=$1
 out=$2
@@ -53,18 +53,27 @@ assert "Lose" not in counters, f"counters {counters}"
 print("victory: cell (0, 0) conquered, one win")
 PY
 
-# ---- leaving before the result ----
-left="$out/left"
-prepare "$left"
-printf '0.5 quit\n' > "$out/leave.script"
-"$game" --headless --dev --scene gameplay --size 540x960 --data-dir "$left" --script "$out/leave.script" \
-  --seconds 3 --log "$left.log" 2>/dev/null
-grep -q "Playing: music0" "$left.log" || fail "the second battle did not start"
-grep -q "Playing: victory\|Playing: defeat" "$left.log" && fail "a result was shown in a battle left early"
-python3 - "$left/profile.json" <<'PY'
+# ---- the W key, and leaving before the result ----
+# W wins at once in a development build only. Both runs quit before the
+# first think tick (1.05 s in), which would win the empty battle by itself.
+counters() {
+  python3 - "$1/profile.json" <<'PY'
 import json, sys
 modules = json.load(open(sys.argv[1]))["modules"]
 counters = modules.get("StatisticsData", {}).get("counters", {})
-assert "Win" not in counters and "Lose" not in counters, f"counters {counters}"
+print(" ".join(f"{k}={int(v)}" for k, v in sorted(counters.items()) if k in ("Win", "Lose")) or "none")
 PY
+}
+printf '0.4 key w\n0.8 quit\n' > "$out/wkey.script"
+release="$out/release"
+prepare "$release"
+"$game" --headless --scene gameplay --size 540x960 --data-dir "$release" --script "$out/wkey.script" \
+  --seconds 3 2>/dev/null
+[ "$(counters "$release")" = "none" ] || fail "W changed the result outside a development build: $(counters "$release")"
+dev="$out/dev"
+prepare "$dev"
+"$game" --headless --dev --scene gameplay --size 540x960 --data-dir "$dev" --script "$out/wkey.script" \
+  --seconds 3 --log "$dev.log" 2>/dev/null
+[ "$(counters "$dev")" = "Win=1" ] || fail "W did not win in a development build: $(counters "$dev")"
+grep -q "Playing: victory" "$dev.log" || fail "W did not open the victory popup"
 echo "battle result ok"
