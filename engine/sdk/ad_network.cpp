@@ -10,6 +10,7 @@ struct AdState {
   bool started = false;
   bool initialized = false;
   bool rewardedFill = true;
+  bool rewardedWatched = true;
   std::vector<std::function<void()>> waiting;
 };
 AdState& State() {
@@ -39,6 +40,15 @@ void AdNetwork::Initialize(std::function<void()> onInitialized) {
 bool AdNetwork::IsInitialized() { return State().initialized; }
 bool AdNetwork::IsRewardedLoaded() { return State().initialized && State().rewardedFill; }
 void AdNetwork::SetRewardedFillForTests(bool fill) { State().rewardedFill = fill; }
+void AdNetwork::SetRewardedWatchedForTests(bool watched) { State().rewardedWatched = watched; }
+
+void AdNetwork::ShowRewarded(std::function<void(bool earned)> onClosed) {
+  const bool earned = IsRewardedLoaded() && State().rewardedWatched;
+  Scheduler::AfterRealSeconds(0, [onClosed = std::move(onClosed), earned] {
+    if (onClosed) onClosed(earned);
+  });
+}
+
 void AdNetwork::ResetForTests() { State() = AdState{}; }
 
 }  // namespace engine

@@ -15,6 +15,11 @@ class AdNetwork {
   // from initialisation on, unless a test takes its fill away.
   static bool IsRewardedLoaded();
   static void SetRewardedFillForTests(bool fill);
+  // Shows the loaded rewarded advertisement; `onClosed` hears, on a later
+  // frame, whether the reward was earned. Without one loaded it hears false.
+  static void ShowRewarded(std::function<void(bool earned)> onClosed);
+  // Whether the viewer of the stand-in sits the advertisement out (true by default).
+  static void SetRewardedWatchedForTests(bool watched);
   static void ResetForTests();
 };
 

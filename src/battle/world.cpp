@@ -242,6 +242,7 @@ void World::Update() {
   const bool focusShown = FocusShadow::IsShown();
   if (popupOpen) return;
   AddMana(engine::Time::unscaledDeltaTime() / kSecondsPerMana);
+  if (refreshHud) refreshHud();
   PathFinder::SetQuote(kPathSearchesPerFrame);
   const float dt = engine::Time::deltaTime();
   location_->UpdateTime(focusShown ? 0 : dt / kSimulationSlowdown);
@@ -277,8 +278,12 @@ bool World::IsObstacle(engine::Int2 p) const {
 
 UnitView* World::SpawnUnitView() { return us ? us->SpawnUnit() : nullptr; }
 
-void World::SendBullet(const WorldEvent& attack, BulletType) {
-  // Until the projectile views exist the hit simply arrives after the flight.
+void World::SendBullet(const WorldEvent& attack, BulletType type) {
+  if (sendBullet) {
+    sendBullet(attack, type);
+    return;
+  }
+  // Without projectile views the hit simply arrives after the flight.
   WorldEvent hit = attack;
   Delay(kBulletFlightSeconds).Then([hit]() mutable {
     if (hit.target && hit.target->IsAlive()) hit.target->RecieveEvent(hit);
@@ -298,18 +303,18 @@ World::FloatingNumber World::FloatingNumberFor(double amount, int teamID) {
 }
 
 void World::HealthChanged(UnitData& ud, double amount) {
-  FloatingNumber number = FloatingNumberFor(amount, ud.teamID);
-  (void)number;
+  if (!showFloatingNumber) return;
+  showFloatingNumber(FloatingNumberFor(amount, ud.teamID), ud.position);
 }
 
 void World::Revive() {
-  for (UnitData* unit : location_->units) {
-    if (unit->teamID == kPlayerTeam && unit->ConfigHasTag(UnitTag::Leader)) {
-      unit->patched[StatId::Health] = 0;
-      if (unit->avatar) unit->avatar->Actualize();
-    }
-  }
   mana_ = kMaxMana;
+  for (UnitData* unit : location_->units) {
+    if (unit->teamID != kPlayerTeam || !unit->ConfigHasTag(UnitTag::Leader)) continue;
+    unit->patched[StatId::Health] = 0;
+    if (refreshHud) refreshHud();
+    if (unit->avatar) unit->avatar->Actualize();
+  }
 }
 
 engine::Node* World::FocusAnyFreePos() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -72,6 +73,16 @@ class World : public Common, public BattleHost {
   // The focus of tutorial hints.
   engine::Node* subTarget = nullptr;
   UnitSystem* us = nullptr;
+
+  // Where the battle's pieces owned by other scene behaviours join it; the
+  // scene builder connects them. Each may stay empty.
+  // Shows a floating number rising from a cell (the floating-number pool).
+  std::function<void(const FloatingNumber& number, engine::Int2 cell)> showFloatingNumber;
+  // Flies a projectile (the projectile pool). Without one the hit simply
+  // lands kBulletFlightSeconds later.
+  std::function<void(const WorldEvent& attack, BulletType type)> sendBullet;
+  // Redraws the battle HUD: every frame no popup is open, and after a revive.
+  std::function<void()> refreshHud;
 
   World();
   ~World() override;

@@ -35,10 +35,11 @@ void AddCameraRig(engine::Node* target) {
   follow->SnapToTarget();
 }
 
-// The spot where the card hand and its drop markers join the battle:
-// AddBattleHand(canvas) for the card rows and AddBattleMarkers(worldNode)
-// for the cursor and cell markers.
-void AddBattleControls(engine::Node* /*canvas*/, engine::Node* /*worldNode*/) {}
+// The spot where the pieces other scene behaviours own join the battle:
+// the card hand (AddBattleHand(canvas)) and its drop markers
+// (AddBattleMarkers(worldNode)), the projectile and floating-number pools
+// (World::sendBullet, World::showFloatingNumber) and the HUD (World::refreshHud).
+void AddBattleControls(engine::Node* /*canvas*/, engine::Node* /*worldNode*/, World& /*world*/) {}
 
 }  // namespace
 
@@ -55,8 +56,8 @@ void BuildGameplayScene(engine::Scene&) {
   AddCameraRig(world->target);
 
   engine::Node* canvas = Widgets::MakeCanvas("BattleCanvas");
-  AddBattleControls(canvas, worldNode);
-  BattleResultPopup::BuildAll(canvas);
+  AddBattleControls(canvas, worldNode, *world);
+  BattlePopups::BuildAll(canvas);
   canvas->AddBehaviour<PopupManager>();
 }
 

@@ -18,4 +18,17 @@ namespace drumfield {
 
 bool Monetization::HaveRewarded() { return engine::AdNetwork::IsRewardedLoaded(); }
 
+engine::Promise<> Monetization::ShowRewarded(const std::string& placement) {
+  if (!HaveRewarded()) return engine::Promise<>::Rejected(engine::MakeError("no rewarded advertisement for " + placement));
+  engine::Promise<> shown;
+  engine::AdNetwork::ShowRewarded([shown, placement](bool earned) mutable {
+    if (earned) {
+      shown.Resolve();
+    } else {
+      shown.Reject(engine::MakeError("the rewarded advertisement for " + placement + " was not watched"));
+    }
+  });
+  return shown;
+}
+
 }  // namespace drumfield

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/core/promise.h"
 #include "src/framework/game_module_configured.h"
 #include "src/framework/module_data.h"
 
@@ -14,6 +17,9 @@ class Monetization : public GameModuleConfigured<MonetizationData, MonetizationC
 
   // Whether a rewarded advertisement can be shown now.
   static bool HaveRewarded();
+  // Shows a rewarded advertisement; resolves when the reward was earned and
+  // rejects when it was closed early, failed, or none was ready.
+  static engine::Promise<> ShowRewarded(const std::string& placement);
 };
 
 }  // namespace drumfield

@@ -12,9 +12,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/text.h"
 #include "engine/sdk/ad_network.h"
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
@@ -26,6 +28,7 @@
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
+#include "src/economy/statistics.h"
 #include "src/framework/game.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
@@ -45,6 +48,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr const char* kPiece = "TestField/Piece";
 constexpr const char* kPieceWithRock = "TestField/PieceWithRock";
 constexpr const char* kOtherScene = "Scenes/worldtestempty";
+constexpr const char* kLobbyScene = "Scenes/lobby";
 
 // Heights handed out to the pieces in the order they are laid out, so a
 // random pick from the cell's list still gives a known field.
@@ -74,6 +78,7 @@ void RegisterTestTemplates() {
     engine::Templates::Register(fx, [](engine::Node* parent) { return engine::Node::Create("Effect", parent); });
   }
   engine::SceneManager::Register(kOtherScene, [](engine::Scene&) { engine::Node::Create("Elsewhere"); });
+  engine::SceneManager::Register(kLobbyScene, [](engine::Scene&) { engine::Node::Create("Camp"); });
   engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
 }
 
@@ -98,7 +103,8 @@ class WorldTest : public testing_support::EngineTest {
     PathFinder::ResetAll();
     Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
                          ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
-                         ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>()});
+                         ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
+                         ModuleFactory::Of<Statistics>()});
     Game::Init();
     RegisterTestTemplates();
     pieceHeights.clear();
@@ -270,7 +276,7 @@ TEST_P(ImmediateVictoryTest, OpensTheVictoryPopupAtTheFirstThinkTick) {
   EXPECT_EQ(OpenPopup(), "");
   RunFor(0.1f, kFrame);
   EXPECT_EQ(OpenPopup(), World::kVictoryPopup);
-  auto* body = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<BattleResultPopup>();
+  auto* body = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<VictoryPopup>();
   ASSERT_NE(body, nullptr);
   const auto* model = std::any_cast<FinishPopupModel>(&body->GetModelObject());
   ASSERT_NE(model, nullptr);
@@ -324,7 +330,7 @@ TEST_F(WorldTest, ReviveRestoresTheLeaderAndManaAndTheBattleGoesOn) {
   RunFor(0.1f, kFrame);
   ASSERT_EQ(OpenPopup(), World::kRevivePopup);
 
-  PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<BattleResultPopup>()->Revive();
+  PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>()->Revive();
   RunFor(1, kFrame);
   EXPECT_EQ(OpenPopup(), "");
   UnitData* leader = world.Location().GetLeader();
@@ -356,7 +362,7 @@ TEST_F(WorldTest, ManaGrowsUnderTheFocusShadowButNotWhileAPopupIsOpen) {
   RunFor(2.5f, kFrame);
   EXPECT_NEAR(world.GetMana(), 4.5f, 0.02);
 
-  PopupManager::Instance()->OpenPopup(BattleResultPopup::kPausePopup);
+  PopupManager::Instance()->OpenPopup(PausePopup::kName);
   Frames(1, kFrame);
   const float paused = world.GetMana();
   RunFor(5, kFrame);
@@ -383,10 +389,10 @@ TEST_F(WorldTest, WKeyWinsOnlyInDevelopmentBuildsAndNeverOverAnotherPopup) {
   EXPECT_EQ(OpenPopup(), "");
 
   engine::Application::SetDevelopmentBuild(true);
-  PopupManager::Instance()->OpenPopup(BattleResultPopup::kPausePopup);
+  PopupManager::Instance()->OpenPopup(PausePopup::kName);
   Frames(1, kFrame);
   PressKey("w");
-  EXPECT_EQ(OpenPopup(), BattleResultPopup::kPausePopup);
+  EXPECT_EQ(OpenPopup(), PausePopup::kName);
   EXPECT_EQ(OpenPopupCount(), 1u);
 
   PopupManager::Instance()->ClosePopup();
@@ -419,6 +425,36 @@ TEST(WorldFloatingNumbers, ColourAndTextOfAHealthChange) {
     EXPECT_EQ(n.text, c.text);
     EXPECT_EQ(n.color, c.color);
   }
+}
+
+TEST(WorldCoordinates, ScenePointsRoundToTheNearestCellWithHalvesToEven) {
+  struct Case {
+    engine::Vec3 point;
+    Int2 cell;
+  };
+  const Case cases[] = {
+      {{0.5f, 3, 1.5f}, {0, 2}},   {{-0.5f, 0, -1.5f}, {0, -2}}, {{2.5f, 0, 3.49f}, {2, 3}},
+      {{-4.51f, 0, 7.6f}, {-5, 8}}, {{3, -1, -5}, {3, -5}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(World::WorldToCell(c.point), c.cell) << c.point.x << ", " << c.point.z;
+  }
+  EXPECT_EQ(World::FloatCellToWorld({1.25f, -2.5f}), (engine::Vec3{1.25f, 0, -2.5f}));
+}
+
+TEST_F(WorldTest, TheCameraFollowsTheBattleFront) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  engine::Node* rig = engine::Node::FindAnywhere("BattleCamera");
+  ASSERT_NE(rig, nullptr);
+  ASSERT_NE(rig->GetBehaviour<engine::CameraFollow>(), nullptr);
+  const float behind = rig->WorldPosition().z - world.target->WorldPosition().z;
+
+  // A unit far ahead of the leader pulls the front to its row.
+  world.Location().Spawn({0, 14}, ResourceId::Peasant, 1, kPlayerTeam, {0, 1});
+  RunFor(1.2f, kFrame);
+  EXPECT_GE(world.target->WorldPosition().z, 13);
+  EXPECT_NEAR(rig->WorldPosition().z - world.target->WorldPosition().z, behind, 1e-3);
 }
 
 TEST_F(WorldTest, EnemyProgressWithNoEnemiesIsComplete) {
@@ -478,6 +514,188 @@ TEST_F(WorldTest, FocusOperationsMoveTheSubTarget) {
   engine::Node* free = world.FocusAnyFreePos();
   const Int2 cell = World::WorldToCell(free->transform.localPosition);
   EXPECT_EQ(cell, world.Location().FindFreePositionNearPoint(leader->position + Int2{0, 4}, ResourceId::Peasant));
+}
+
+TEST_F(WorldTest, HealthChangesProjectilesAndTheHudGoThroughTheSceneHooks) {
+  World& world = StartBattle();
+  UnitData& enemy = FarEnemy(world);
+  std::vector<std::pair<std::string, Int2>> numbers;
+  world.showFloatingNumber = [&numbers](const World::FloatingNumber& n, Int2 cell) { numbers.push_back({n.text, cell}); };
+  int shots = 0;
+  world.sendBullet = [&shots](const WorldEvent&, BulletType type) { shots += type == BulletType::Fireball; };
+  int hudRefreshes = 0;
+  world.refreshHud = [&hudRefreshes] { ++hudRefreshes; };
+
+  world.HealthChanged(enemy, -6);
+  EXPECT_EQ(numbers, (std::vector<std::pair<std::string, Int2>>{{"6", Int2{0, 120}}}));
+  WorldEvent shot;
+  shot.target = &enemy;
+  world.SendBullet(shot, BulletType::Fireball);
+  EXPECT_EQ(shots, 1);
+
+  Frames(10, kFrame);
+  EXPECT_EQ(hudRefreshes, 10);
+  PopupManager::Instance()->OpenPopup(PausePopup::kName);
+  Frames(10, kFrame);
+  EXPECT_EQ(hudRefreshes, 10) << "the HUD is left alone while a popup is open";
+  world.Revive();
+  EXPECT_EQ(hudRefreshes, 11);
+}
+
+TEST(VictoryPopupReward, AVictoryPaysAllAndADefeatATenthOfTheLargerItems) {
+  using Reward = std::vector<ContentObject<ResourceId>>;
+  struct Case {
+    const char* name;
+    Reward full;
+    bool won;
+    Reward paid;
+  };
+  const Case cases[] = {
+      {"victory", {{ResourceId::Gold, 150}, {ResourceId::Archer, 3}}, true,
+       {{ResourceId::Gold, 150}, {ResourceId::Archer, 3}}},
+      {"defeat", {{ResourceId::Gold, 150}, {ResourceId::Gem, 5}, {ResourceId::Archer, 12}}, false,
+       {{ResourceId::Gold, 15}, {ResourceId::Archer, 1}}},
+      {"defeat just above ten", {{ResourceId::Gold, 19}}, false, {{ResourceId::Gold, 1}}},
+      {"defeat below ten by a fraction", {{ResourceId::Gold, 9.9}}, false, {}},
+      {"empty", {}, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(VictoryPopup::RewardFor(c.full, c.won), c.paid);
+  }
+}
+
+class BattleResultTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Campaign().currentReward = {{ResourceId::Gold, 150}, {ResourceId::Archer, 3}};
+    Campaign().currentCellPosition = {3, 1};
+    PlayerResources::Data()[ResourceId::Gold] = 10;
+    PlayerResources::Data()[ResourceId::Archer] = 0;
+  }
+  VictoryPopup& ResultPopup() {
+    engine::Panel* top = PopupManager::Instance()->CurrentPopup();
+    EXPECT_NE(top, nullptr);
+    return *top->node()->GetBehaviour<VictoryPopup>();
+  }
+  static bool DoubleShown(VictoryPopup& popup) { return popup.doubleButton->activeSelf(); }
+};
+
+TEST_F(BattleResultTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayHome) {
+  engine::AdNetwork::Initialize(nullptr);
+  StartBattle();
+  RunFor(1.1f, kFrame);
+  ASSERT_EQ(OpenPopup(), World::kVictoryPopup);
+  VictoryPopup& popup = ResultPopup();
+  EXPECT_TRUE(WorldMap::Data().Current()->conquered.contains(Int2{3, 1}));
+  EXPECT_EQ(WorldMap::Data().totalConquered, 1);
+  EXPECT_EQ(Statistics::Get(StatisticsType::Win), 1);
+  EXPECT_EQ(popup.list->children().size(), 2u);
+  ASSERT_TRUE(DoubleShown(popup));
+
+  popup.Double();
+  Frames(2, kFrame);
+  EXPECT_TRUE(popup.doubled);
+  EXPECT_EQ(popup.reward,
+            (std::vector<ContentObject<ResourceId>>{{ResourceId::Gold, 300}, {ResourceId::Archer, 6}}));
+  EXPECT_FALSE(DoubleShown(popup));
+
+  popup.Claim();
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 310);
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Archer], 6);
+  RunFor(0.5f, kFrame);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "lobby");
+  EXPECT_EQ(World::Instance, nullptr);
+}
+
+TEST_F(BattleResultTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {
+  engine::AdNetwork::Initialize(nullptr);
+  engine::AdNetwork::SetRewardedWatchedForTests(false);
+  StartBattle();
+  RunFor(1.1f, kFrame);
+  VictoryPopup& popup = ResultPopup();
+  popup.Double();
+  Frames(2, kFrame);
+  EXPECT_FALSE(popup.doubled);
+  EXPECT_EQ(popup.reward[0].count, 150);
+  EXPECT_TRUE(DoubleShown(popup));
+}
+
+TEST_F(BattleResultTest, DefeatPaysATenthNeverOffersDoublingAndConquersNothing) {
+  Campaign().currentReward = {{ResourceId::Gold, 150}, {ResourceId::Gem, 5}};
+  engine::AdNetwork::SetRewardedFillForTests(false);
+  World& world = StartBattle();
+  FarEnemy(world);
+  RunFor(1.2f, kFrame);
+  KillLeader(world);
+  RunFor(0.1f, kFrame);
+  ASSERT_EQ(OpenPopup(), World::kDefeatPopup);
+  VictoryPopup& popup = ResultPopup();
+  EXPECT_FALSE(DoubleShown(popup));
+  EXPECT_EQ(popup.reward, (std::vector<ContentObject<ResourceId>>{{ResourceId::Gold, 15}}));
+  EXPECT_TRUE(WorldMap::Data().Current()->conquered.empty());
+  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 1);
+  popup.Claim();
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 25);
+}
+
+TEST_F(BattleResultTest, ReviveCountsDownThreeSecondsThenTurnsIntoADefeat) {
+  engine::AdNetwork::Initialize(nullptr);
+  World& world = StartBattle();
+  FarEnemy(world);
+  RunFor(1.2f, kFrame);
+  KillLeader(world);
+  RunFor(0.05f, kFrame);
+  ASSERT_EQ(OpenPopup(), World::kRevivePopup);
+  auto* revive = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>();
+  auto shown = [revive] { return revive->countText->GetBehaviour<engine::Text>()->text(); };
+  EXPECT_EQ(shown(), "3");
+  // The nearest whole second: 3 for the first half second, 0 for the last.
+  struct Step {
+    float runFor;
+    const char* text;
+  };
+  for (Step step : {Step{0.4f, "3"}, Step{0.2f, "2"}, Step{1, "1"}, Step{1, "0"}}) {
+    RunFor(step.runFor, kFrame);
+    EXPECT_EQ(shown(), step.text) << "count " << revive->count;
+    EXPECT_EQ(OpenPopup(), World::kRevivePopup);
+  }
+  RunFor(0.5f, kFrame);
+  ASSERT_EQ(OpenPopup(), World::kDefeatPopup);
+  EXPECT_EQ(OpenPopupCount(), 1u);
+  EXPECT_FALSE(ResultPopup().model()->won);
+  RunFor(1, kFrame);
+  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 1) << "the defeat opens once";
+}
+
+TEST_F(BattleResultTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
+  engine::AdNetwork::Initialize(nullptr);
+  World& world = StartBattle();
+  FarEnemy(world);
+  RunFor(1.2f, kFrame);
+  KillLeader(world);
+  RunFor(0.05f, kFrame);
+  ASSERT_EQ(OpenPopup(), World::kRevivePopup);
+  auto* revive = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>();
+  while (revive->count > kFrame * 1.5f) Frames(1, kFrame);
+  revive->Revive();
+  RunFor(1, kFrame);
+  EXPECT_EQ(OpenPopup(), "");
+  EXPECT_TRUE(world.Location().GetLeader()->IsAlive());
+  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
+}
+
+TEST_F(BattleResultTest, RetreatLeavesForTheLobbyWithoutAnyResult) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  PopupManager::Instance()->OpenPopup(PausePopup::kName);
+  Frames(1, kFrame);
+  PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<PausePopup>()->Retreat();
+  RunFor(0.5f, kFrame);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "lobby");
+  EXPECT_EQ(Statistics::Get(StatisticsType::Win) + Statistics::Get(StatisticsType::Lose), 0);
+  EXPECT_TRUE(WorldMap::Data().Current()->conquered.empty());
 }
 
 }  // namespace
