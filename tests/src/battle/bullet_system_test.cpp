@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
@@ -78,6 +80,35 @@ TEST_F(BulletSystemTest, TargetDeadMidFlightGetsNothingAndBulletStillGoesBack) {
   EXPECT_TRUE(Near(bullet->Data.target, {0, 0, 4}));
   Frames(4, 0.125f);
   EXPECT_FALSE(bullets->IsBusy(bullet));
+}
+
+// A battle object freed while the bullet flies (its battle torn down under
+// a pool that still runs): a freed target gets nothing and is no longer
+// followed; a freed shooter still lands its hit, which then names no actor.
+TEST_F(BulletSystemTest, ShooterOrTargetFreedMidFlightIsNeverReached) {
+  struct Case {
+    bool freeShooter;
+    bool freeTarget;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(::testing::Message() << "shooter " << c.freeShooter << " target " << c.freeTarget);
+    auto shooter = std::make_unique<TargetStub>(engine::Int2{0, 0});
+    auto target = std::make_unique<TargetStub>(engine::Int2{0, 4});
+    Bullet* bullet = bullets->SendBullet(Attack(*shooter, *target), BulletType::Arrow);
+    Frames(2, 0.125f);
+    if (c.freeShooter) shooter.reset();
+    if (c.freeTarget) target.reset();
+    Frames(2, 0.125f);
+    EXPECT_TRUE(bullet->finished);
+    EXPECT_TRUE(Near(bullet->Data.target, {0, 0, 4}));
+    if (target) {
+      ASSERT_EQ(target->received.size(), 1u);
+      EXPECT_EQ(target->received[0].actor, nullptr);
+      EXPECT_EQ(target->received[0].target, target.get());
+    }
+    Frames(4, 0.125f);
+    EXPECT_FALSE(bullets->IsBusy(bullet));
+  }
 }
 
 TEST_F(BulletSystemTest, FliesAnArcFromAttackerToTheTargetItFollows) {
