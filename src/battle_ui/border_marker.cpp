@@ -1,0 +1,40 @@
+#include "src/battle_ui/border_marker.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "src/battle/location_data.h"
+#include "src/battle_ui/battle_hand_host.h"
+
+namespace drumfield {
+
+BorderMarker::~BorderMarker() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void BorderMarker::Awake() {
+  Instance = this;
+  showed = false;
+}
+
+void BorderMarker::Start() {
+  // The scene sets `active` after the behaviour is added.
+  inactive = active;
+  inactive.a = 0;
+}
+
+void BorderMarker::Update() {
+  const float k = engine::Clamp01(engine::Time::deltaTime() * kEaseRate);
+  if (BattleHandHost* battle = BattleHandHost::Current()) {
+    const engine::Vec3 front = BattleHandHost::CellToWorld({0, battle->Location().battleFront});
+    node()->SetWorldPosition(engine::Vec3::Lerp(node()->WorldPosition(), front, k));
+  }
+  const engine::Rgba target = showed ? active : inactive;
+  engine::Rgba line = target;
+  if (lineMaterial) {
+    lineMaterial->color = engine::Rgba::Lerp(lineMaterial->color, target, k);
+    line = lineMaterial->color;
+  }
+  if (fill) fill->color = engine::Rgba::Lerp(line, target, k);
+}
+
+}  // namespace drumfield

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/framework/common.h"
+
+namespace drumfield {
+
+// The line along the player's front row: fades in while a unit card is
+// dragged and always glides after the front as it moves.
+class BorderMarker : public Common {
+ public:
+  static inline BorderMarker* Instance = nullptr;
+  // Position and colours close this share of the remaining gap per second
+  // (times the frame time, at most all of it).
+  static constexpr float kEaseRate = 10;
+
+  engine::Rgba active{0.5f, 0.89f, 1, 1};
+  engine::MaterialPtr lineMaterial;
+  engine::SpriteRenderer* fill = nullptr;
+  engine::Rgba inactive;
+  bool showed = false;
+
+  ~BorderMarker() override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void SetVisibility(bool visible) { showed = visible; }
+};
+
+}  // namespace drumfield

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "src/framework/common_with_model.h"
+
+namespace engine {
+class Node;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace drumfield {
+
+class UnitData;
+
+struct DragPopoverModel {
+  // The units the dragged card would affect.
+  std::vector<UnitData*> targets;
+};
+
+// The small tag that floats above the pointer while a spell is dragged over
+// the battlefield; the units the spell would hit light up on the field.
+class DragPopover : public CommonWithModel<DragPopoverModel> {
+ public:
+  static inline DragPopover* Instance = nullptr;
+  // The tag floats this far above the pointer, in canvas units.
+  static constexpr float kHeightAbovePointer = 100;
+
+  engine::RectTransform* rt = nullptr;
+  engine::RectTransform* canvas = nullptr;
+  // What is shown and hidden; the popover's own node keeps running.
+  engine::Node* body = nullptr;
+  // How many units the spell would hit, when the look has a place for it.
+  engine::Text* targetsText = nullptr;
+
+  ~DragPopover() override;
+  void Awake() override;
+  void Update() override;
+  void Populate() override;
+  using Common::Populate;
+
+  bool IsShown() const;
+};
+
+}  // namespace drumfield

@@ -1,0 +1,60 @@
+#include "src/battle_ui/world_target_marker.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "src/battle/location_data.h"
+#include "src/battle/unit_data.h"
+#include "src/battle/units_config.h"
+#include "src/battle_ui/battle_hand_host.h"
+#include "src/battle_ui/drag_popover.h"
+#include "src/economy/rounding.h"
+
+namespace drumfield {
+
+WorldTargetMarker::~WorldTargetMarker() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void WorldTargetMarker::Awake() {
+  instance_ = this;
+  node()->SetActive(false);
+}
+
+void WorldTargetMarker::SetVisiblity(bool visible) { SetVisiblity(visible, node()->WorldPosition(), false, ResourceId::None); }
+
+void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBorder, ResourceId oid) {
+  BattleHandHost* battle = BattleHandHost::Current();
+  float z = pos.z;
+  if (useBorder && battle) z = std::min(pos.z, float(battle->Location().battleFront));
+  node()->SetWorldPosition({pos.x, pos.y, z});
+
+  if (visible && battle) {
+    std::shared_ptr<UnitConfig> definition = UnitsConfigInUse().Get(oid);
+    // The highlights and the target search follow the pointer's own cell.
+    const int a = int(RoundHalfToEven(pos.x));
+    const int b = int(RoundHalfToEven(pos.z));
+    UnitTargets targets;
+    const auto& mask = definition->mask;
+    for (size_t i = 0; i < mask.size(); ++i) {
+      const engine::Int2 o = mask[i];
+      if (i >= cells.size()) cells.push_back(engine::Templates::Instantiate(cellHighlightTemplate, node()));
+      engine::Node* cell = cells[i];
+      cell->SetActive(true);
+      cell->SetWorldPosition(engine::Vec3{float(a + o.x), 0, float(b + o.y)} + kHighlightShift);
+      if (definition->canBeApplied) definition->canBeApplied(battle->Location(), oid, {a + o.x, b + o.y}, targets);
+    }
+    for (size_t i = mask.size(); i < cells.size(); ++i) cells[i]->SetActive(false);
+
+    DragPopoverModel model;
+    for (BattleUnit* unit : targets) {
+      if (auto* ud = dynamic_cast<UnitData*>(unit)) model.targets.push_back(ud);
+    }
+    if (DragPopover::Instance) DragPopover::Instance->Populate(std::any(model));
+  } else if (DragPopover::Instance) {
+    DragPopover::Instance->Populate(std::any(DragPopoverModel{}));
+  }
+  node()->SetActive(visible);
+}
+
+}  // namespace drumfield
