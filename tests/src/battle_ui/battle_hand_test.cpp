@@ -376,3 +376,33 @@ TEST_F(BattleHandTest, BorderFollowsTheFrontAndFadesWithTheDrag) {
 
 }  // namespace
 }  // namespace drumfield::testing
+
+namespace drumfield::testing {
+namespace {
+
+TEST_F(BattleHandTest, ATouchDragFollowsItsOwnFinger) {
+  RecordActs(R::Peasant);
+  host.location.battleFront = 9;
+  BuildHand();
+  using Phase = engine::Input::TouchPhase;
+  const engine::Vec2 resting = CellScreen({-3, 3});  // another finger lies on the field
+  const engine::Vec2 card = CardScreen("Peasant");
+  const engine::Vec2 target = CellScreen({2, 6});
+  Feed([=] { engine::Input::TouchEvent(1, resting, Phase::Began); });
+  Frames(1);
+  Feed([=] { engine::Input::TouchEvent(2, card, Phase::Began); });
+  Frames(1);
+  ASSERT_TRUE(Drag("Peasant")->dragging);
+  Feed([=] { engine::Input::TouchEvent(2, target, Phase::Moved); });
+  Frames(2);
+  engine::Canvas* screen = engine::Canvas::Find(canvas);
+  EXPECT_NEAR(Drag("Peasant")->LineEnd().x, screen->ScreenToCanvas(target).x, 0.5f);
+  EXPECT_NEAR(WorldTargetMarker::Instance()->node()->WorldPosition().x, 2, 1e-3f);
+  Feed([=] { engine::Input::TouchEvent(2, target, Phase::Ended); });
+  Frames(1);
+  ASSERT_EQ(acts.size(), 1u);
+  EXPECT_EQ(acts[0].cell, (engine::Int2{2, 6}));
+}
+
+}  // namespace
+}  // namespace drumfield::testing
