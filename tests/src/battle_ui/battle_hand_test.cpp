@@ -406,3 +406,35 @@ TEST_F(BattleHandTest, ATouchDragFollowsItsOwnFinger) {
 
 }  // namespace
 }  // namespace drumfield::testing
+
+namespace drumfield::testing {
+namespace {
+
+TEST_F(BattleHandTest, ASecondFingerOnAnotherCardStartsNoSecondDrag) {
+  RecordActs(R::Peasant);
+  RecordActs(R::Archer);
+  host.location.battleFront = 9;
+  BuildHand();
+  using Phase = engine::Input::TouchPhase;
+  const engine::Vec2 peasant = CardScreen("Peasant");
+  const engine::Vec2 archer = CardScreen("Archer");
+  const engine::Vec2 target = CellScreen({1, 6});
+  Feed([=] { engine::Input::TouchEvent(1, peasant, Phase::Began); });
+  Frames(1);
+  Feed([=] { engine::Input::TouchEvent(1, target, Phase::Moved); });
+  Feed([=] { engine::Input::TouchEvent(2, archer, Phase::Began); });
+  Frames(1);
+  EXPECT_FALSE(Drag("Archer")->dragging);
+  Feed([=] { engine::Input::TouchEvent(2, archer, Phase::Ended); });
+  Frames(1);
+  EXPECT_TRUE(DragToWorld::NeedSlowDown());
+  EXPECT_EQ(DragToWorld::unitConfig, UnitsConfigInUse().Get(R::Peasant));
+  Feed([=] { engine::Input::TouchEvent(1, target, Phase::Ended); });
+  Frames(1);
+  ASSERT_EQ(acts.size(), 1u);
+  EXPECT_EQ(acts[0].oid, R::Peasant);
+  EXPECT_EQ(acts[0].cell, (engine::Int2{1, 6}));
+}
+
+}  // namespace
+}  // namespace drumfield::testing
