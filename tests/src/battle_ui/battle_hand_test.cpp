@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/app/script.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_automation.h"
 #include "src/battle/unit_data.h"
 #include "src/battle_ui/border_marker.h"
 #include "src/battle_ui/drag_popover.h"
@@ -374,12 +376,6 @@ TEST_F(BattleHandTest, BorderFollowsTheFrontAndFadesWithTheDrag) {
   Frames(1);
 }
 
-}  // namespace
-}  // namespace drumfield::testing
-
-namespace drumfield::testing {
-namespace {
-
 TEST_F(BattleHandTest, ATouchDragFollowsItsOwnFinger) {
   RecordActs(R::Peasant);
   host.location.battleFront = 9;
@@ -403,12 +399,6 @@ TEST_F(BattleHandTest, ATouchDragFollowsItsOwnFinger) {
   ASSERT_EQ(acts.size(), 1u);
   EXPECT_EQ(acts[0].cell, (engine::Int2{2, 6}));
 }
-
-}  // namespace
-}  // namespace drumfield::testing
-
-namespace drumfield::testing {
-namespace {
 
 TEST_F(BattleHandTest, ASecondFingerOnAnotherCardStartsNoSecondDrag) {
   RecordActs(R::Peasant);
@@ -434,6 +424,25 @@ TEST_F(BattleHandTest, ASecondFingerOnAnotherCardStartsNoSecondDrag) {
   ASSERT_EQ(acts.size(), 1u);
   EXPECT_EQ(acts[0].oid, R::Peasant);
   EXPECT_EQ(acts[0].cell, (engine::Int2{1, 6}));
+}
+
+TEST_F(BattleHandTest, AScriptDragsACardByItsNameOntoTheField) {
+  engine::UiAutomation::RegisterScriptCommands();
+  RecordActs(R::Peasant);
+  host.location.battleFront = 9;
+  BuildHand();
+  const engine::Vec2 to = CellScreen({-1, 7});
+  std::vector<engine::ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(engine::Script::Parse("0 dragnode unit.Peasant " + std::to_string(to.x) + " " + std::to_string(to.y),
+                                    events, error))
+      << error;
+  std::string why = "not run";
+  Feed([&] { why = engine::Script::FindCommand(events[0].verb)->run(events[0]); });
+  Frames(60);
+  EXPECT_EQ(why, "");
+  ASSERT_EQ(acts.size(), 1u);
+  EXPECT_EQ(acts[0].cell, (engine::Int2{-1, 7}));
 }
 
 }  // namespace
