@@ -9,6 +9,7 @@ namespace {
 struct AdState {
   bool started = false;
   bool initialized = false;
+  bool rewardedFill = true;
   std::vector<std::function<void()>> waiting;
 };
 AdState& State() {
@@ -36,6 +37,8 @@ void AdNetwork::Initialize(std::function<void()> onInitialized) {
 }
 
 bool AdNetwork::IsInitialized() { return State().initialized; }
+bool AdNetwork::IsRewardedLoaded() { return State().initialized && State().rewardedFill; }
+void AdNetwork::SetRewardedFillForTests(bool fill) { State().rewardedFill = fill; }
 void AdNetwork::ResetForTests() { State() = AdState{}; }
 
 }  // namespace engine

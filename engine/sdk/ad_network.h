@@ -11,6 +11,10 @@ class AdNetwork {
 
   static void Initialize(std::function<void()> onInitialized);
   static bool IsInitialized();
+  // Whether a rewarded advertisement is loaded. The stand-in always has one
+  // from initialisation on, unless a test takes its fill away.
+  static bool IsRewardedLoaded();
+  static void SetRewardedFillForTests(bool fill);
   static void ResetForTests();
 };
 

@@ -1,14 +1,63 @@
 #include "src/battle/world.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
+#include "engine/app/application.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/templates.h"
+#include "src/battle/chunk.h"
+#include "src/battle/decor.h"
+#include "src/battle/finish_popup_model.h"
+#include "src/battle/path_finder.h"
 #include "src/battle/unit.h"
+#include "src/battle/unit_data.h"
 #include "src/battle/unit_system.h"
+#include "src/campaign/world_map.h"
+#include "src/cards/units.h"
+#include "src/economy/player_resources.h"
 #include "src/economy/rounding.h"
+#include "src/framework/game.h"
+#include "src/framework/log.h"
+#include "src/framework/music.h"
 #include "src/framework/sound.h"
+#include "src/services/monetization.h"
+#include "src/tutorial/focus_shadow.h"
+#include "src/ui/popup_manager.h"
 
 namespace drumfield {
+namespace {
+
+// An effect object of the battle scene, seen through a weak link: once the
+// object is destroyed (after its lifetime, or with the scene) moving it does
+// nothing, so a tween that outlives it is harmless.
+class NodeEffect : public BattleEffect {
+ public:
+  explicit NodeEffect(engine::Node* node) : node_(node) {}
+  engine::Vec3 GetPosition() const override { return node_ ? node_->WorldPosition() : position_; }
+  void SetPosition(engine::Vec3 position) override {
+    position_ = position;
+    if (auto* node = node_.Get()) node->SetWorldPosition(position);
+  }
+  engine::Vec3 GetScale() const override { return node_ ? node_->transform.localScale : scale_; }
+  void SetScale(engine::Vec3 scale) override {
+    scale_ = scale;
+    if (auto* node = node_.Get()) node->transform.localScale = scale;
+  }
+
+ private:
+  engine::Weak<engine::Node> node_;
+  engine::Vec3 position_{};
+  engine::Vec3 scale_ = engine::Vec3::One();
+};
+
+// The effect templates live under this folder.
+constexpr const char* kFxFolder = "Fx\\";
+
+}  // namespace
 
 World* World::Instance = nullptr;
 
@@ -18,6 +67,7 @@ const std::vector<engine::Int2> World::dirs = {{0, 1},  {1, 0},  {-1, 0}, {0, -1
 World::World() = default;
 
 World::~World() {
+  tornDown_ = true;
   if (Instance == this) Instance = nullptr;
 }
 
@@ -28,11 +78,179 @@ void World::Awake() {
   location_->world = this;
 }
 
-void World::Start() {}
+void World::Start() {
+  engine::Weak<World> self = this;
+  Game::Init()
+      .Then([self] {
+        if (World* world = self.Get(); world && world->IsAlive()) world->StartBattle();
+      })
+      .Catch([](const engine::Error& error) { Log::Error("World: the game did not start: " + engine::ErrorText(error)); });
+}
 
-void World::Update() {}
+void World::StartBattle() {
+  PlayerResourcesData& balances = PlayerResources::Data();
+  balances[ResourceId::BattlePoints] = 0;
+  balances[ResourceId::Mana] = kMaxMana;
+  mana_ = kMaxMana;
+  Music::Play(kBattleMusic, true);
+
+  location_->Restore();
+  LayOutField();
+  MarkObstacles();
+  PlaceEnemies();
+  PathFinder::Initialize(-kFieldWidth / 2, kPathGridFirstRow, kFieldWidth,
+                         finalCursorPosition_ + kPathGridRowsPastField);
+  PlaceLeader();
+  location_->RecalculateBattleFront();
+  MoveTarget();
+  running_ = true;
+  StartRoutine(Think());
+}
+
+void World::LayOutField() {
+  const WorldMapData& campaign = WorldMap::Data();
+  int z = kFirstChunkRow;
+  if (campaign.currentChunks.empty()) {
+    if (campaign.currentTotalChunks > 0) {
+      Log::Error("World: the battle cell names no field pieces; the field ends at row " + std::to_string(z));
+    }
+  } else {
+    for (int i = 0; i < campaign.currentTotalChunks; ++i) {
+      const int pick = engine::Random::Range(0, int(campaign.currentChunks.size()));
+      const std::string& name = campaign.currentChunks[size_t(pick)];
+      engine::ObjectTemplate piece = engine::Templates::Find(name);
+      if (!piece) {
+        Log::Error("World: no field piece " + name);
+        continue;
+      }
+      engine::Node* chunkNode = engine::Templates::Instantiate(piece, node());
+      if (!chunkNode) continue;
+      chunkNode->transform.localPosition = {0, 0, float(z)};
+      if (auto* chunk = chunkNode->GetBehaviourInChildren<Chunk>(true)) z += chunk->height;
+    }
+  }
+  finalCursorPosition_ = z;
+}
+
+void World::MarkObstacles() {
+  std::vector<Decor*> decor;
+  node()->CollectBehavioursInChildren(decor);
+  for (Decor* d : decor) {
+    const engine::Int2 cell = WorldToCell(d->node()->WorldPosition());
+    const int halfW = d->width / 2;
+    const int halfH = d->height / 2;
+    for (int dy = -halfH; dy <= halfH; ++dy) {
+      for (int dx = -halfW; dx <= halfW; ++dx) obstacles_[{cell.x + dx, cell.y + dy}] = true;
+    }
+  }
+  PathFinder::RefreshObstacles();
+}
+
+void World::PlaceEnemies() {
+  std::vector<engine::Int2> cells;
+  for (int y = kFirstEnemyRow; y <= finalCursorPosition_; ++y) {
+    for (int x = -kFieldWidth / 2; x <= kFieldWidth / 2; ++x) {
+      if (!IsObstacle({x, y})) cells.push_back({x, y});
+    }
+  }
+  std::vector<engine::Int2> free = Randomize(cells);
+  size_t next = 0;
+  for (const EnemySpawnInfo& info : WorldMap::Data().currentEnemies) {
+    for (int i = 0; i < info.count; ++i) {
+      if (next >= free.size()) {
+        Log::Message("World: no free cell left for the remaining enemies");
+        return;
+      }
+      location_->Spawn(free[next++], info.unit, info.level, kEnemyTeam, kEnemyFacing);
+    }
+  }
+}
+
+void World::PlaceLeader() {
+  const std::vector<ResourceId>& deck = Units::Data().deck;
+  ResourceId leaderId = ResourceId::HumanLeader;
+  if (deck.empty()) {
+    Log::Error("World: the deck is empty; the battle is led by the HumanLeader");
+  } else {
+    leaderId = deck.front();
+  }
+  UnitData& leader = location_->Spawn(kLeaderCell, leaderId, kLeaderLevel, kPlayerTeam, kLeaderFacing);
+  if (leader.avatar) leader.avatar->Actualize();
+}
+
+engine::Routine World::Think() {
+  co_await engine::Seconds(kThinkStartDelay);
+  while (!location_->thinkables.empty()) {
+    co_await engine::Seconds(kThinkInterval);
+    location_->UpdateThinkables();
+    CheckResult();
+  }
+}
+
+bool World::IsPopupOpen() {
+  PopupManager* popups = PopupManager::Instance();
+  return popups && popups->CurrentPopup() != nullptr;
+}
+
+void World::OpenPopup(const char* name, bool won, bool withModel) {
+  PopupManager* popups = PopupManager::Instance();
+  if (!popups) {
+    Log::Error(std::string("World: no popup manager to open ") + name);
+    return;
+  }
+  if (withModel) {
+    popups->OpenPopup(name, FinishPopupModel{won});
+  } else {
+    popups->OpenPopup(name);
+  }
+}
+
+void World::MoveTarget() {
+  if (target) target->transform.localPosition = {0, 0, float(location_->battleFront)};
+}
+
+void World::CheckResult() {
+  bool leaderAlive = false;
+  bool enemyAttackers = false;
+  for (const UnitData* unit : location_->units) {
+    if (unit->teamID == kPlayerTeam && unit->ConfigHasTag(UnitTag::Leader) && unit->IsAlive()) leaderAlive = true;
+    if (unit->teamID != kPlayerTeam && unit->HasTag(UnitTag::Attacker)) enemyAttackers = true;
+  }
+  location_->RecalculateBattleFront();
+  MoveTarget();
+  if (IsPopupOpen()) return;
+  if (enemyAttackers) {
+    if (leaderAlive) return;
+    if (Monetization::HaveRewarded()) {
+      OpenPopup(kRevivePopup, false, false);
+    } else {
+      OpenPopup(kDefeatPopup, false, true);
+    }
+    return;
+  }
+  OpenPopup(kVictoryPopup, true, true);
+}
+
+void World::Update() {
+  const bool popupOpen = IsPopupOpen();
+  // A development shortcut: never in a release build, never over another popup.
+  if (engine::Application::isDevelopmentBuild() && !popupOpen && engine::Input::GetKeyDown(kWinKey)) {
+    OpenPopup(kVictoryPopup, true, true);
+    return;
+  }
+  if (!running_) return;
+  const bool focusShown = FocusShadow::IsShown();
+  if (popupOpen) return;
+  AddMana(engine::Time::unscaledDeltaTime() / kSecondsPerMana);
+  PathFinder::SetQuote(kPathSearchesPerFrame);
+  const float dt = engine::Time::deltaTime();
+  location_->UpdateTime(focusShown ? 0 : dt / kSimulationSlowdown);
+  if (us) us->AnimateUnits(focusShown ? 0 : dt);
+}
 
 void World::OnDestroy() {
+  tornDown_ = true;
+  running_ = false;
   if (Instance == this) Instance = nullptr;
 }
 
@@ -59,23 +277,102 @@ bool World::IsObstacle(engine::Int2 p) const {
 
 UnitView* World::SpawnUnitView() { return us ? us->SpawnUnit() : nullptr; }
 
-void World::SendBullet(const WorldEvent&, BulletType) {}
+void World::SendBullet(const WorldEvent& attack, BulletType) {
+  // Until the projectile views exist the hit simply arrives after the flight.
+  WorldEvent hit = attack;
+  Delay(kBulletFlightSeconds).Then([hit]() mutable {
+    if (hit.target && hit.target->IsAlive()) hit.target->RecieveEvent(hit);
+  });
+}
 
 void World::PlaySound(const std::string& name, float volume) { Sound::Play(name, volume); }
 
-void World::HealthChanged(UnitData&, double) {}
-void World::Revive() {}
-engine::Node* World::FocusAnyFreePos() { return subTarget; }
-engine::Node* World::FocusAnyEnemy() { return subTarget; }
-engine::Node* World::FocusAnyFriend() { return subTarget; }
+World::FloatingNumber World::FloatingNumberFor(double amount, int teamID) {
+  const bool gain = amount > 0;
+  const bool bad = gain != (teamID == kPlayerTeam);
+  char digits[32];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, std::fabs(amount));
+  std::string text = gain ? "+" : "";
+  if (ec == std::errc()) text.append(digits, end);
+  return {text, bad ? redColor : engine::Rgba{1, 1, 1, 1}};
+}
 
-std::shared_ptr<BattleEffect> World::Fx(const std::string&, engine::Vec3) { return nullptr; }
-engine::Node* World::FxNode(const std::string&, engine::Vec3) { return nullptr; }
+void World::HealthChanged(UnitData& ud, double amount) {
+  FloatingNumber number = FloatingNumberFor(amount, ud.teamID);
+  (void)number;
+}
 
-engine::Promise<> World::Delay(float seconds) { return Common::Delay(seconds); }
+void World::Revive() {
+  for (UnitData* unit : location_->units) {
+    if (unit->teamID == kPlayerTeam && unit->ConfigHasTag(UnitTag::Leader)) {
+      unit->patched[StatId::Health] = 0;
+      if (unit->avatar) unit->avatar->Actualize();
+    }
+  }
+  mana_ = kMaxMana;
+}
+
+engine::Node* World::FocusAnyFreePos() {
+  if (UnitData* leader = location_->GetLeader(); leader && subTarget) {
+    const engine::Int2 near = leader->position + engine::Int2{0, kFreePosAheadOfLeader};
+    const engine::Int2 cell = location_->FindFreePositionNearPoint(near, ResourceId::Peasant);
+    subTarget->transform.localPosition = CellToWorld(cell);
+  }
+  return subTarget;
+}
+
+engine::Node* World::FocusAnyEnemy() {
+  UnitData* enemy = location_->GetClosest({0, location_->battleFront},
+                                          [](const UnitData& u) { return u.teamID == kEnemyTeam; });
+  if (enemy && subTarget) subTarget->transform.localPosition = CellToWorld(enemy->position);
+  return subTarget;
+}
+
+engine::Node* World::FocusAnyFriend() {
+  UnitData* friendUnit = location_->GetClosest({0, location_->battleFront},
+                                               [](const UnitData& u) { return u.teamID == kPlayerTeam; });
+  if (friendUnit && subTarget) subTarget->transform.localPosition = CellToWorld(friendUnit->position);
+  return subTarget;
+}
+
+engine::Node* World::FxNode(const std::string& fx, engine::Vec3 pos) {
+  engine::ObjectTemplate effect = engine::Templates::Find(kFxFolder + fx);
+  if (!effect) {
+    Log::Error("World: no effect " + std::string(kFxFolder) + fx);
+    return nullptr;
+  }
+  engine::Node* created = engine::Templates::Instantiate(effect, node());
+  if (!created) return nullptr;
+  created->SetWorldPosition(pos);
+  engine::Node::DestroyAfter(created, kFxLifetime);
+  return created;
+}
+
+std::shared_ptr<BattleEffect> World::Fx(const std::string& fx, engine::Vec3 pos) {
+  engine::Node* created = FxNode(fx, pos);
+  if (!created) return nullptr;
+  return std::make_shared<NodeEffect>(created);
+}
+
+engine::Promise<> World::Delay(float seconds) {
+  engine::Promise<> done;
+  engine::Weak<World> self = this;
+  Common::Delay(seconds).Then([self, done]() mutable {
+    if (World* world = self.Get(); world && world->IsAlive()) done.Resolve();
+  });
+  return done;
+}
 
 engine::Promise<> World::Tween(std::function<void(float)> update, float duration) {
-  return Common::Tween(std::move(update), duration);
+  engine::Promise<> done;
+  engine::Weak<World> self = this;
+  auto guarded = [self, update = std::move(update)](float t) {
+    if (World* world = self.Get(); world && world->IsAlive()) update(t);
+  };
+  Common::Tween(std::move(guarded), duration).Then([self, done]() mutable {
+    if (World* world = self.Get(); world && world->IsAlive()) done.Resolve();
+  });
+  return done;
 }
 
 }  // namespace drumfield

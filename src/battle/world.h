@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/promise.h"
+#include "engine/core/routine.h"
 #include "engine/scene/node.h"
 #include "src/battle/battle_host.h"
 #include "src/battle/location_data.h"
@@ -29,11 +31,38 @@ class World : public Common, public BattleHost {
   static constexpr float kThinkStartDelay = 1;
   static constexpr float kThinkInterval = 0.05f;
   static constexpr float kFxLifetime = 3;
+  // A projectile's flight before its hit lands.
+  static constexpr float kBulletFlightSeconds = 0.5f;
   // The field's first piece starts at this row; the leader stands at kLeaderCell.
   static constexpr int kFirstChunkRow = 4;
   static constexpr int kFirstEnemyRow = 8;
   static inline const engine::Int2 kLeaderCell{0, -5};
   static inline const engine::Rgba redColor{1, 0.6f, 0.6f, 1};
+
+  // The names of the popups the battle opens.
+  static constexpr const char* kVictoryPopup = "VictoryPopup";
+  static constexpr const char* kDefeatPopup = "DefeatPopup";
+  static constexpr const char* kRevivePopup = "RevivePopup";
+  static constexpr const char* kBattleMusic = "music0";
+  // The development key that wins the battle at once.
+  static constexpr const char* kWinKey = "w";
+  // The path grid reaches this row behind the leader and this many rows past the field.
+  static constexpr int kPathGridFirstRow = -20;
+  static constexpr int kPathGridRowsPastField = 5;
+  // The free cell the tutorial points at lies this many rows ahead of the leader.
+  static constexpr int kFreePosAheadOfLeader = 4;
+  static constexpr int kPathSearchesPerFrame = 1;
+  static inline const engine::Int2 kEnemyFacing{0, -1};
+  static inline const engine::Int2 kLeaderFacing{0, 1};
+  static constexpr int kLeaderLevel = 1;
+
+  // The text and colour of the floating number a health change shows.
+  struct FloatingNumber {
+    std::string text;
+    engine::Rgba color;
+  };
+  // Damage to the player's units and healing of enemies are red; the rest white.
+  static FloatingNumber FloatingNumberFor(double amount, int teamID);
 
   static World* Instance;
   static const std::vector<engine::Int2> dirs;
@@ -66,6 +95,8 @@ class World : public Common, public BattleHost {
   float Progress() const;
   float EnemyProgress() const;
   int FinalCursorPosition() const { return finalCursorPosition_; }
+  // Whether the battle has been laid out and runs.
+  bool IsRunning() const { return running_; }
 
   void HealthChanged(UnitData& ud, double amount);
   void Revive();
@@ -87,11 +118,26 @@ class World : public Common, public BattleHost {
   engine::Node* FxNode(const std::string& fx, engine::Vec3 pos);
 
  private:
+  void StartBattle();
+  void LayOutField();
+  void MarkObstacles();
+  void PlaceEnemies();
+  void PlaceLeader();
+  engine::Routine Think();
+  void CheckResult();
+  static bool IsPopupOpen();
+  static void OpenPopup(const char* name, bool won, bool withModel);
+  void MoveTarget();
+  // False once the battle is torn down: scheduled work then does nothing.
+  bool IsAlive() const { return !tornDown_; }
+
   // Never compiled: only decor cells are ever written.
   mutable Map<bool> obstacles_;
   float mana_ = kMaxMana;
   int finalCursorPosition_ = 0;
   std::unique_ptr<LocationData> location_;
+  bool running_ = false;
+  bool tornDown_ = false;
 };
 
 }  // namespace drumfield

@@ -14,6 +14,7 @@
 #include "src/framework/game_root.h"
 #include "src/framework/localized_text.h"
 #include "src/framework/log.h"
+#include "src/tutorial/anchor.h"
 
 namespace drumfield {
 namespace {
@@ -70,6 +71,18 @@ engine::Node* BuildCurtain(engine::Node* parent) {
   return root;
 }
 
+// Sits on the hidden root of the active scene. The engine unloads the old
+// scene before it builds the next, so UI names are dropped right before the
+// next scene claims them afresh, however the load was asked for.
+class AnchorResetOnUnload : public engine::Behaviour {
+ public:
+  void OnDestroy() override { Anchor::ResetAnchors(); }
+};
+
+void ResetAnchorsWhenUnloaded(engine::Scene& scene) {
+  if (!scene.root()->GetBehaviour<AnchorResetOnUnload>()) scene.root()->AddBehaviour<AnchorResetOnUnload>();
+}
+
 }  // namespace
 
 ModuleTypes SceneLoader::GetDependencies() { return {}; }
@@ -89,8 +102,10 @@ engine::Promise<> SceneLoader::Initialize() {
   // When start-up runs inside a scene's build, that scene's own notice follows
   // in this frame; it was named above.
   engine::Scene* startScene = engine::SceneManager::ActiveScene();
+  ResetAnchorsWhenUnloaded(*startScene);
   auto startFrame = engine::Time::frameCount();
   state.loadedListener = engine::SceneManager::AddLoadedListener([startScene, startFrame](engine::Scene& scene) {
+    ResetAnchorsWhenUnloaded(scene);
     // A load asked for while this scene was being built keeps the curtain up.
     if (!engine::SceneManager::HasPendingLoad()) SetCurtainActivity(false);
     if (&scene == startScene && engine::Time::frameCount() == startFrame) return;
@@ -102,6 +117,8 @@ engine::Promise<> SceneLoader::Initialize() {
 }
 
 void SceneLoader::LoadScene(const std::string& name) {
+  // The old scene's elements no longer answer to their names while it unloads.
+  Anchor::ResetAnchors();
   Log::Message("Loading scene " + name);
   SetCurtainActivity(true);
   engine::SceneManager::LoadScene(kScenePrefix + name);

@@ -6,11 +6,14 @@
 #include "src/framework/game_root.h"
 #include "src/art/art_asset_provider.h"
 #include "src/scenes/asset_gallery.h"
+#include "src/scenes/battle_templates.h"
+#include "src/scenes/gameplay_scene.h"
 #include "src/scenes/lobby_settings.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
 #include "src/framework/scene_loader.h"
 #include "src/scenes/splash_scene.h"
+#include "src/tutorial/anchor.h"
 
 namespace drumfield {
 namespace {
@@ -46,10 +49,13 @@ void RegisterGameScenes() {
   if (registered) return;
   registered = true;
   RegisterArtProvider();
+  Anchor::RegisterLocator();
   RegisterAssetGalleryScene();
   SceneLoader::RegisterCurtainTemplate();
+  RegisterBattleTemplates();
   engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
-  for (const char* path : {"Scenes/gameplay", "Scenes/cutscene"}) {
+  engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
+  for (const char* path : {"Scenes/cutscene"}) {
     RegisterStartingScene(path);
   }
   engine::SceneManager::Register("Scenes/lobby", BuildPlaceholderLobby);

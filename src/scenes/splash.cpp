@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/time.h"
+#include "src/campaign/dev_battle.h"
 #include "src/framework/game.h"
 #include "src/framework/log.h"
 #include "src/framework/music.h"
@@ -55,7 +56,7 @@ void Splash::LateUpdate() {
 void Splash::Play() {
   if (played) return;
   played = true;
-  SceneLoader::LoadScene(kLobbyScene);
+  SceneLoader::LoadScene(DevBattle::SceneAfterStartUp(kLobbyScene));
 }
 
 }  // namespace drumfield

@@ -1,5 +1,6 @@
 #include "src/services/monetization.h"
 
+#include "engine/sdk/ad_network.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
 
@@ -10,5 +11,11 @@ ModuleTypes Monetization::GetDependencies() { return ModuleTypesOf<LocalConfig, 
 engine::Promise<> Monetization::Initialize() {
   return engine::Promise<>::Resolved();
 }
+
+}  // namespace drumfield
+
+namespace drumfield {
+
+bool Monetization::HaveRewarded() { return engine::AdNetwork::IsRewardedLoaded(); }
 
 }  // namespace drumfield

@@ -11,6 +11,9 @@ class Monetization : public GameModuleConfigured<MonetizationData, MonetizationC
  public:
   ModuleTypes GetDependencies() override;
   engine::Promise<> Initialize() override;
+
+  // Whether a rewarded advertisement can be shown now.
+  static bool HaveRewarded();
 };
 
 }  // namespace drumfield

@@ -1,6 +1,8 @@
 #include "src/tutorial/anchor.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_automation.h"
 
 namespace drumfield {
 
@@ -11,15 +13,26 @@ std::unordered_map<std::string, engine::Weak<engine::RectTransform>>& Anchor::Ca
 
 void Anchor::Awake() { SetAnchor(anchor, false); }
 
+void Anchor::Start() { SetAnchor(anchor, false); }
+
 void Anchor::SetAnchor(const std::string& a, bool forceRewrite) {
   if (a.empty()) return;
   anchor = a;
-  auto* rect = engine::RectTransform::Of(node());
+  // Only UI elements are registered; a plain scene node keeps its name unclaimed.
+  auto* rect = node()->GetBehaviour<engine::RectTransform>();
   if (!rect) return;
   auto& cache = Cache();
   auto found = cache.find(a);
   // A destroyed element's claim has lapsed.
   if (forceRewrite || found == cache.end() || !found->second) cache[a] = rect;
+}
+
+Anchor* Anchor::Add(engine::Node* node, const std::string& name, bool forceRewrite) {
+  if (!node) return nullptr;
+  auto* anchor = node->GetBehaviour<Anchor>();
+  if (!anchor) anchor = node->AddBehaviour<Anchor>();
+  anchor->SetAnchor(name, forceRewrite);
+  return anchor;
 }
 
 engine::RectTransform* Anchor::Locate(const std::string& anc) {
@@ -30,5 +43,19 @@ engine::RectTransform* Anchor::Locate(const std::string& anc) {
 }
 
 void Anchor::ResetAnchors() { Cache().clear(); }
+
+std::optional<engine::Vec2> Anchor::ScreenPoint(const std::string& anc) {
+  engine::RectTransform* rect = Locate(anc);
+  if (!rect || !rect->node()->activeInHierarchy() || !engine::Canvas::Find(rect->node())) return std::nullopt;
+  engine::Canvas::UpdateAllLayouts();
+  return rect->ScreenCenter();
+}
+
+void Anchor::RegisterLocator() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  engine::UiAutomation::AddLocator(&Anchor::ScreenPoint);
+}
 
 }  // namespace drumfield

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/math.h"
+#include "src/battle/bullet_model.h"
+#include "src/battle/object_entity.h"
+
+namespace drumfield {
+
+class BattleUnit;
+
+// A projectile: arcs from the attacker to the target over maxTime seconds,
+// hands the carried hit to the target on arrival (if it still lives) and
+// goes back to its pool a little later, so the picture is seen landing.
+class Bullet : public ObjectEntity<BulletModel> {
+ public:
+  static constexpr float kFlightSeconds = 0.5f;
+  static constexpr float kDismissDelay = 0.4f;
+  // Height above the straight line at both ends of the flight.
+  static constexpr float kArcBase = 0.5f;
+  // The bullet turns toward where it will be this much later in the flight,
+  // until so close to the end that the direction would wobble.
+  static constexpr float kFacingLead = 0.05f;
+  static constexpr float kFacingUntil = 0.95f;
+
+  float time = 0;
+  float maxTime = kFlightSeconds;
+  bool finished = false;
+
+  using ObjectEntity<BulletModel>::Initialize;
+  void Initialize() override;
+  void UpdateTime(float deltaTime) override;
+
+  float Progress() const { return time / maxTime; }
+  // The flight point at normalised time t.
+  engine::Vec3 Posite(float t) const;
+
+  // Counts the flights of this entity; each Initialize starts a new one.
+  uint32_t Flight() const { return flight_; }
+
+  // Where a battle object is drawn: its view, or its cell when it has none.
+  static engine::Vec3 ViewPosition(const BattleUnit& unit);
+
+ private:
+  void Land();
+  void FaceAlongFlight();
+
+  // Tells a pending dismissal of an earlier flight from this one.
+  uint32_t flight_ = 0;
+};
+
+}  // namespace drumfield

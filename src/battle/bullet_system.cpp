@@ -1,0 +1,29 @@
+#include "src/battle/bullet_system.h"
+
+#include "src/battle/battle_services.h"
+
+namespace drumfield {
+
+BulletSystem::~BulletSystem() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void BulletSystem::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void BulletSystem::OnCreated() {
+  ObjectSystem<BulletModel>::OnCreated();
+  Instance = this;
+}
+
+Bullet* BulletSystem::SendBullet(const WorldEvent& attackEvent, BulletType bulletType) {
+  BulletModel model;
+  model.bulletType = bulletType;
+  model.attackEvent = attackEvent;
+  if (attackEvent.target) model.target = Bullet::ViewPosition(*attackEvent.target);
+  model.source = attackEvent.actor ? Bullet::ViewPosition(*attackEvent.actor) : model.target;
+  return dynamic_cast<Bullet*>(Spawn(model));
+}
+
+}  // namespace drumfield

@@ -1,0 +1,41 @@
+#include "src/battle/sprite_name_cache.h"
+
+#include <functional>
+
+#include "src/framework/asset_db.h"
+#include "src/framework/enum_names.h"
+
+namespace drumfield {
+
+std::string SpriteNameCache::FrameName(ResourceId unit, AnimationType animation, int step, int frame) {
+  return "Sprites\\" + EnumName(unit) + "_1_" + EnumName(animation) + "_" + std::to_string(step) + "_" +
+         std::to_string(frame);
+}
+
+size_t SpriteNameCache::KeyHash::operator()(const Key& key) const {
+  size_t hash = std::hash<int>()(static_cast<int>(key.unit));
+  auto mix = [&hash](int value) { hash = hash * 1000003u ^ std::hash<int>()(value); };
+  mix(static_cast<int>(key.animation));
+  mix(key.step);
+  mix(key.frame);
+  return hash;
+}
+
+SpriteNameCache::Entry& SpriteNameCache::EntryFor(ResourceId unit, AnimationType animation, int step, int frame) {
+  const Key key{unit, animation, step, frame};
+  auto it = entries_.find(key);
+  if (it == entries_.end()) it = entries_.emplace(key, Entry{FrameName(unit, animation, step, frame), nullptr}).first;
+  return it->second;
+}
+
+const engine::SpritePtr& SpriteNameCache::Get(ResourceId unit, AnimationType animation, int step, int frame) {
+  Entry& entry = EntryFor(unit, animation, step, frame);
+  if (!entry.sprite) entry.sprite = AssetDB::LoadSprite(entry.name);
+  return entry.sprite;
+}
+
+const std::string& SpriteNameCache::Name(ResourceId unit, AnimationType animation, int step, int frame) {
+  return EntryFor(unit, animation, step, frame).name;
+}
+
+}  // namespace drumfield

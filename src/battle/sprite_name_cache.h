@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/sprite.h"
+#include "src/battle/unit_enums.h"
+#include "src/economy/resource_id.h"
+
+namespace drumfield {
+
+// Unit frame sprites by unit, animation, facing step and frame. Each frame's
+// name is built once and a found sprite is kept, so drawing a frame builds no
+// text; a sprite the asset service does not have is asked for again on every
+// call (the asset service reports each miss).
+class SpriteNameCache {
+ public:
+  // "Sprites\<unit>_1_<animation>_<step>_<frame>".
+  static std::string FrameName(ResourceId unit, AnimationType animation, int step, int frame);
+
+  // The frame's sprite; null while the asset service has none.
+  const engine::SpritePtr& Get(ResourceId unit, AnimationType animation, int step, int frame);
+  // The frame's name, built once.
+  const std::string& Name(ResourceId unit, AnimationType animation, int step, int frame);
+
+  size_t Size() const { return entries_.size(); }
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Key {
+    ResourceId unit;
+    AnimationType animation;
+    int step;
+    int frame;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  struct Entry {
+    std::string name;
+    engine::SpritePtr sprite;
+  };
+
+  Entry& EntryFor(ResourceId unit, AnimationType animation, int step, int frame);
+
+  std::unordered_map<Key, Entry, KeyHash> entries_;
+};
+
+}  // namespace drumfield

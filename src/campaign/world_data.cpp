@@ -1,0 +1,157 @@
+#include "src/campaign/world_data.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "engine/assets/asset_store.h"
+#include "src/campaign/level_map_grid.h"
+#include "src/campaign/world_map.h"
+#include "src/framework/log.h"
+
+namespace drumfield {
+namespace {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+// Reads what it can: a member that does not fit keeps its default, and in a
+// list only the entries that do not fit are left out.
+struct LenientVisitor {
+  JsonReader& reader;
+  const Json& from;
+  std::vector<std::string>& problems;
+  std::string where;
+
+  template <class M>
+  void operator()(const char* name, M& member) {
+    auto it = from.find(name);
+    if (it == from.end()) return;
+    if constexpr (IsVector<M>::value) {
+      if (it->is_array()) {
+        M fresh;
+        size_t index = 0;
+        for (const Json& item : *it) {
+          typename M::value_type value{};
+          if (ReadOne(item, value, where + name + "[" + std::to_string(index) + "]")) fresh.push_back(value);
+          ++index;
+        }
+        member = std::move(fresh);
+        return;
+      }
+    }
+    M value = member;
+    if (ReadOne(*it, value, where + name)) member = std::move(value);
+  }
+  template <class M>
+  void WriteOnly(const char*, const M&) {}
+
+  template <class T>
+  bool ReadOne(const Json& json, T& value, const std::string& path) {
+    std::vector<std::string> warnings;
+    JsonReader one(reader.Settings(), &warnings);
+    try {
+      one.Read(json, value);
+    } catch (const JsonError& error) {
+      problems.push_back(path + ": " + error.what());
+      return false;
+    }
+    for (const auto& warning : warnings) problems.push_back(path + ": " + warning);
+    return true;
+  }
+};
+
+void DropUnknownLines(WorldCellData& cell, const std::string& where, std::vector<std::string>& problems) {
+  auto badEnemy = [](const EnemySpawnInfo& e) { return e.unit == ResourceId::None || e.count < 0; };
+  auto badReward = [](const ContentObject<ResourceId>& r) { return r.entity == ResourceId::None; };
+  if (std::any_of(cell.enemies.begin(), cell.enemies.end(), badEnemy))
+    problems.push_back(where + "enemies: lines without a known unit or with a negative count dropped");
+  if (std::any_of(cell.rewards.begin(), cell.rewards.end(), badReward))
+    problems.push_back(where + "rewards: lines without a known entity dropped");
+  std::erase_if(cell.enemies, badEnemy);
+  std::erase_if(cell.rewards, badReward);
+}
+
+}  // namespace
+
+engine::Int2 WorldCellData::GridPosition() const {
+  if (grid) return *grid;
+  if (position) return LevelMapGrid::WorldToCell(*position);
+  return {0, 0};
+}
+
+const WorldCellData* WorldData::FindBattleCell(engine::Int2 pos) const {
+  for (const auto& cell : cells) {
+    if (!cell.isDecor && cell.GridPosition() == pos) return &cell;
+  }
+  return nullptr;
+}
+
+int WorldData::BattleCellCount() const {
+  return int(std::count_if(cells.begin(), cells.end(), [](const WorldCellData& c) { return !c.isDecor; }));
+}
+
+WorldData WorldData::Parse(std::string_view text, std::vector<std::string>* problemsOut) {
+  std::vector<std::string> ignored;
+  std::vector<std::string>& problems = problemsOut ? *problemsOut : ignored;
+  WorldData data;
+  Json root;
+  try {
+    root = ParseJson(text);
+  } catch (const std::exception& error) {
+    problems.push_back(std::string("not a JSON document: ") + error.what());
+    return data;
+  }
+  if (!root.is_object()) {
+    problems.push_back(std::string("expected an object, found ") + root.type_name());
+    return data;
+  }
+  const JsonSettings settings = ComposeSerializerSettings();
+  JsonReader reader(settings, nullptr);
+  LenientVisitor top{reader, root, problems, ""};
+  top("world", data.world);
+  auto cells = root.find("cells");
+  if (cells == root.end()) {
+    problems.push_back("no cells");
+    return data;
+  }
+  if (!cells->is_array()) {
+    problems.push_back(std::string("cells: expected a list, found ") + cells->type_name());
+    return data;
+  }
+  size_t index = 0;
+  for (const Json& item : *cells) {
+    const std::string where = "cells[" + std::to_string(index++) + "].";
+    if (!item.is_object()) {
+      problems.push_back(where.substr(0, where.size() - 1) + ": expected an object, found " + item.type_name());
+      continue;
+    }
+    WorldCellData cell;
+    LenientVisitor visitor{reader, item, problems, where};
+    WorldCellData::JsonVisit(cell, visitor);
+    DropUnknownLines(cell, where, problems);
+    data.cells.push_back(std::move(cell));
+  }
+  return data;
+}
+
+std::optional<WorldData> WorldData::Load(WorldId world) {
+  auto text = engine::AssetStore::LoadText(AssetPath(world));
+  if (!text) return std::nullopt;
+  std::vector<std::string> problems;
+  WorldData data = Parse(*text, &problems);
+  for (const auto& problem : problems) Log::Error(AssetPath(world) + ": " + problem);
+  if (data.world == WorldId::None) data.world = world;
+  return data;
+}
+
+void WorldData::FillCurrentBattle(WorldMapData& map, const WorldCellData& cell) {
+  map.currentEnemies = cell.enemies;
+  map.currentReward = cell.rewards;
+  map.currentChunks = cell.chunks;
+  map.currentTotalChunks = cell.totalChunks;
+  map.currentCellPosition = cell.GridPosition();
+}
+
+}  // namespace drumfield

@@ -1,0 +1,484 @@
+#include "src/battle/world.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
+#include "engine/sdk/ad_network.h"
+#include "src/battle/chunk.h"
+#include "src/battle/decor.h"
+#include "src/battle/finish_popup_model.h"
+#include "src/battle/objects_config_library.h"
+#include "src/battle/path_finder.h"
+#include "src/battle/unit_data.h"
+#include "src/battle/world_event.h"
+#include "src/campaign/world_map.h"
+#include "src/cards/units.h"
+#include "src/economy/player_resources.h"
+#include "src/framework/game.h"
+#include "src/framework/local_config.h"
+#include "src/framework/local_profile.h"
+#include "src/framework/rx.h"
+#include "src/scenes/battle_popups.h"
+#include "src/scenes/gameplay_scene.h"
+#include "src/tutorial/focus_shadow.h"
+#include "src/ui/popup_manager.h"
+#include "support/engine_fixture.h"
+
+namespace drumfield {
+namespace {
+
+using engine::Int2;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr const char* kPiece = "TestField/Piece";
+constexpr const char* kPieceWithRock = "TestField/PieceWithRock";
+constexpr const char* kOtherScene = "Scenes/worldtestempty";
+
+// Heights handed out to the pieces in the order they are laid out, so a
+// random pick from the cell's list still gives a known field.
+std::vector<int> pieceHeights;
+size_t nextPiece = 0;
+
+void RegisterTestTemplates() {
+  engine::Templates::Register(kPiece, [](engine::Node* parent) {
+    engine::Node* node = engine::Node::Create("Piece", parent);
+    auto* chunk = node->AddBehaviour<Chunk>();
+    chunk->height = nextPiece < pieceHeights.size() ? pieceHeights[nextPiece] : 0;
+    ++nextPiece;
+    return node;
+  });
+  // Five rows with a 2 by 2 rock whose centre stands four rows into the piece.
+  engine::Templates::Register(kPieceWithRock, [](engine::Node* parent) {
+    engine::Node* node = engine::Node::Create("PieceWithRock", parent);
+    node->AddBehaviour<Chunk>()->height = 5;
+    engine::Node* rock = engine::Node::Create("Rock", node);
+    rock->transform.localPosition = {0, 0, 4};
+    auto* decor = rock->AddBehaviour<Decor>();
+    decor->width = 2;
+    decor->height = 2;
+    return node;
+  });
+  for (const char* fx : {"Fx/meteor", "Fx/meteorFall", "Fx/spawn2", "Fx/destroy"}) {
+    engine::Templates::Register(fx, [](engine::Node* parent) { return engine::Node::Create("Effect", parent); });
+  }
+  engine::SceneManager::Register(kOtherScene, [](engine::Scene&) { engine::Node::Create("Elsewhere"); });
+  engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
+}
+
+// The battle scene built by its real builder, on a started framework with
+// the modules a battle reads, and the clock driven by the test.
+class WorldTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("drumfield-world-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    engine::Application::SetPersistentDataPath(folder_);
+    engine::Application::SetDevelopmentBuild(true);
+    engine::Clock::Set(1700000000);
+    engine::Random::Seed(11);
+    engine::AdNetwork::ResetForTests();
+    Rx::ResetForTests();
+    LocalConfig::ResetStateForTests();
+    LocalProfile::ResetStateForTests();
+    PathFinder::ResetAll();
+    Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
+                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
+                         ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>()});
+    Game::Init();
+    RegisterTestTemplates();
+    pieceHeights.clear();
+    nextPiece = 0;
+    SetField({10, 12, 8});
+  }
+  void TearDown() override {
+    engine::SceneManager::Shutdown();
+    Game::ResetForTests({});
+    engine::AdNetwork::ResetForTests();
+    PathFinder::ResetAll();
+    LocalConfig::ResetStateForTests();
+    LocalProfile::ResetStateForTests();
+    Rx::ResetForTests();
+    engine::Clock::UseSystem();
+    engine::Application::SetDevelopmentBuild(false);
+    EngineTest::TearDown();
+    std::filesystem::remove_all(folder_);
+  }
+
+  static WorldMapData& Campaign() { return WorldMap::Data(); }
+
+  void SetField(std::vector<int> heights) {
+    pieceHeights = std::move(heights);
+    nextPiece = 0;
+    Campaign().currentChunks = {kPiece};
+    Campaign().currentTotalChunks = int(pieceHeights.size());
+  }
+  void SetEnemies(std::vector<EnemySpawnInfo> enemies) { Campaign().currentEnemies = std::move(enemies); }
+
+  // Loads the battle and runs its first frame, which lays the field out.
+  World& StartBattle() {
+    engine::SceneManager::LoadSceneNow("gameplay");
+    Frames(1, kFrame);
+    EXPECT_NE(World::Instance, nullptr);
+    EXPECT_TRUE(World::Instance->IsRunning());
+    return *World::Instance;
+  }
+
+  static std::vector<UnitData*> Team(World& world, int team) {
+    std::vector<UnitData*> out;
+    for (UnitData* u : world.Location().units)
+      if (u->teamID == team) out.push_back(u);
+    return out;
+  }
+  // An enemy attacker far beyond the front: it never wakes, so the battle goes on.
+  static UnitData& FarEnemy(World& world) {
+    return world.Location().Spawn({0, 120}, ResourceId::Goblin, 1, kEnemyTeam, World::kEnemyFacing);
+  }
+  static void KillLeader(World& world) {
+    UnitData* leader = world.Location().GetLeader();
+    ASSERT_NE(leader, nullptr);
+    leader->patched[StatId::Health] = -leader->GetMaxStat(StatId::Health);
+  }
+  static std::string OpenPopup() {
+    PopupManager* popups = PopupManager::Instance();
+    engine::Panel* top = popups ? popups->CurrentPopup() : nullptr;
+    return top ? top->node()->name() : "";
+  }
+  static size_t OpenPopupCount() { return PopupManager::Instance()->Breadcrumbs().size(); }
+  void PressKey(const std::string& key) {
+    engine::Application::SetInputInjector([key] { engine::Input::KeyDown(key); });
+    Frames(1, kFrame);
+    engine::Application::SetInputInjector(nullptr);
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(WorldTest, FieldEndsAfterThePiecesAndThePathGridReachesPastIt) {
+  SetEnemies({{ResourceId::Goblin, 1, 60}});
+  World& world = StartBattle();
+
+  EXPECT_EQ(world.FinalCursorPosition(), 34);
+  auto enemies = Team(world, kEnemyTeam);
+  ASSERT_EQ(enemies.size(), 60u);
+  for (UnitData* enemy : enemies) {
+    EXPECT_GE(enemy->position.y, World::kFirstEnemyRow);
+    EXPECT_LE(enemy->position.y, 34);
+    EXPECT_GE(enemy->position.x, -4);
+    EXPECT_LE(enemy->position.x, 4);
+    EXPECT_EQ(enemy->direction, (Int2{0, -1}));
+  }
+  EXPECT_EQ(PathFinder::cells.GetMinY(), -20);
+  EXPECT_EQ(PathFinder::cells.GetMinY() + PathFinder::cells.GetHeight() - 1, 39);
+  EXPECT_EQ(PathFinder::cells.GetMinX(), -4);
+
+  // The pieces stand one after another from the first row.
+  std::vector<float> starts;
+  for (auto& child : world.node()->children())
+    if (child->GetBehaviour<Chunk>()) starts.push_back(child->transform.localPosition.z);
+  EXPECT_EQ(starts, (std::vector<float>{4, 14, 26}));
+}
+
+TEST_F(WorldTest, EnemyPlacementStopsWhenTheFreeCellsRunOut) {
+  // Rows 8 and 9 are left, less the 3 by 3 the rock covers around (0, 8).
+  Campaign().currentChunks = {kPieceWithRock};
+  Campaign().currentTotalChunks = 1;
+  SetEnemies({{ResourceId::Goblin, 1, 10}, {ResourceId::Troll, 2, 10}});
+  World& world = StartBattle();
+
+  EXPECT_EQ(world.FinalCursorPosition(), 9);
+  for (Int2 c : {Int2{-1, 7}, Int2{0, 8}, Int2{1, 9}, Int2{1, 7}}) EXPECT_TRUE(world.IsObstacle(c));
+  EXPECT_FALSE(world.IsObstacle({2, 8}));
+  EXPECT_FALSE(world.IsObstacle({-2, 9}));
+  EXPECT_TRUE(world.IsObstacle({5, 0}));
+  EXPECT_TRUE(world.IsObstacle({-5, 0}));
+
+  auto enemies = Team(world, kEnemyTeam);
+  ASSERT_EQ(enemies.size(), 12u);
+  EXPECT_EQ(std::count_if(enemies.begin(), enemies.end(), [](UnitData* u) { return u->resourceId == ResourceId::Troll; }), 2);
+  std::vector<Int2> cells;
+  for (UnitData* e : enemies) {
+    EXPECT_FALSE(world.IsObstacle(e->position));
+    cells.push_back(e->position);
+  }
+  std::sort(cells.begin(), cells.end(), [](Int2 a, Int2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end()) << "two enemies on one cell";
+}
+
+TEST_F(WorldTest, ACellWithoutPiecesEndsTheFieldAtTheFirstRow) {
+  Campaign().currentChunks.clear();
+  Campaign().currentTotalChunks = 3;
+  SetEnemies({{ResourceId::Goblin, 1, 3}});
+  World& world = StartBattle();
+  EXPECT_EQ(world.FinalCursorPosition(), World::kFirstChunkRow);
+  EXPECT_TRUE(Team(world, kEnemyTeam).empty());
+  EXPECT_TRUE(LoggedError("no field pieces"));
+  EXPECT_EQ(PathFinder::cells.GetMinY() + PathFinder::cells.GetHeight() - 1, World::kFirstChunkRow + 5);
+}
+
+TEST_F(WorldTest, LeaderIsTheFirstCardOfTheDeckOrTheHumanLeaderForAnEmptyDeck) {
+  Units::Data().deck = {ResourceId::HumanLeader, ResourceId::Peasant};
+  {
+    World& world = StartBattle();
+    UnitData* leader = world.Location().GetLeader();
+    ASSERT_NE(leader, nullptr);
+    EXPECT_EQ(leader->resourceId, ResourceId::HumanLeader);
+    EXPECT_EQ(leader->position, World::kLeaderCell);
+    EXPECT_EQ(leader->direction, (Int2{0, 1}));
+    EXPECT_EQ(leader->level, 1);
+    EXPECT_EQ(world.target->transform.localPosition.z, float(world.Location().battleFront));
+  }
+  Units::Data().deck.clear();
+  nextPiece = 0;
+  World& world = StartBattle();
+  auto friends = Team(world, kPlayerTeam);
+  ASSERT_EQ(friends.size(), 1u);
+  EXPECT_EQ(friends[0]->resourceId, ResourceId::HumanLeader);
+  EXPECT_TRUE(LoggedError("deck is empty"));
+}
+
+TEST_F(WorldTest, StartSetsBattlePointsAndManaBalances) {
+  PlayerResources::Data()[ResourceId::BattlePoints] = 99;
+  PlayerResources::Data()[ResourceId::Mana] = 2;
+  World& world = StartBattle();
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::BattlePoints], 0);
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Mana], 8);
+  EXPECT_FLOAT_EQ(world.GetMana(), 8);
+}
+
+// No enemy attacker at all: the first think tick, 1.05 s in, wins the battle.
+class ImmediateVictoryTest : public WorldTest, public ::testing::WithParamInterface<std::vector<EnemySpawnInfo>> {};
+
+TEST_P(ImmediateVictoryTest, OpensTheVictoryPopupAtTheFirstThinkTick) {
+  SetEnemies(GetParam());
+  StartBattle();
+  RunFor(1.0f, kFrame);
+  EXPECT_EQ(OpenPopup(), "");
+  RunFor(0.1f, kFrame);
+  EXPECT_EQ(OpenPopup(), World::kVictoryPopup);
+  auto* body = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<BattleResultPopup>();
+  ASSERT_NE(body, nullptr);
+  const auto* model = std::any_cast<FinishPopupModel>(&body->GetModelObject());
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, ImmediateVictoryTest,
+                         ::testing::Values(std::vector<EnemySpawnInfo>{},
+                                           std::vector<EnemySpawnInfo>{{ResourceId::OrcRider, 1, 2}}));
+
+TEST_F(WorldTest, FallenLeaderOpensReviveWhenAnAdvertisementIsReadyAndDefeatOtherwise) {
+  struct Case {
+    bool adReady;
+    const char* popup;
+  };
+  for (Case c : {Case{true, World::kRevivePopup}, Case{false, World::kDefeatPopup}}) {
+    SCOPED_TRACE(c.popup);
+    engine::AdNetwork::ResetForTests();
+    engine::AdNetwork::SetRewardedFillForTests(c.adReady);
+    engine::AdNetwork::Initialize(nullptr);
+    nextPiece = 0;
+    SetEnemies({});
+    World& world = StartBattle();
+    FarEnemy(world);
+    RunFor(1.5f, kFrame);
+    EXPECT_EQ(OpenPopup(), "");
+    KillLeader(world);
+    RunFor(0.1f, kFrame);
+    EXPECT_EQ(OpenPopup(), c.popup);
+    // While it is open the result is not asked again.
+    RunFor(2, kFrame);
+    EXPECT_EQ(OpenPopupCount(), 1u);
+    EXPECT_EQ(OpenPopup(), c.popup);
+  }
+}
+
+TEST_F(WorldTest, VictoryComesFirstEvenWhenTheLeaderHasJustFallen) {
+  World& world = StartBattle();
+  KillLeader(world);
+  RunFor(1.1f, kFrame);
+  EXPECT_EQ(OpenPopup(), World::kVictoryPopup);
+}
+
+TEST_F(WorldTest, ReviveRestoresTheLeaderAndManaAndTheBattleGoesOn) {
+  engine::AdNetwork::Initialize(nullptr);
+  World& world = StartBattle();
+  FarEnemy(world);
+  RunFor(1.2f, kFrame);
+  world.SpendMana(5);
+  KillLeader(world);
+  RunFor(0.1f, kFrame);
+  ASSERT_EQ(OpenPopup(), World::kRevivePopup);
+
+  PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<BattleResultPopup>()->Revive();
+  RunFor(1, kFrame);
+  EXPECT_EQ(OpenPopup(), "");
+  UnitData* leader = world.Location().GetLeader();
+  EXPECT_TRUE(leader->IsAlive());
+  EXPECT_EQ(leader->GetStat(StatId::Health), leader->GetMaxStat(StatId::Health));
+  EXPECT_NEAR(world.GetMana(), 8, 1e-4);
+}
+
+TEST_F(WorldTest, ManaRegainsOnePointInFiveSecondsUpToEight) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  EXPECT_FLOAT_EQ(world.GetMana(), 8);
+  world.AddMana(3);
+  EXPECT_FLOAT_EQ(world.GetMana(), 8);
+
+  world.SpendMana(3);
+  RunFor(5, kFrame);
+  EXPECT_NEAR(world.GetMana(), 6, 0.02);
+  RunFor(20, kFrame);
+  EXPECT_FLOAT_EQ(world.GetMana(), 8);
+}
+
+TEST_F(WorldTest, ManaGrowsUnderTheFocusShadowButNotWhileAPopupIsOpen) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  engine::Node* shadowNode = engine::Node::Create("Shadow");
+  shadowNode->AddBehaviour<FocusShadow>()->isEnabled = true;
+  world.SpendMana(4);
+  RunFor(2.5f, kFrame);
+  EXPECT_NEAR(world.GetMana(), 4.5f, 0.02);
+
+  PopupManager::Instance()->OpenPopup(BattleResultPopup::kPausePopup);
+  Frames(1, kFrame);
+  const float paused = world.GetMana();
+  RunFor(5, kFrame);
+  EXPECT_FLOAT_EQ(world.GetMana(), paused);
+}
+
+TEST_F(WorldTest, UnitsStandStillUnderTheFocusShadow) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  engine::Node::Create("Shadow")->AddBehaviour<FocusShadow>()->isEnabled = true;
+  UnitData& walker = world.Location().Spawn({0, -2}, ResourceId::Peasant, 1, kPlayerTeam, {0, 1});
+  walker.state = UnitState::Move;
+  walker.workLeft = 1;
+  RunFor(1, kFrame);
+  EXPECT_EQ(walker.workLeft, 1);
+}
+
+TEST_F(WorldTest, WKeyWinsOnlyInDevelopmentBuildsAndNeverOverAnotherPopup) {
+  World& world = StartBattle();
+  FarEnemy(world);
+
+  engine::Application::SetDevelopmentBuild(false);
+  PressKey("w");
+  EXPECT_EQ(OpenPopup(), "");
+
+  engine::Application::SetDevelopmentBuild(true);
+  PopupManager::Instance()->OpenPopup(BattleResultPopup::kPausePopup);
+  Frames(1, kFrame);
+  PressKey("w");
+  EXPECT_EQ(OpenPopup(), BattleResultPopup::kPausePopup);
+  EXPECT_EQ(OpenPopupCount(), 1u);
+
+  PopupManager::Instance()->ClosePopup();
+  RunFor(1, kFrame);
+  ASSERT_EQ(OpenPopup(), "");
+  PressKey("w");
+  EXPECT_EQ(OpenPopup(), World::kVictoryPopup);
+}
+
+TEST(WorldFloatingNumbers, ColourAndTextOfAHealthChange) {
+  const engine::Rgba white{1, 1, 1, 1};
+  struct Case {
+    double amount;
+    int team;
+    const char* text;
+    engine::Rgba color;
+  };
+  const Case cases[] = {
+      {-6, kEnemyTeam, "6", white},
+      {-6, kPlayerTeam, "6", World::redColor},
+      {3, kPlayerTeam, "+3", white},
+      {3, kEnemyTeam, "+3", World::redColor},
+      {-7.2, kEnemyTeam, "7.2", white},
+      {0.5, kPlayerTeam, "+0.5", white},
+      {-120, kPlayerTeam, "120", World::redColor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    World::FloatingNumber n = World::FloatingNumberFor(c.amount, c.team);
+    EXPECT_EQ(n.text, c.text);
+    EXPECT_EQ(n.color, c.color);
+  }
+}
+
+TEST_F(WorldTest, EnemyProgressWithNoEnemiesIsComplete) {
+  World& world = StartBattle();
+  EXPECT_EQ(world.EnemyProgress(), 1);
+}
+
+TEST_F(WorldTest, EffectsAreCreatedUnderTheWorldAndGoneAfterThreeSeconds) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  auto effect = world.Fx("meteor", engine::Vec3{1, 2, 3});
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetPosition(), (engine::Vec3{1, 2, 3}));
+  EXPECT_NE(world.node()->Find("Effect"), nullptr);
+  RunFor(3.1f, kFrame);
+  EXPECT_EQ(world.node()->Find("Effect"), nullptr);
+  // Moving a destroyed effect does nothing.
+  effect->SetPosition({4, 5, 6});
+  effect->SetScale({2, 2, 2});
+  EXPECT_EQ(world.Fx("nosuchfx", Int2{0, 0}), nullptr);
+}
+
+// Leaving the battle while spell work and projectiles are under way: the
+// scheduled work finds its battle gone and does nothing (run under the
+// sanitizers, a touch of the freed battle fails the test).
+TEST_F(WorldTest, LeavingMidMeteorAndMidBulletTouchesNothingOfTheOldBattle) {
+  World& world = StartBattle();
+  UnitData& target = world.Location().Spawn({0, 3}, ResourceId::Goblin, 1, kEnemyTeam, World::kEnemyFacing);
+  UnitData* leader = world.Location().GetLeader();
+  ASSERT_TRUE(ObjectsConfigLibrary::MeteorFall(world.Location(), ResourceId::MeteorFall, 1, {0, 3}));
+  WorldEvent shot;
+  shot.actor = leader;
+  shot.target = &target;
+  shot.location = &world.Location();
+  shot.stats.Set(StatId::Damage, 1);
+  world.SendBullet(shot, BulletType::Arrow);
+  RunFor(0.2f, kFrame);
+
+  int resolved = 0;
+  world.Delay(0.5f).Then([&resolved] { ++resolved; });
+  world.Tween([&resolved](float) { ++resolved; }, 1).Then([&resolved] { ++resolved; });
+  const int beforeLeaving = resolved;
+  engine::SceneManager::LoadSceneNow(kOtherScene);
+  Frames(1, kFrame);
+  EXPECT_EQ(World::Instance, nullptr);
+  RunFor(4, kFrame);
+  EXPECT_EQ(resolved, beforeLeaving);
+  EXPECT_TRUE(Game::IsInited());
+}
+
+TEST_F(WorldTest, FocusOperationsMoveTheSubTarget) {
+  World& world = StartBattle();
+  UnitData& enemy = FarEnemy(world);
+  EXPECT_EQ(world.FocusAnyEnemy()->transform.localPosition, world.CellToWorld(enemy.position));
+  UnitData* leader = world.Location().GetLeader();
+  EXPECT_EQ(world.FocusAnyFriend()->transform.localPosition, world.CellToWorld(leader->position));
+  engine::Node* free = world.FocusAnyFreePos();
+  const Int2 cell = World::WorldToCell(free->transform.localPosition);
+  EXPECT_EQ(cell, world.Location().FindFreePositionNearPoint(leader->position + Int2{0, 4}, ResourceId::Peasant));
+}
+
+}  // namespace
+}  // namespace drumfield
