@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/promise.h"
 #include "src/battle/buff_id.h"
 #include "src/economy/resource_id.h"
@@ -25,9 +26,10 @@ inline constexpr int kPlayerTeam = 1;
 inline constexpr int kEnemyTeam = 0;
 
 // The part of a live battle object that definitions, spells and buffs see.
-class BattleUnit {
+// Whatever may outlive it (a projectile in flight) holds an engine::Weak.
+class BattleUnit : public engine::Object {
  public:
-  virtual ~BattleUnit() = default;
+  ~BattleUnit() override = default;
 
   int teamID = kEnemyTeam;
   engine::Int2 position{0, 0};

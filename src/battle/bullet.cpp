@@ -22,6 +22,8 @@ void Bullet::Initialize() {
   finished = false;
   time = 0;
   ++flight_;
+  target_ = Data.attackEvent.target;
+  shooter_ = Data.attackEvent.actor;
   node()->SetWorldPosition(Data.source);
   const std::string look = EnumName(Data.bulletType);
   for (const auto& child : node()->children()) child->SetActive(child->name() == look);
@@ -36,7 +38,7 @@ engine::Vec3 Bullet::Posite(float t) const {
 
 void Bullet::UpdateTime(float deltaTime) {
   time += deltaTime;
-  BattleUnit* target = Data.attackEvent.target;
+  BattleUnit* target = target_.Get();
   if (target && target->IsAlive()) Data.target = ViewPosition(*target);
 
   if (Progress() >= 1 && !finished) {
@@ -79,8 +81,13 @@ engine::Routine DismissLater(float seconds, engine::Weak<Bullet> bullet, engine:
 
 void Bullet::Land() {
   finished = true;
-  BattleUnit* target = Data.attackEvent.target;
-  if (target && target->IsAlive()) target->RecieveEvent(Data.attackEvent);
+  BattleUnit* target = target_.Get();
+  if (target && target->IsAlive()) {
+    // A dead attacker does not matter to the hit, but a freed one must not be reached through it.
+    WorldEvent hit = Data.attackEvent;
+    hit.actor = shooter_.Get();
+    target->RecieveEvent(hit);
+  }
 
   engine::Node* parent = node()->parent();
   BulletSystem* system = parent ? parent->GetBehaviour<BulletSystem>() : nullptr;

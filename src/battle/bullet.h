@@ -2,12 +2,12 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "src/battle/battle_services.h"
 #include "src/battle/bullet_model.h"
 #include "src/battle/object_entity.h"
 
 namespace drumfield {
-
-class BattleUnit;
 
 // A projectile: arcs from the attacker to the target over maxTime seconds,
 // hands the carried hit to the target on arrival (if it still lives) and
@@ -47,6 +47,10 @@ class Bullet : public ObjectEntity<BulletModel> {
 
   // Tells a pending dismissal of an earlier flight from this one.
   uint32_t flight_ = 0;
+  // The two ends of the attack, read as gone once their battle object is
+  // freed (the battle was left or torn down mid-flight).
+  engine::Weak<BattleUnit> target_;
+  engine::Weak<BattleUnit> shooter_;
 };
 
 }  // namespace drumfield

@@ -27,7 +27,7 @@ void DragPopover::Awake() {
   Utils::RemoveChildrenImmediate(node());
 }
 
-void DragPopover::Update() {
+void DragPopover::LateUpdate() {
   const auto* config = DragToWorld::unitConfig.get();
   const bool shown = WorldCursorHandler::Instance && WorldCursorHandler::Instance->IsOverWorld() &&
                      DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell);

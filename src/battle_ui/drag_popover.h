@@ -35,7 +35,8 @@ class DragPopover : public CommonWithModel<DragPopoverModel> {
 
   ~DragPopover() override;
   void Awake() override;
-  void Update() override;
+  // After every update: a release in this frame already hides the tag.
+  void LateUpdate() override;
   void Populate() override;
   using Common::Populate;
 

@@ -53,6 +53,8 @@ void DragToWorld::TakeParts() {
 
 void DragToWorld::OnPointerDown(engine::PointerEventData& e) {
   TakeParts();
+  // One drag at a time: a second finger on another card starts nothing.
+  if (active_ && active_ != this) return;
   if (!thumb || !thumb->IsReady()) {
     Sound::Play("error", 1);
     return;
@@ -118,6 +120,8 @@ std::optional<engine::Int2> DragToWorld::DropCell() {
 }
 
 void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
+  // The release of a press that started nothing leaves another card's drag alone.
+  if (active_ && active_ != this) return;
   Sound::Play("card2", 1);
   needSlowDown_ = false;
   WorldCursorHandler* cursor = WorldCursorHandler::Instance;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "src/battle/bullet.h"
+#include "src/battle/unit_data.h"
+#include "src/battle/unit_view.h"
 #include "src/framework/enum_names.h"
 #include "tests/src/battle/entity_systems_fixture.h"
 
@@ -77,6 +81,75 @@ TEST_F(BulletSystemTest, TargetDeadMidFlightGetsNothingAndBulletStillGoesBack) {
   EXPECT_TRUE(goblin.received.empty());
   EXPECT_TRUE(Near(bullet->Data.target, {0, 0, 4}));
   Frames(4, 0.125f);
+  EXPECT_FALSE(bullets->IsBusy(bullet));
+}
+
+// A battle object freed while the bullet flies (its battle torn down under
+// a pool that still runs): a freed target gets nothing and is no longer
+// followed; a freed shooter still lands its hit, which then names no actor.
+TEST_F(BulletSystemTest, ShooterOrTargetFreedMidFlightIsNeverReached) {
+  struct Case {
+    bool freeShooter;
+    bool freeTarget;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(::testing::Message() << "shooter " << c.freeShooter << " target " << c.freeTarget);
+    auto shooter = std::make_unique<TargetStub>(engine::Int2{0, 0});
+    auto target = std::make_unique<TargetStub>(engine::Int2{0, 4});
+    Bullet* bullet = bullets->SendBullet(Attack(*shooter, *target), BulletType::Arrow);
+    Frames(2, 0.125f);
+    if (c.freeShooter) shooter.reset();
+    if (c.freeTarget) target.reset();
+    Frames(2, 0.125f);
+    EXPECT_TRUE(bullet->finished);
+    EXPECT_TRUE(Near(bullet->Data.target, {0, 0, 4}));
+    if (target) {
+      ASSERT_EQ(target->received.size(), 1u);
+      EXPECT_EQ(target->received[0].actor, nullptr);
+      EXPECT_EQ(target->received[0].target, target.get());
+    }
+    Frames(4, 0.125f);
+    EXPECT_FALSE(bullets->IsBusy(bullet));
+  }
+}
+
+// Battle units are drawn by their views, which may stand off their cells (a
+// unit sliding into its next cell): the flight runs between the views and
+// bends after the living target's view. Killed, the target is left behind;
+// freed with its battle, it is never read again.
+TEST_F(BulletSystemTest, FliesBetweenUnitViewsAndLeavesAKilledOrFreedUnitAlone) {
+  struct PlacedView : NullUnitView {
+    engine::Vec3 at;
+    engine::Vec3 GetPosition() const override { return at; }
+  };
+  PlacedView archerView, goblinView;
+  archerView.at = {0, 0, 0.5f};
+  goblinView.at = {1, 0, 4.5f};
+  UnitData archer;
+  archer.avatar = &archerView;
+  auto goblin = std::make_unique<UnitData>();
+  goblin->position = {1, 4};
+  goblin->avatar = &goblinView;
+  goblin->configStats.Set(StatId::Health, 20);
+
+  WorldEvent shot;
+  shot.actor = &archer;
+  shot.target = goblin.get();
+  Bullet* bullet = bullets->SendBullet(shot, BulletType::Fireball);
+  EXPECT_TRUE(Near(bullet->Data.source, archerView.at));
+  EXPECT_TRUE(Near(bullet->Data.target, goblinView.at));
+
+  goblinView.at = {1, 0, 4};
+  Frames(1, 0.125f);
+  EXPECT_TRUE(Near(bullet->Data.target, {1, 0, 4}));
+
+  goblin->patched.Set(StatId::Health, -20);  // killed; its view goes back to the pool
+  goblinView.at = {-3, 0, 9};
+  Frames(1, 0.125f);
+  EXPECT_TRUE(Near(bullet->Data.target, {1, 0, 4}));
+  goblin.reset();  // the battle is torn down
+  Frames(6, 0.125f);
+  EXPECT_TRUE(bullet->finished);
   EXPECT_FALSE(bullets->IsBusy(bullet));
 }
 

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/app/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/headless_platform.h"
 #include "engine/render/text_renderer.h"
+#include "src/battle/battle_entity_templates.h"
 #include "engine/scene/scene_manager.h"
 #include "src/battle/statfly.h"
 #include "tests/src/battle/entity_systems_fixture.h"
@@ -69,6 +76,43 @@ TEST_F(StatflySystemTest, ReusedNumberStartsOverAtItsNewCell) {
   EXPECT_EQ(next->text->text, "+4");
   EXPECT_TRUE(Near(next->node()->WorldPosition(), {-3, 4, 1}));
   EXPECT_EQ(statflies->Seq(), 1);
+}
+
+// What a headless run draws (and its screenshots save): the number appears
+// in its colour over the battle once faded in, and is gone once dismissed.
+TEST_F(StatflySystemTest, HeadlessFrameShowsTheNumberWhileItIsUp) {
+  if (!engine::Font::Default(BattleEntityTemplates::kStatflyPixelSize)) GTEST_SKIP() << "no font installed";
+  constexpr engine::Int2 kScreen{240, 240};
+  auto owned = std::make_unique<engine::HeadlessPlatform>(kScreen);
+  engine::HeadlessPlatform* platform = owned.get();
+  engine::Application::SetPlatform(std::move(owned));
+  auto* camera = engine::Node::Create("camera")->AddBehaviour<engine::Camera>();
+  camera->node()->transform.localPosition = {0, 5, -10};
+  camera->orthographicSize = 6;
+  camera->backgroundColor = engine::Rgba::Black();
+
+  // Pixels around the number that are mostly its colour (green).
+  auto greenPixelsAround = [&](engine::Vec3 at) {
+    const engine::Vec3 centre = camera->WorldToScreenPoint(at, kScreen);
+    int count = 0;
+    for (int y = int(centre.y) - 10; y <= int(centre.y) + 10; ++y) {
+      for (int x = int(centre.x) - 30; x <= int(centre.x) + 30; ++x) {
+        const engine::Rgba pixel = platform->surface().PixelAt(x, y);
+        if (pixel.g > 0.6f && pixel.r < 0.3f && pixel.b < 0.3f) ++count;
+      }
+    }
+    return count;
+  };
+
+  Statfly* fly = statflies->Show("+88", {1, 2}, {0, 1, 0, 1});
+  Frames(1, kDt);
+  EXPECT_LT(greenPixelsAround(fly->node()->WorldPosition()), 5);  // still nearly transparent
+  Frames(24, kDt);
+  const engine::Vec3 shownAt = fly->node()->WorldPosition();
+  EXPECT_GT(greenPixelsAround(shownAt), 20);
+  Frames(30, kDt);
+  ASSERT_FALSE(statflies->IsBusy(fly));
+  EXPECT_EQ(greenPixelsAround(shownAt), 0);
 }
 
 TEST_F(StatflySystemTest, GoesWithItsScene) {

@@ -1,0 +1,40 @@
+#include "src/battle_ui/battle_hand_host.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/scene/node.h"
+#include "src/battle/world.h"
+
+namespace drumfield {
+namespace {
+
+TEST(BattleHandHostTest, WithoutARegisteredHostTheHandReadsTheBattleController) {
+  engine::Application::ResetForTests();
+  BattleHandHost::Register(nullptr);
+  EXPECT_EQ(BattleHandHost::Current(), nullptr);
+  World* world = engine::Node::Create("World")->AddBehaviour<World>();
+  world->subTarget = engine::Node::Create("SubTarget");
+  BattleHandHost* host = BattleHandHost::Current();
+  ASSERT_NE(host, nullptr);
+  EXPECT_FLOAT_EQ(host->GetMana(), world->GetMana());
+  host->SpendMana(3);
+  EXPECT_FLOAT_EQ(world->GetMana(), World::kMaxMana - 3);
+  EXPECT_EQ(&host->Location(), &world->Location());
+  EXPECT_EQ(host->SubTarget(), world->subTarget);
+  engine::Application::ResetForTests();
+  EXPECT_EQ(BattleHandHost::Current(), nullptr);
+}
+
+TEST(BattleHandHostTest, CellsRoundHalvesToTheEvenNeighbour) {
+  struct Case {
+    engine::Vec3 pos;
+    engine::Int2 cell;
+  };
+  const Case cases[] = {{{2.5f, 0, 3.5f}, {2, 4}}, {{-0.5f, 7, -1.5f}, {0, -2}}, {{1.49f, 0, 0.51f}, {1, 1}}};
+  for (const Case& c : cases) EXPECT_EQ(BattleHandHost::WorldToCell(c.pos), c.cell);
+  EXPECT_FLOAT_EQ(BattleHandHost::CellToWorld({3, -2}).z, -2);
+}
+
+}  // namespace
+}  // namespace drumfield

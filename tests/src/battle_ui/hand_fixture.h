@@ -1,0 +1,216 @@
+#pragma once
+// A battle screen for the hand: a phone-sized window, a camera looking
+// straight down at the field, the hand on its canvas, the markers in the
+// field and a stand-in battle whose mana and front the test sets by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/null_platform.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "src/battle/headless_battle_host.h"
+#include "src/battle/location_data.h"
+#include "src/battle/unit_config.h"
+#include "src/battle/units_config.h"
+#include "src/battle_ui/battle_hand.h"
+#include "src/battle_ui/battle_hand_host.h"
+#include "src/battle_ui/drag_to_world.h"
+#include "src/battle_ui/spawn_thumb.h"
+#include "src/cards/units.h"
+#include "src/economy/player_resources.h"
+#include "src/economy/statistics.h"
+#include "src/framework/local_profile.h"
+#include "src/framework/rx.h"
+#include "src/tutorial/anchor.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/widgets/widgets.h"
+
+namespace drumfield::testing {
+
+// The battle as the hand sees it.
+class FakeHandHost : public BattleHandHost {
+ public:
+  FakeHandHost() : location(world) { location.Restore(); }
+
+  float GetMana() const override { return mana; }
+  void SpendMana(float amount) override {
+    mana -= amount;
+    spent += amount;
+  }
+  LocationData& Location() override { return location; }
+  engine::Node* SubTarget() const override { return subTarget; }
+
+  HeadlessBattleHost world;
+  LocationData location;
+  float mana = 8;
+  float spent = 0;
+  engine::Node* subTarget = nullptr;
+};
+
+// One call of a card definition's act operation.
+struct ActCall {
+  ResourceId oid;
+  int level;
+  engine::Int2 cell;
+};
+
+class BattleHandTest : public ::testing::Test {
+ protected:
+  // 540 by 960 pixels: the 1080 by 1920 canvas at scale 0.5.
+  static constexpr engine::Int2 kWindow{540, 960};
+  // The camera looks straight down at (0, 0, kViewCenterRow) and shows
+  // 60 pixels per cell.
+  static constexpr float kViewCenterRow = 4;
+  static constexpr float kPixelsPerCell = 60;
+
+  void SetUp() override {
+    engine::Application::ResetForTests();
+    engine::Application::SetPlatform(MakePlatform());
+    engine::PlatformLog::SetQuiet(true);
+    engine::Text::SetMeasurerForTests(std::make_shared<engine::FixedWidthMeasurer>());
+    engine::Input::Reset();
+    Fresh();
+    DragToWorld::ResetForTests();
+    BattleHandHost::Register(&host);
+    engine::Application::SetInputInjector([this] {
+      auto input = std::exchange(pendingInput_, {});
+      for (auto& feed : input) feed();
+    });
+
+    engine::Node* camNode = engine::Node::Create("Main Camera");
+    camNode->transform.localPosition = {0, 10, kViewCenterRow};
+    camera = camNode->AddBehaviour<engine::Camera>();
+    camera->tilt = 90;
+    camera->orthographicSize = float(kWindow.y) / 2 / kPixelsPerCell;
+
+    worldNode = engine::Node::Create("World");
+    AddBattleMarkers(worldNode);
+    popupCanvas = Widgets::MakeCanvas("Popups", 10);
+    popups = popupCanvas->AddBehaviour<PopupManager>();
+    canvas = Widgets::MakeCanvas("Canvas");
+  }
+
+  // The window the battle is drawn in; no picture unless a test wants one.
+  virtual std::unique_ptr<engine::Platform> MakePlatform() {
+    auto platform = std::make_unique<engine::NullPlatform>();
+    platform->SetWindowSize(kWindow);
+    return platform;
+  }
+
+  void TearDown() override {
+    for (auto& [id, act] : savedActs_) UnitsConfigInUse().Get(id)->act = act;
+    BattleHandHost::Register(nullptr);
+    engine::Application::SetInputInjector(nullptr);
+    DragToWorld::ResetForTests();
+    engine::Input::Reset();
+    engine::Application::ResetForTests();
+    engine::Text::SetMeasurerForTests(nullptr);
+    engine::PlatformLog::SetQuiet(false);
+    Fresh();
+  }
+
+  static void Fresh() {
+    Rx::ResetForTests();
+    LocalProfile{}.Reset();
+    Units{}.Reset();
+    PlayerResources{}.Reset();
+    Statistics::ResetDataLink();
+    Anchor::ResetAnchors();
+  }
+
+  // Builds the hand from the decks as they are now and lets it start.
+  void BuildHand() {
+    AddBattleHand(canvas);
+    Frames(1);
+  }
+
+  // The card definition of `id` acts by recording the call and answering `result`.
+  void RecordActs(ResourceId id, bool result = true) {
+    auto definition = UnitsConfigInUse().Get(id);
+    if (!savedActs_.contains(id)) savedActs_[id] = definition->act;
+    definition->act = [this, result](BattleLocation& location, ResourceId oid, int level, engine::Int2 cell) {
+      EXPECT_EQ(&location, static_cast<BattleLocation*>(&host.location));
+      acts.push_back({oid, level, cell});
+      return result;
+    };
+  }
+
+  void Frames(int count, float dt = 1.0f / 60) {
+    for (int i = 0; i < count; ++i) engine::Application::Step(dt);
+  }
+
+  // Window pixels of the ground point of cell (x, y), or of any ground point.
+  static engine::Vec2 CellScreen(engine::Vec2 cell) {
+    return {kWindow.x / 2.0f + cell.x * kPixelsPerCell, kWindow.y / 2.0f - (cell.y - kViewCenterRow) * kPixelsPerCell};
+  }
+
+  engine::Node* Card(const std::string& name) { return engine::Node::FindAnywhere("unit." + name); }
+  SpawnThumb* Thumb(const std::string& name) {
+    engine::Node* card = Card(name);
+    return card ? card->GetBehaviour<SpawnThumb>() : nullptr;
+  }
+  DragToWorld* Drag(const std::string& name) {
+    engine::Node* card = Card(name);
+    return card ? card->GetBehaviour<DragToWorld>() : nullptr;
+  }
+  engine::Vec2 CardScreen(const std::string& name) {
+    engine::Canvas::UpdateAllLayouts();
+    auto* rt = engine::RectTransform::Of(Card(name));
+    return engine::Canvas::Find(rt->node())->CanvasToScreen(rt->CanvasCenter());
+  }
+
+  // Mouse input the next frame sees (fed after the frame clears the last one's).
+  void PointerDown(engine::Vec2 p) { Feed([p] { engine::Input::PointerDown(p); }); }
+  void PointerMove(engine::Vec2 p) { Feed([p] { engine::Input::PointerMove(p); }); }
+  void PointerUp(engine::Vec2 p) { Feed([p] { engine::Input::PointerUp(p); }); }
+  void Feed(std::function<void()> input) { pendingInput_.push_back(std::move(input)); }
+
+  // A whole mouse drag: press on the card, a few frames on the way, release at `to`.
+  void DragCard(const std::string& name, engine::Vec2 to) {
+    engine::Vec2 from = CardScreen(name);
+    PointerDown(from);
+    Frames(1);
+    PointerMove((from + to) * 0.5f);
+    Frames(1);
+    PointerMove(to);
+    Frames(2);
+    PointerUp(to);
+    Frames(1);
+  }
+
+  // A popup on the popup canvas, hidden until opened.
+  void AddPopup(const std::string& name) {
+    engine::Node* node = Widgets::MakeNode(name, popupCanvas);
+    auto* panel = node->AddBehaviour<engine::Panel>();
+    panel->kind = engine::Panel::Kind::Popup;
+    panel->HideImmediately();
+  }
+
+  FakeHandHost host;
+  std::vector<ActCall> acts;
+  engine::Camera* camera = nullptr;
+  engine::Node* worldNode = nullptr;
+  engine::Node* canvas = nullptr;
+  engine::Node* popupCanvas = nullptr;
+  PopupManager* popups = nullptr;
+
+ private:
+  std::map<ResourceId, OnActAimed> savedActs_;
+  std::vector<std::function<void()>> pendingInput_;
+};
+
+}  // namespace drumfield::testing
