@@ -9,7 +9,7 @@ namespace drumfield {
 class FWCam : public engine::Behaviour {
  public:
   // The 9 cells of the field and half a cell of grass either side.
-  static constexpr float kDefaultFullWidthUnits = 10;
+  static constexpr float kDefaultFullWidthUnits = 5;
 
   float fullWidthUnits = kDefaultFullWidthUnits;
 

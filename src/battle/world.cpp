@@ -56,6 +56,8 @@ class NodeEffect : public BattleEffect {
 
 // The effect templates live under this folder.
 constexpr const char* kFxFolder = "Fx\\";
+// The floor under the leader and the rows before the first field piece.
+constexpr const char* kGroundTemplate = "Field/start";
 
 }  // namespace
 
@@ -110,6 +112,9 @@ void World::StartBattle() {
 void World::LayOutField() {
   const WorldMapData& campaign = WorldMap::Data();
   int z = kFirstChunkRow;
+  if (engine::ObjectTemplate ground = engine::Templates::Find(kGroundTemplate)) {
+    engine::Templates::Instantiate(ground, node());
+  }
   if (campaign.currentChunks.empty()) {
     if (campaign.currentTotalChunks > 0) {
       Log::Error("World: the battle cell names no field pieces; the field ends at row " + std::to_string(z));

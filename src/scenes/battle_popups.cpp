@@ -61,6 +61,7 @@ void VictoryPopup::Populate() {
   const FinishPopupModel* result = model();
   const bool won = result && result->won;
   doubled = false;
+  claimed = false;
   WorldMapData& campaign = WorldMap::Data();
   if (won) {
     Music::Play(kVictoryMusic, false);
@@ -99,7 +100,7 @@ void VictoryPopup::Double() {
   Monetization::ShowRewarded(kDoublePlacement)
       .Then([self] {
         VictoryPopup* popup = self.Get();
-        if (!popup) return;
+        if (!popup || popup->claimed) return;
         popup->doubled = true;
         for (ContentObject<ResourceId>& entry : popup->reward) entry.count *= 2;
         popup->Actualize();
@@ -111,6 +112,10 @@ void VictoryPopup::Double() {
 }
 
 void VictoryPopup::Claim() {
+  // The lobby loads at the end of the frame: a second tap (or the close
+  // button) before then must not pay the reward again.
+  if (claimed) return;
+  claimed = true;
   // Straight into the balances, whatever the item: cards and chests too.
   PlayerResourcesData& balances = PlayerResources::Data();
   for (const ContentObject<ResourceId>& entry : reward) balances[entry.entity] = balances[entry.entity] + entry.count;

@@ -34,6 +34,7 @@ class VictoryPopup : public CommonWithModel<FinishPopupModel> {
   engine::Weak<engine::Node> doubleButton;
 
   bool doubled = false;
+  bool claimed = false;
   // The popup's own copy of the reward.
   std::vector<ContentObject<ResourceId>> reward;
 

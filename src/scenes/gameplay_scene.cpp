@@ -3,7 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
+#include "src/battle/battle_entity_templates.h"
+#include "src/battle/bullet_system.h"
 #include "src/battle/fw_cam.h"
+#include "src/battle/statfly_system.h"
+#include "src/battle_ui/battle_hand.h"
 #include "src/battle/unit_system.h"
 #include "src/battle/world.h"
 #include "src/framework/game_root.h"
@@ -19,7 +23,9 @@ constexpr float kCameraTilt = 45;
 constexpr float kCameraDistance = 20;
 // The battle front sits a little above the screen's middle, leaving the
 // near rows and the leader in view above the hand.
-constexpr float kFrontOnScreen = 0.42f;
+constexpr float kFrontOnScreen = 0.34f;
+// The nine columns of the field with half a cell of margin on each side.
+constexpr float kViewWidthUnits = 10;
 constexpr engine::Rgba kCameraBackground{0.22f, 0.36f, 0.18f, 1};
 
 void AddCameraRig(engine::Node* target) {
@@ -31,15 +37,26 @@ void AddCameraRig(engine::Node* target) {
   follow->target = target;
   follow->distance = kCameraDistance;
   follow->screenY = kFrontOnScreen;
-  rig->AddBehaviour<FWCam>();
+  rig->AddBehaviour<FWCam>()->fullWidthUnits = kViewWidthUnits;
   follow->SnapToTarget();
 }
 
-// The spot where the pieces other scene behaviours own join the battle:
-// the card hand (AddBattleHand(canvas)) and its drop markers
-// (AddBattleMarkers(worldNode)), the projectile and floating-number pools
-// (World::sendBullet, World::showFloatingNumber) and the HUD (World::refreshHud).
-void AddBattleControls(engine::Node* /*canvas*/, engine::Node* /*worldNode*/, World& /*world*/) {}
+// The pieces that join the battle beside the controller: the card hand and
+// its drop markers, and the pools of projectiles and floating numbers. The
+// pools are looked up at each call, so a hit after the scene is gone does
+// nothing.
+void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& world) {
+  AddBattleHand(canvas);
+  AddBattleMarkers(worldNode);
+  AddBulletSystem(worldNode);
+  AddStatflySystem(worldNode);
+  world.sendBullet = [](const WorldEvent& attack, BulletType type) {
+    if (BulletSystem::Instance) BulletSystem::Instance->SendBullet(attack, type);
+  };
+  world.showFloatingNumber = [](const World::FloatingNumber& number, engine::Int2 cell) {
+    if (StatflySystem::Instance) StatflySystem::Instance->Show(number.text, cell, number.color);
+  };
+}
 
 }  // namespace
 

@@ -637,6 +637,7 @@ TEST_F(BattleResultTest, DefeatPaysATenthNeverOffersDoublingAndConquersNothing) 
   EXPECT_TRUE(WorldMap::Data().Current()->conquered.empty());
   EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 1);
   popup.Claim();
+  popup.Claim();  // a second tap before the lobby loads pays nothing more
   EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 25);
 }
 
