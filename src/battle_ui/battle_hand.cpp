@@ -19,8 +19,8 @@
 namespace drumfield {
 namespace {
 
-constexpr float kRowSpacing = 16;
-constexpr float kRowPadding = 12;
+constexpr float kRowSpacing = 28;
+constexpr float kRowPadding = 14;
 constexpr float kRowHeight = CardTemplate::kCardSize.y + 2 * kRowPadding;
 // Above the bottom edge, clear of a phone's home bar.
 constexpr float kHandBottom = 24;

@@ -8,8 +8,9 @@ namespace drumfield {
 // and price badge, and a DragToWorld with its line, on one node.
 namespace CardTemplate {
 
-// Sized for a phone held upright: five cards fit across the 1080-unit canvas.
-inline constexpr engine::Vec2 kCardSize{190, 240};
+// Sized for a phone held upright: five cards with their glow fit across the
+// 1080-unit canvas.
+inline constexpr engine::Vec2 kCardSize{180, 232};
 inline constexpr float kLineWidth = 14;
 
 // `useBorder`: whether a drag of this card stops at the front row.
