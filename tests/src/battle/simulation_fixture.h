@@ -21,6 +21,15 @@
 
 namespace drumfield::testing {
 
+// A plain blow of `damage` at `target`, as a melee attack sends it.
+inline WorldEvent Hit(UnitData& target, double damage) {
+  WorldEvent ev;
+  ev.target = &target;
+  ev.location = target.location;
+  ev.stats.Set(StatId::Damage, damage);
+  return ev;
+}
+
 class RecordingView : public NullUnitView {
  public:
   void Flash() override { ++flashes; }

@@ -11,14 +11,6 @@ using engine::Int2;
 
 using UnitDataTest = SimulationTest;
 
-WorldEvent Hit(UnitData& target, double damage) {
-  WorldEvent ev;
-  ev.target = &target;
-  ev.location = target.location;
-  ev.stats.Set(StatId::Damage, damage);
-  return ev;
-}
-
 TEST_F(UnitDataTest, StatsByLevelAndBuffs) {
   UnitData& peasant = Place(ResourceId::Peasant, {0, 0}, kPlayerTeam);
   EXPECT_EQ(peasant.GetStat(StatId::Health), 60);

@@ -10,20 +10,13 @@
 #include "engine/scene/templates.h"
 #include "src/framework/game.h"
 #include "src/framework/rx.h"
+#include "tests/src/battle/simulation_fixture.h"
 #include "tests/src/battle/unit_view_fixture.h"
 
 namespace drumfield::testing {
 namespace {
 
 using engine::Int2;
-
-WorldEvent Hit(UnitData& target, double damage) {
-  WorldEvent ev;
-  ev.target = &target;
-  ev.location = target.location;
-  ev.stats.Set(StatId::Damage, damage);
-  return ev;
-}
 
 TEST_F(UnitViewTest, TeamMarkerAndBarColourFollowTheTeam) {
   UnitData& friendly = Place(ResourceId::Peasant, {0, 0}, kPlayerTeam);

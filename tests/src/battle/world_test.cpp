@@ -580,6 +580,18 @@ class BattleResultTest : public WorldTest {
     return *top->node()->GetBehaviour<VictoryPopup>();
   }
   static bool DoubleShown(VictoryPopup& popup) { return popup.doubleButton->activeSelf(); }
+  // The leader falls with an enemy attacker left and an advertisement ready:
+  // the revive popup is up.
+  RevivePopup* LoseLeaderWithReviveOffered() {
+    engine::AdNetwork::Initialize(nullptr);
+    World& world = StartBattle();
+    FarEnemy(world);
+    RunFor(1.2f, kFrame);
+    KillLeader(world);
+    RunFor(0.05f, kFrame);
+    if (OpenPopup() != World::kRevivePopup) return nullptr;
+    return PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>();
+  }
 };
 
 TEST_F(BattleResultTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayHome) {
@@ -642,14 +654,8 @@ TEST_F(BattleResultTest, DefeatPaysATenthNeverOffersDoublingAndConquersNothing) 
 }
 
 TEST_F(BattleResultTest, ReviveCountsDownThreeSecondsThenTurnsIntoADefeat) {
-  engine::AdNetwork::Initialize(nullptr);
-  World& world = StartBattle();
-  FarEnemy(world);
-  RunFor(1.2f, kFrame);
-  KillLeader(world);
-  RunFor(0.05f, kFrame);
-  ASSERT_EQ(OpenPopup(), World::kRevivePopup);
-  auto* revive = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>();
+  RevivePopup* revive = LoseLeaderWithReviveOffered();
+  ASSERT_NE(revive, nullptr);
   auto shown = [revive] { return revive->countText->GetBehaviour<engine::Text>()->text(); };
   EXPECT_EQ(shown(), "3");
   // The nearest whole second: 3 for the first half second, 0 for the last.
@@ -671,19 +677,13 @@ TEST_F(BattleResultTest, ReviveCountsDownThreeSecondsThenTurnsIntoADefeat) {
 }
 
 TEST_F(BattleResultTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
-  engine::AdNetwork::Initialize(nullptr);
-  World& world = StartBattle();
-  FarEnemy(world);
-  RunFor(1.2f, kFrame);
-  KillLeader(world);
-  RunFor(0.05f, kFrame);
-  ASSERT_EQ(OpenPopup(), World::kRevivePopup);
-  auto* revive = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>();
+  RevivePopup* revive = LoseLeaderWithReviveOffered();
+  ASSERT_NE(revive, nullptr);
   while (revive->count > kFrame * 1.5f) Frames(1, kFrame);
   revive->Revive();
   RunFor(1, kFrame);
   EXPECT_EQ(OpenPopup(), "");
-  EXPECT_TRUE(world.Location().GetLeader()->IsAlive());
+  EXPECT_TRUE(World::Instance->Location().GetLeader()->IsAlive());
   EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
 }
 
