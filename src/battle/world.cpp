@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
+#include "src/art/art_asset_provider.h"
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
 #include "src/battle/finish_popup_model.h"
@@ -96,6 +97,7 @@ void World::StartBattle() {
   mana_ = kMaxMana;
   Music::Play(kBattleMusic, true);
 
+  PrepareUnitFrames();
   location_->Restore();
   LayOutField();
   MarkObstacles();
@@ -107,6 +109,20 @@ void World::StartBattle() {
   MoveTarget();
   running_ = true;
   StartRoutine(Think());
+}
+
+void World::PrepareUnitFrames() {
+  // Unit frames are composed from their drawings on first use, about a
+  // millisecond each. A windowed run composes every frame of this battle's
+  // units now, while the loading curtain still covers the scene, so the fight
+  // never stalls on one; headless runs draw the same frames on first use.
+  if (engine::Application::platform().IsHeadless()) return;
+  std::vector<std::string> units{ResourceIdName(ResourceId::HumanLeader)};
+  for (ResourceId id : Units::Data().deck) units.push_back(ResourceIdName(id));
+  for (const EnemySpawnInfo& enemy : WorldMap::Data().currentEnemies) units.push_back(ResourceIdName(enemy.unit));
+  std::sort(units.begin(), units.end());
+  units.erase(std::unique(units.begin(), units.end()), units.end());
+  PrepareUnitSprites(units);
 }
 
 void World::LayOutField() {

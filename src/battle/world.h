@@ -130,6 +130,7 @@ class World : public Common, public BattleHost {
 
  private:
   void StartBattle();
+  void PrepareUnitFrames();
   void LayOutField();
   void MarkObstacles();
   void PlaceEnemies();
