@@ -45,14 +45,15 @@ cat > "$out/hand.script" <<SCRIPT
 8.9 up 160 255
 # All mana spent again: the next meteor is refused.
 9.3 dragnode unit.MeteorFall 160 255
-10.6 screenshot $out/4-meteor.png
+9.45 screenshot $out/4-meteor.png
+10.6 screenshot $out/5-after.png
 10.7 quit
 SCRIPT
 data="$out/data"
 "$game" --headless --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/hand.script" \
   --seconds 11 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
-for shot in 1-unit-drag 2-after-drops 3-spell-drag 4-meteor; do
+for shot in 1-unit-drag 2-after-drops 3-spell-drag 4-meteor 5-after; do
   [ -s "$out/$shot.png" ] || fail "missing screenshot $shot"
 done
 
@@ -87,6 +88,8 @@ spawns = {k: int(v) for k, v in stats["spawns"].items()}
 assert spawns == {"Peasant": 1, "Archer": 1, "LionShield": 1, "MeteorFall": 1}, f"spawns {spawns}"
 counters = stats["counters"]
 assert (counters.get("SpawnUnit"), counters.get("SpawnSpell")) == (2, 2), f"counters {counters}"
+# Without the meteor that goblin still stands at the end of the run.
+assert counters.get("EnemyKill") == 1, f"the meteor killed nothing: {counters}"
 
 print("hand: void drop, refused meteor, peasant, cooldown, archer, shield, mana, meteor all as played")
 PY
