@@ -18,7 +18,7 @@ cat > "$out/battle.script" <<SCRIPT
 2.3 dragnode unit.Archer 200 300
 # The first goblin has come down to fight the Peasant.
 7.0 dragnode unit.MeteorFall 105 235
-7.2 screenshot $out/1-meteor.png
+7.65 screenshot $out/1-meteor.png
 8.2 dragnode unit.Peasant 150 300
 10.8 dragnode unit.Archer 250 300
 12.0 screenshot $out/2-second-goblin.png
