@@ -33,25 +33,25 @@ cat > "$out/hand.script" <<SCRIPT
 4.0 dragnode unit.Archer 150 300
 # The shield onto the leader.
 4.4 dragnode unit.LionShield 270 505
-# 2.2 mana left: the meteor cannot be paid for, the press is refused.
+# About 2.3 mana left: the meteor cannot be paid for, the press is refused.
 5.0 dragnode unit.MeteorFall 270 300
 5.4 screenshot $out/2-after-drops.png
 # Back at 3 mana, the meteor goes onto the goblin fighting the archer.
-8.6 down 218 750
-8.65 move 200 600
-8.7 move 180 400
-8.75 move 160 255
-8.85 screenshot $out/3-spell-drag.png
-8.9 up 160 255
+9.0 down 218 750
+9.05 move 200 600
+9.1 move 180 400
+9.15 move 160 255
+9.25 screenshot $out/3-spell-drag.png
+9.3 up 160 255
 # All mana spent again: the next meteor is refused.
-9.3 dragnode unit.MeteorFall 160 255
-9.45 screenshot $out/4-meteor.png
-10.6 screenshot $out/5-after.png
-10.7 quit
+9.7 dragnode unit.MeteorFall 160 255
+9.85 screenshot $out/4-meteor.png
+11.0 screenshot $out/5-after.png
+11.1 quit
 SCRIPT
 data="$out/data"
 "$game" --headless --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/hand.script" \
-  --seconds 11 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
+  --seconds 11.5 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
 for shot in 1-unit-drag 2-after-drops 3-spell-drag 4-meteor 5-after; do
   [ -s "$out/$shot.png" ] || fail "missing screenshot $shot"
