@@ -13,21 +13,17 @@ rm -rf "$out" && mkdir -p "$out"
 
 fail() { echo "$*"; exit 1; }
 
-# The cards: MeteorFall (218, 750) and LionShield (322, 750) above Peasant
-# (218, 880) and Archer (322, 880). The leader stands at (270, 515); the
-# goblins are far up the field until the first units walk up to them.
+# The spell row lies above the unit row, close to the bottom edge. The leader
+# stands at (270, 515); the goblins are far up the field until the first
+# units walk up to them.
 cat > "$out/hand.script" <<SCRIPT
 # A Peasant let go over the Archer card: the drop is void, nothing is spent.
 1.8 dragnode unit.Peasant 320 880
 # A meteor onto empty ground: refused, nothing is spent.
 2.4 dragnode unit.MeteorFall 270 300
-# A Peasant dragged by hand past the front row, photographed mid-drag.
-3.0 down 218 880
-3.05 move 230 700
-3.1 move 250 500
-3.15 move 270 300
-3.25 screenshot $out/1-unit-drag.png
-3.3 up 270 300
+# A Peasant dragged past the front row, photographed near the end of the drag.
+3.0 dragnode unit.Peasant 270 280 0.3
+3.28 screenshot $out/1-unit-drag.png
 # At once again: the card is cooling down, the press is refused.
 3.6 dragnode unit.Peasant 200 300
 4.0 dragnode unit.Archer 150 300
@@ -37,12 +33,8 @@ cat > "$out/hand.script" <<SCRIPT
 5.0 dragnode unit.MeteorFall 270 300
 5.4 screenshot $out/2-after-drops.png
 # Back at 3 mana, the meteor goes onto the goblin fighting the archer.
-9.0 down 218 750
-9.05 move 200 600
-9.1 move 180 400
-9.15 move 160 255
-9.25 screenshot $out/3-spell-drag.png
-9.3 up 160 255
+8.8 dragnode unit.MeteorFall 160 255 0.5
+9.28 screenshot $out/3-spell-drag.png
 # All mana spent again: the next meteor is refused.
 9.7 dragnode unit.MeteorFall 160 255
 9.85 screenshot $out/4-meteor.png

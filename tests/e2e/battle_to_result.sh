@@ -11,8 +11,7 @@ rm -rf "$out" && mkdir -p "$out"
 
 fail() { echo "$*"; exit 1; }
 
-# The cards: MeteorFall (218, 750) and LionShield (322, 750) above Peasant
-# (218, 880) and Archer (322, 880). Peasants cool down for 6 s, Archers for 8 s.
+# Peasants cool down for 6 s, Archers for 8 s.
 cat > "$out/battle.script" <<SCRIPT
 1.8 dragnode unit.Peasant 270 300
 2.3 dragnode unit.Archer 200 300
