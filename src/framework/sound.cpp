@@ -9,6 +9,7 @@
 #include "src/framework/game.h"
 #include "src/framework/game_root.h"
 #include "src/framework/local_profile.h"
+#include "src/framework/log.h"
 
 namespace drumfield {
 namespace {
@@ -68,6 +69,8 @@ void Sound::Play(const std::string& sound, float multiply) {
   const float now = engine::Time::time();
   if (auto it = throttle.find(sound); it != throttle.end() && now - it->second < kThrottleSeconds) return;
   throttle[sound] = now;
+  // Development builds name every effect they play, so a headless session can follow them.
+  if (Game::IsDebug()) Log::Message("Playing: " + sound);
   if (auto clip = LoadSound("Sounds\\" + sound)) source->PlayOneShot(clip, Data().volume * multiply);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/app/application.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_backend.h"
@@ -63,6 +65,30 @@ class AudioTest : public testing::DocumentsFixture {
   }
   engine::NullAudioBackend* backend_ = nullptr;
 };
+
+// A development build names each effect it plays, even one without a clip;
+// a throttled repeat plays nothing and names nothing; a release build stays quiet.
+TEST_F(AudioTest, DevelopmentBuildsNameEachEffectPlayed) {
+  auto count = [this](const std::string& line) { return std::count(log_.begin(), log_.end(), line); };
+  Start();
+  Sound::Play("error");
+  Sound::Play("error");
+  Sound::Play("missing-card1");
+  EXPECT_EQ(count("Playing: error"), 1);
+  EXPECT_EQ(count("Playing: missing-card1"), 1);
+  Frames(7);
+  Sound::Play("error");
+  EXPECT_EQ(count("Playing: error"), 2);
+
+  log_.clear();
+  engine::Application::SetDevelopmentBuild(false);
+  Sound::ResetStateForTests();
+  Start();
+  const size_t before = Plays().size();
+  Sound::Play("error");
+  EXPECT_EQ(count("Playing: error"), 0);
+  EXPECT_EQ(Plays().size(), before + 1) << "the effect itself still plays";
+}
 
 TEST_F(AudioTest, EachNameIsThrottledOnItsOwn) {
   Start();
