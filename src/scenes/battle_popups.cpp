@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -238,6 +239,13 @@ engine::Node* PausePopup::Build(engine::Node* canvas) {
   return parts.panel->node();
 }
 
+void PauseKey::Update() {
+  if (!engine::Input::GetKeyDown(kKey)) return;
+  PopupManager* popups = PopupManager::Instance();
+  if (!popups || popups->CurrentPopup() || !World::Instance) return;
+  popups->OpenPopup(PausePopup::kName);
+}
+
 namespace BattlePopups {
 
 void BuildAll(engine::Node* canvas) {
@@ -245,6 +253,7 @@ void BuildAll(engine::Node* canvas) {
   VictoryPopup::Build(canvas, World::kDefeatPopup, "battle.defeat");
   RevivePopup::Build(canvas);
   PausePopup::Build(canvas);
+  canvas->AddBehaviour<PauseKey>();
 }
 
 }  // namespace BattlePopups

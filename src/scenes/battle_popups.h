@@ -88,6 +88,15 @@ class PausePopup : public Common {
   static engine::Node* Build(engine::Node* canvas);
 };
 
+// The phone's back button (Escape on a desktop) pauses a running battle; it
+// never opens the pause over another popup, such as a result.
+class PauseKey : public engine::Behaviour {
+ public:
+  static constexpr const char* kKey = "escape";
+
+  void Update() override;
+};
+
 namespace BattlePopups {
 
 // The victory, defeat, revive and pause popups under `canvas`, hidden.

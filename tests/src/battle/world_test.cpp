@@ -687,11 +687,28 @@ TEST_F(BattleResultTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
   EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
 }
 
+TEST_F(BattleResultTest, BackKeyPausesButNeverOverAResult) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  PressKey(PauseKey::kKey);
+  EXPECT_EQ(OpenPopup(), PausePopup::kName);
+  PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<PausePopup>()->Resume();
+  RunFor(1, kFrame);
+  ASSERT_EQ(OpenPopup(), "");
+
+  KillLeader(world);
+  engine::AdNetwork::SetRewardedFillForTests(false);
+  RunFor(0.1f, kFrame);
+  ASSERT_EQ(OpenPopup(), World::kDefeatPopup);
+  PressKey(PauseKey::kKey);
+  EXPECT_EQ(OpenPopup(), World::kDefeatPopup);
+  EXPECT_EQ(OpenPopupCount(), 1u);
+}
+
 TEST_F(BattleResultTest, RetreatLeavesForTheLobbyWithoutAnyResult) {
   World& world = StartBattle();
   FarEnemy(world);
-  PopupManager::Instance()->OpenPopup(PausePopup::kName);
-  Frames(1, kFrame);
+  PressKey(PauseKey::kKey);
   PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<PausePopup>()->Retreat();
   RunFor(0.5f, kFrame);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "lobby");
