@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRUMFIELD_TESTS=OFF -DDRUMFIELD_BENCH=OFF >/dev/null
 cmake --build build/release --target drumfield
-exec build/release/drumfield "$@"
+exec build/release/src/drumfield "$@"
