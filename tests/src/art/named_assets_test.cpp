@@ -10,6 +10,7 @@
 #include "engine/assets/asset_store.h"
 #include "src/art/art_asset_provider.h"
 #include "src/battle/objects_config_library.h"
+#include "src/campaign/world_data.h"
 #include "src/cards/units.h"
 
 namespace drumfield {
@@ -59,6 +60,26 @@ TEST_F(NamedAssetsTest, EverySoundTheCatalogueNamesCanBePlayed) {
   collect(ObjectsConfigLibrary::woodenDie());
   ASSERT_FALSE(sounds.empty());
   for (const auto& sound : sounds) EXPECT_NE(engine::AssetStore::LoadAudio("Sounds\\" + sound), nullptr) << sound;
+}
+
+TEST_F(NamedAssetsTest, EveryEnemyAndRewardOfTheWorldMapsIsDrawn) {
+  int worldsRead = 0;
+  for (int w = int(WorldId::Grimwald); w <= int(WorldId::Shell); ++w) {
+    const std::optional<WorldData> world = WorldData::Load(WorldId(w));
+    if (!world) continue;
+    ++worldsRead;
+    for (const WorldCellData& cell : world->cells) {
+      for (const EnemySpawnInfo& enemy : cell.enemies) {
+        const std::string frame = "Sprites\\" + ResourceIdName(enemy.unit) + "_1_Walk_4_0";
+        EXPECT_NE(engine::AssetStore::LoadSprite(frame), nullptr) << frame;
+      }
+      for (const ContentObject<ResourceId>& reward : cell.rewards) {
+        const std::string avatar = "Avatars/" + ResourceIdName(reward.entity);
+        EXPECT_NE(engine::AssetStore::LoadSprite(avatar), nullptr) << avatar;
+      }
+    }
+  }
+  EXPECT_GE(worldsRead, 1);
 }
 
 }  // namespace
