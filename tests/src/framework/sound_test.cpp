@@ -9,22 +9,13 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/random.h"
 #include "src/framework/documents_fixture.h"
+#include "tests/support/silent_clip_provider.h"
 #include "src/framework/music.h"
 
 namespace drumfield {
 namespace {
 
 using Op = engine::NullAudioBackend::Call::Op;
-
-// Clips for every name under Sounds/ and Music/ except the ones called "missing…".
-class ClipProvider : public engine::AssetProvider {
- public:
-  engine::AudioClipPtr LoadAudio(const std::string& path) override {
-    if (path.find("missing") != std::string::npos) return nullptr;
-    if (!path.starts_with("Sounds/") && !path.starts_with("Music/")) return nullptr;
-    return engine::AudioClip::FromSamples(path, std::vector<int16_t>(44100, 0), 44100, 1);
-  }
-};
 
 class AudioTest : public testing::DocumentsFixture {
  protected:
@@ -35,7 +26,8 @@ class AudioTest : public testing::DocumentsFixture {
     Music::ResetStateForTests();
     engine::AssetStore::Reset();
     engine::AssetStore::SetRoot(folder_ / "no-assets");
-    engine::AssetStore::AddProvider(std::make_shared<ClipProvider>());
+    engine::AssetStore::AddProvider(
+        std::make_shared<testing_support::SilentClipProvider>(std::vector<std::string>{"Sounds/", "Music/"}, 44100));
     auto backend = std::make_unique<engine::NullAudioBackend>();
     backend_ = backend.get();
     engine::Audio::SetBackend(std::move(backend));

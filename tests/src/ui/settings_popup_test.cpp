@@ -7,6 +7,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/ui/button.h"
 #include "src/framework/documents_fixture.h"
+#include "tests/support/silent_clip_provider.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
 #include "src/framework/localization.h"
@@ -21,15 +22,6 @@ namespace {
 
 using Op = engine::NullAudioBackend::Call::Op;
 
-// A silent clip for every effect name.
-class ClipProvider : public engine::AssetProvider {
- public:
-  engine::AudioClipPtr LoadAudio(const std::string& path) override {
-    if (!path.starts_with("Sounds/")) return nullptr;
-    return engine::AudioClip::FromSamples(path, std::vector<int16_t>(4410, 0), 44100, 1);
-  }
-};
-
 // The lobby's settings corner on a canvas, with the real language files.
 class SettingsPopupTest : public testing::DocumentsFixture {
  protected:
@@ -41,7 +33,7 @@ class SettingsPopupTest : public testing::DocumentsFixture {
     Localization::ResetStateForTests();
     Localization::OverrideDeviceLanguage(SystemLanguage::English);
     engine::AssetStore::Reset();
-    engine::AssetStore::AddProvider(std::make_shared<ClipProvider>());
+    engine::AssetStore::AddProvider(std::make_shared<testing_support::SilentClipProvider>(std::vector<std::string>{"Sounds/"}, 4410));
     auto backend = std::make_unique<engine::NullAudioBackend>();
     backend_ = backend.get();
     engine::Audio::SetBackend(std::move(backend));
