@@ -10,6 +10,7 @@
 #include "src/battle/bullet_system.h"
 #include "src/battle/unit_data.h"
 #include "src/framework/enum_names.h"
+#include "src/framework/node_utils.h"
 
 namespace drumfield {
 
@@ -25,8 +26,7 @@ void Bullet::Initialize() {
   target_ = Data.attackEvent.target;
   shooter_ = Data.attackEvent.actor;
   node()->SetWorldPosition(Data.source);
-  const std::string look = EnumName(Data.bulletType);
-  for (const auto& child : node()->children()) child->SetActive(child->name() == look);
+  Utils::EnableOnlyWithName(node(), EnumName(Data.bulletType));
   FaceAlongFlight();
 }
 
@@ -89,8 +89,7 @@ void Bullet::Land() {
     target->RecieveEvent(hit);
   }
 
-  engine::Node* parent = node()->parent();
-  BulletSystem* system = parent ? parent->GetBehaviour<BulletSystem>() : nullptr;
+  BulletSystem* system = Utils::GetParent<BulletSystem>(node());
   // A bullet dismissed early and flying again is not this flight's to end.
   LongLivedHost()->StartRoutine(DismissLater(kDismissDelay, this, system, flight_));
 }

@@ -1,6 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace drumfield {
 
@@ -23,6 +30,7 @@ class FxAnimation : public engine::Behaviour {
  private:
   void Apply();
   float age_ = 0;
+  std::vector<engine::Weak<engine::SpriteRenderer>> renderers_;
 };
 
 }  // namespace drumfield

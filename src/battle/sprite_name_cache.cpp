@@ -34,8 +34,4 @@ const engine::SpritePtr& SpriteNameCache::Get(ResourceId unit, AnimationType ani
   return entry.sprite;
 }
 
-const std::string& SpriteNameCache::Name(ResourceId unit, AnimationType animation, int step, int frame) {
-  return EntryFor(unit, animation, step, frame).name;
-}
-
 }  // namespace drumfield

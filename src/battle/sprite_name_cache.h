@@ -20,11 +20,6 @@ class SpriteNameCache {
 
   // The frame's sprite; null while the asset service has none.
   const engine::SpritePtr& Get(ResourceId unit, AnimationType animation, int step, int frame);
-  // The frame's name, built once.
-  const std::string& Name(ResourceId unit, AnimationType animation, int step, int frame);
-
-  size_t Size() const { return entries_.size(); }
-  void Clear() { entries_.clear(); }
 
  private:
   struct Key {

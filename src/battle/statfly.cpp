@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "src/battle/statfly_system.h"
 #include "src/battle/world.h"
+#include "src/framework/node_utils.h"
 
 namespace drumfield {
 
@@ -25,9 +26,7 @@ void Statfly::UpdateTime(float deltaTime) {
   } else {
     tempColor.a -= kFadeOutPerSecond * deltaTime;
     if (Data.time > kLifetime) {
-      if (auto* system = node()->parent() ? node()->parent()->GetBehaviour<StatflySystem>() : nullptr) {
-        system->Dismiss(this);
-      }
+      if (auto* system = Utils::GetParent<StatflySystem>(node())) system->Dismiss(this);
     }
   }
   Show();

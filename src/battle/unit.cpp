@@ -46,7 +46,6 @@ void Unit::PlaceAtUnit() {
 
 void Unit::Actualize() {
   if (!data_) return;
-  if (data_->IsPlayerLeader()) Publish(MSG_LEADER_CHANGED, data_);
   const bool team1 = data_->teamID == kPlayerTeam;
   if (team1marker) team1marker->SetActive(team1);
   if (healthBar) healthBar->color = team1 ? kTeam1BarColor : kEnemyBarColor;

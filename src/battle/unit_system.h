@@ -66,8 +66,8 @@ class UnitSystem : public Common {
   // The busy views being animated this frame.
   std::vector<Unit*> animating_;
   SpriteNameCache sprites_;
-  engine::Vec3 vflip{-1, 1, 1};
-  engine::Vec3 vnoflip{1, 1, 1};
+  static constexpr engine::Vec3 vflip{-1, 1, 1};
+  static constexpr engine::Vec3 vnoflip{1, 1, 1};
 };
 
 }  // namespace drumfield
