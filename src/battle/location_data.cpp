@@ -250,8 +250,10 @@ void LocationData::RecalculateBattleFront() {
 }
 
 void LocationData::UpdateTime(float time) {
-  const std::vector<UnitData*> snapshot = units;
-  for (UnitData* unit : snapshot) unit->UpdateTime(time);
+  // A unit's step may kill or spawn others: walk this frame's units as they
+  // were, in a buffer kept between frames.
+  updating_.assign(units.begin(), units.end());
+  for (UnitData* unit : updating_) unit->UpdateTime(time);
 }
 
 void LocationData::UpdateThinkables() {

@@ -100,6 +100,7 @@ class LocationData : public BattleLocation {
   int seq_ = 0;
   UnitData* lastThinkable_ = nullptr;
   std::vector<std::unique_ptr<UnitData>> owned_;
+  std::vector<UnitData*> updating_;
 };
 
 }  // namespace drumfield

@@ -1,7 +1,6 @@
 #include "src/battle/world.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/app/application.h"
@@ -21,12 +20,14 @@
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/rounding.h"
+#include "src/framework/formats.h"
 #include "src/framework/game.h"
 #include "src/framework/log.h"
 #include "src/framework/music.h"
 #include "src/framework/sound.h"
 #include "src/services/monetization.h"
 #include "src/tutorial/focus_shadow.h"
+#include "src/ui/panel_kit_extensions.h"
 #include "src/ui/popup_manager.h"
 
 namespace drumfield {
@@ -208,11 +209,6 @@ engine::Routine World::Think() {
   }
 }
 
-bool World::IsPopupOpen() {
-  PopupManager* popups = PopupManager::Instance();
-  return popups && popups->CurrentPopup() != nullptr;
-}
-
 void World::OpenPopup(const char* name, bool won, bool withModel) {
   PopupManager* popups = PopupManager::Instance();
   if (!popups) {
@@ -234,12 +230,12 @@ void World::CheckResult() {
   bool leaderAlive = false;
   bool enemyAttackers = false;
   for (const UnitData* unit : location_->units) {
-    if (unit->teamID == kPlayerTeam && unit->ConfigHasTag(UnitTag::Leader) && unit->IsAlive()) leaderAlive = true;
+    if (unit->IsPlayerLeader() && unit->IsAlive()) leaderAlive = true;
     if (unit->teamID != kPlayerTeam && unit->HasTag(UnitTag::Attacker)) enemyAttackers = true;
   }
   location_->RecalculateBattleFront();
   MoveTarget();
-  if (IsPopupOpen()) return;
+  if (PanelKitExtensions::IsPopupOpened(this)) return;
   if (enemyAttackers) {
     if (leaderAlive) return;
     if (Monetization::HaveRewarded()) {
@@ -253,7 +249,7 @@ void World::CheckResult() {
 }
 
 void World::Update() {
-  const bool popupOpen = IsPopupOpen();
+  const bool popupOpen = PanelKitExtensions::IsPopupOpened(this);
   // A development shortcut: never in a release build, never over another popup.
   if (engine::Application::isDevelopmentBuild() && !popupOpen && engine::Input::GetKeyDown(kWinKey)) {
     OpenPopup(kVictoryPopup, true, true);
@@ -316,10 +312,7 @@ void World::PlaySound(const std::string& name, float volume) { Sound::Play(name,
 World::FloatingNumber World::FloatingNumberFor(double amount, int teamID) {
   const bool gain = amount > 0;
   const bool bad = gain != (teamID == kPlayerTeam);
-  char digits[32];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, std::fabs(amount));
-  std::string text = gain ? "+" : "";
-  if (ec == std::errc()) text.append(digits, end);
+  std::string text = (gain ? "+" : "") + Formats::General(std::fabs(amount));
   return {text, bad ? redColor : engine::Rgba{1, 1, 1, 1}};
 }
 
@@ -330,11 +323,10 @@ void World::HealthChanged(UnitData& ud, double amount) {
 
 void World::Revive() {
   mana_ = kMaxMana;
-  for (UnitData* unit : location_->units) {
-    if (unit->teamID != kPlayerTeam || !unit->ConfigHasTag(UnitTag::Leader)) continue;
-    unit->patched[StatId::Health] = 0;
+  if (UnitData* leader = location_->GetLeader()) {
+    leader->patched[StatId::Health] = 0;
     if (refreshHud) refreshHud();
-    if (unit->avatar) unit->avatar->Actualize();
+    if (leader->avatar) leader->avatar->Actualize();
   }
 }
 

@@ -137,7 +137,6 @@ class World : public Common, public BattleHost {
   void PlaceLeader();
   engine::Routine Think();
   void CheckResult();
-  static bool IsPopupOpen();
   static void OpenPopup(const char* name, bool won, bool withModel);
   void MoveTarget();
   // False once the battle is torn down: scheduled work then does nothing.

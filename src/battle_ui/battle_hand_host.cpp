@@ -1,7 +1,6 @@
 #include "src/battle_ui/battle_hand_host.h"
 
 #include "src/battle/world.h"
-#include "src/economy/rounding.h"
 
 namespace drumfield {
 namespace {
@@ -23,8 +22,6 @@ BattleHandHost* BattleHandHost::Current() {
   return World::Instance ? &world : nullptr;
 }
 
-engine::Int2 BattleHandHost::WorldToCell(engine::Vec3 pos) {
-  return {int(RoundHalfToEven(pos.x)), int(RoundHalfToEven(pos.z))};
-}
+engine::Int2 BattleHandHost::WorldToCell(engine::Vec3 pos) { return World::WorldToCell(pos); }
 
 }  // namespace drumfield

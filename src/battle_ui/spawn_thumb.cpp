@@ -15,6 +15,7 @@
 #include "src/framework/formats.h"
 #include "src/framework/sound.h"
 #include "src/tutorial/anchor.h"
+#include "src/ui/panel_kit_extensions.h"
 #include "src/ui/popup_manager.h"
 
 namespace drumfield {
@@ -51,11 +52,6 @@ float SpawnThumb::CurrentMana() {
   return battle ? battle->GetMana() : 0;
 }
 
-bool SpawnThumb::AnyPopupOpen() {
-  PopupManager* manager = PopupManager::Instance();
-  return manager && manager->CurrentPopup() != nullptr;
-}
-
 void SpawnThumb::Actualize() {
   const float target = cooldown > 0 ? kCoolingScale : 1;
   const float k = engine::Clamp01(engine::Time::deltaTime() * kScaleEaseRate);
@@ -73,7 +69,7 @@ void SpawnThumb::Actualize() {
 
 void SpawnThumb::Update() {
   Actualize();
-  if (AnyPopupOpen()) return;
+  if (PanelKitExtensions::IsPopupOpened(this)) return;
   cooldown = std::max(0.0f, cooldown - engine::Time::deltaTime());
   if (fillCooldown) {
     fillCooldown->node()->SetActive(cooldown > 0);

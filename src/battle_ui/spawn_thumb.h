@@ -49,9 +49,6 @@ class SpawnThumb : public CommonWithModel<ResourceId> {
   // The card's mana price in the catalogue.
   double ManaPrice() const;
 
-  // Whether any popup is open: the battle stands still then.
-  static bool AnyPopupOpen();
-
  private:
   bool TryAct(ResourceId oid, engine::Int2 position);
   static float CurrentMana();

@@ -8,7 +8,6 @@
 #include "src/battle/units_config.h"
 #include "src/battle_ui/battle_hand_host.h"
 #include "src/battle_ui/drag_popover.h"
-#include "src/economy/rounding.h"
 
 namespace drumfield {
 
@@ -32,8 +31,7 @@ void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBor
   if (visible && battle) {
     std::shared_ptr<UnitConfig> definition = UnitsConfigInUse().Get(oid);
     // The highlights and the target search follow the pointer's own cell.
-    const int a = int(RoundHalfToEven(pos.x));
-    const int b = int(RoundHalfToEven(pos.z));
+    const engine::Int2 at = BattleHandHost::WorldToCell(pos);
     UnitTargets targets;
     const auto& mask = definition->mask;
     for (size_t i = 0; i < mask.size(); ++i) {
@@ -41,8 +39,8 @@ void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBor
       if (i >= cells.size()) cells.push_back(engine::Templates::Instantiate(cellHighlightTemplate, node()));
       engine::Node* cell = cells[i];
       cell->SetActive(true);
-      cell->SetWorldPosition(engine::Vec3{float(a + o.x), 0, float(b + o.y)} + kHighlightShift);
-      if (definition->canBeApplied) definition->canBeApplied(battle->Location(), oid, {a + o.x, b + o.y}, targets);
+      cell->SetWorldPosition(engine::Vec3{float(at.x + o.x), 0, float(at.y + o.y)} + kHighlightShift);
+      if (definition->canBeApplied) definition->canBeApplied(battle->Location(), oid, {at.x + o.x, at.y + o.y}, targets);
     }
     for (size_t i = mask.size(); i < cells.size(); ++i) cells[i]->SetActive(false);
 
