@@ -22,6 +22,7 @@ struct ManagerState {
   std::unique_ptr<Scene> persistent;
   std::string pending;
   std::vector<std::pair<int, SceneManager::LoadedListener>> listeners;
+  std::vector<std::pair<int, SceneManager::UnloadingListener>> unloadingListeners;
   int nextListener = 1;
 };
 
@@ -89,6 +90,10 @@ bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
   PersistentScene();
   // The old scene goes first, so its behaviours' OnDestroy runs before the
   // new scene's Awake.
+  if (state.active) {
+    auto unloading = state.unloadingListeners;
+    for (auto& [id, listener] : unloading) listener(*state.active);
+  }
   state.active.reset();
   Node::FlushDestroyed();
   state.active = std::make_unique<Scene>(it->second.name);
@@ -125,6 +130,17 @@ int SceneManager::AddLoadedListener(LoadedListener listener) {
 
 void SceneManager::RemoveLoadedListener(int id) {
   std::erase_if(State().listeners, [id](auto& p) { return p.first == id; });
+}
+
+int SceneManager::AddUnloadingListener(UnloadingListener listener) {
+  auto& state = State();
+  int id = state.nextListener++;
+  state.unloadingListeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void SceneManager::RemoveUnloadingListener(int id) {
+  std::erase_if(State().unloadingListeners, [id](auto& p) { return p.first == id; });
 }
 
 void SceneManager::Shutdown() {

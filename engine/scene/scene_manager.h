@@ -15,6 +15,7 @@ class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
   using LoadedListener = std::function<void(Scene&)>;
+  using UnloadingListener = std::function<void(Scene&)>;
 
   // `path` is "Scenes/<name>" (either slash); names match without regard to case.
   static void Register(const std::string& path, Builder builder);
@@ -35,6 +36,9 @@ class SceneManager {
 
   static int AddLoadedListener(LoadedListener listener);
   static void RemoveLoadedListener(int id);
+  // Told about the active scene right before a load replaces it.
+  static int AddUnloadingListener(UnloadingListener listener);
+  static void RemoveUnloadingListener(int id);
 
   // Unloads everything, persistent scene included (tests, shutdown).
   static void Shutdown();

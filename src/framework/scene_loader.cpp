@@ -29,6 +29,7 @@ struct LoaderState {
   engine::Weak<engine::Node> go;
   engine::Weak<engine::Node> canvas;
   int loadedListener = 0;
+  int unloadingListener = 0;
 };
 
 LoaderState& State() {
@@ -71,18 +72,6 @@ engine::Node* BuildCurtain(engine::Node* parent) {
   return root;
 }
 
-// Sits on the hidden root of the active scene. The engine unloads the old
-// scene before it builds the next, so UI names are dropped right before the
-// next scene claims them afresh, however the load was asked for.
-class AnchorResetOnUnload : public engine::Behaviour {
- public:
-  void OnDestroy() override { Anchor::ResetAnchors(); }
-};
-
-void ResetAnchorsWhenUnloaded(engine::Scene& scene) {
-  if (!scene.root()->GetBehaviour<AnchorResetOnUnload>()) scene.root()->AddBehaviour<AnchorResetOnUnload>();
-}
-
 }  // namespace
 
 ModuleTypes SceneLoader::GetDependencies() { return {}; }
@@ -99,13 +88,16 @@ engine::Promise<> SceneLoader::Initialize() {
   }
   engine::PlatformLog::Info("Current scene: " + CurrentScene());
   if (state.loadedListener) engine::SceneManager::RemoveLoadedListener(state.loadedListener);
+  if (state.unloadingListener) engine::SceneManager::RemoveUnloadingListener(state.unloadingListener);
+  // The engine unloads the old scene before it builds the next, so UI names
+  // are dropped right before the next scene claims them afresh, however the
+  // load was asked for.
+  state.unloadingListener = engine::SceneManager::AddUnloadingListener([](engine::Scene&) { Anchor::ResetAnchors(); });
   // When start-up runs inside a scene's build, that scene's own notice follows
   // in this frame; it was named above.
   engine::Scene* startScene = engine::SceneManager::ActiveScene();
-  ResetAnchorsWhenUnloaded(*startScene);
   auto startFrame = engine::Time::frameCount();
   state.loadedListener = engine::SceneManager::AddLoadedListener([startScene, startFrame](engine::Scene& scene) {
-    ResetAnchorsWhenUnloaded(scene);
     // A load asked for while this scene was being built keeps the curtain up.
     if (!engine::SceneManager::HasPendingLoad()) SetCurtainActivity(false);
     if (&scene == startScene && engine::Time::frameCount() == startFrame) return;
@@ -140,6 +132,7 @@ void SceneLoader::RegisterCurtainTemplate() {
 void SceneLoader::ResetStateForTests() {
   auto& state = State();
   if (state.loadedListener) engine::SceneManager::RemoveLoadedListener(state.loadedListener);
+  if (state.unloadingListener) engine::SceneManager::RemoveUnloadingListener(state.unloadingListener);
   state = LoaderState{};
 }
 

@@ -185,6 +185,20 @@ TEST_F(NodeTest, UnknownScenesAreRefusedAndTheCurrentStays) {
   SceneManager::RemoveLoadedListener(id);
 }
 
+TEST_F(NodeTest, UnloadingListenersHearTheOldSceneWhileItsNodesStillStand) {
+  SceneManager::Register("Scenes/first", [](engine::Scene&) { Node::Create("first-node"); });
+  SceneManager::Register("Scenes/second", [](engine::Scene&) {});
+  SceneManager::LoadSceneNow("first");
+  std::vector<std::string> heard;
+  int id = SceneManager::AddUnloadingListener([&](engine::Scene& scene) {
+    heard.push_back(scene.name() + (Node::FindAnywhere("first-node") ? " with its node" : " empty"));
+  });
+  SceneManager::LoadSceneNow("second");
+  SceneManager::RemoveUnloadingListener(id);
+  SceneManager::LoadSceneNow("first");
+  EXPECT_EQ(heard, std::vector<std::string>{"first with its node"});
+}
+
 TEST_F(NodeTest, TemplatesAreFoundByEitherSlash) {
   engine::Templates::Register("Fx\\meteor", [](Node* parent) { return Node::Create("meteor", parent); });
   auto t = engine::Templates::Find("Fx/meteor");
