@@ -161,6 +161,10 @@ std::string RevivePopup::CountText(float secondsLeft) { return std::to_string(in
 void RevivePopup::Populate() {
   finished = false;
   count = kCountdownSeconds;
+  ShowCount();
+}
+
+void RevivePopup::ShowCount() {
   if (auto* node = countText.Get()) {
     if (auto* text = node->GetBehaviour<engine::Text>()) text->SetText(CountText(count));
   }
@@ -169,9 +173,7 @@ void RevivePopup::Populate() {
 void RevivePopup::Update() {
   if (finished) return;
   count = std::max(0.0f, count - engine::Time::deltaTime());
-  if (auto* node = countText.Get()) {
-    if (auto* text = node->GetBehaviour<engine::Text>()) text->SetText(CountText(count));
-  }
+  ShowCount();
   if (count == 0) Cancel();
 }
 
@@ -183,6 +185,7 @@ void RevivePopup::Revive() {
 }
 
 void RevivePopup::Cancel() {
+  if (finished) return;
   finished = true;
   ClosePopupOf(this);
   if (PopupManager* popups = PopupManager::Instance()) popups->OpenPopup(World::kDefeatPopup, FinishPopupModel{false});
@@ -204,10 +207,10 @@ engine::Node* RevivePopup::Build(engine::Node* canvas) {
   });
   auto* giveUp = AddButton(parts.content, "GiveUp", "battle.giveUp", UiSkin::ButtonColor::Red, 0);
   giveUp->onClick.AddListener([self] {
-    if (self && !self->finished) self->Cancel();
+    if (self) self->Cancel();
   });
   parts.close->onClick.AddListener([self] {
-    if (self && !self->finished) self->Cancel();
+    if (self) self->Cancel();
   });
   return parts.panel->node();
 }

@@ -74,6 +74,9 @@ class RevivePopup : public Common {
   static std::string CountText(float secondsLeft);
 
   static engine::Node* Build(engine::Node* canvas);
+
+ private:
+  void ShowCount();
 };
 
 // The battle's pause: resume, or retreat to the lobby without any result.
