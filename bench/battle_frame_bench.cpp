@@ -21,10 +21,10 @@
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
-#include "src/framework/game.h"
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
-#include "src/framework/rx.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/rx.h"
 #include "src/scenes/gameplay_scene.h"
 
 namespace drumfield {

@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "src/framework/json_utils.h"
-#include "src/framework/profile_data.h"
+#include "src/framework/documents/json_utils.h"
+#include "src/framework/documents/profile_data.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 namespace {
@@ -11,6 +12,7 @@ struct BenchLedgerData : ModuleData {
   std::vector<engine::Int2> cells;
   DRUMFIELD_RECORD(BenchLedgerData, ModuleData, balances, cells)
 };
+DRUMFIELD_RECORD_DEFINE(BenchLedgerData)
 
 // A profile about the size of a long-played one: a few thousand entries.
 ProfileData LargeProfile() {

@@ -9,7 +9,7 @@
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
 #include "src/economy/statistics.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_profile.h"
 #include "tests/src/battle/literal_path_finder.h"
 
 namespace drumfield {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "src/framework/asset_db.h"
+#include "src/framework/modules/asset_db.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -14,7 +14,7 @@
 #include "src/battle/statfly.h"
 #include "src/battle/statfly_system.h"
 #include "src/battle/unit_enums.h"
-#include "src/framework/enum_names.h"
+#include "src/framework/core/enum_names.h"
 
 namespace drumfield {
 namespace {

@@ -6,7 +6,7 @@
 #include "src/battle/unit_enums.h"
 #include "src/battle/world_event.h"
 #include "src/economy/resources_formula.h"
-#include "src/framework/json_record.h"
+#include "src/framework/documents/json_record.h"
 
 namespace drumfield {
 

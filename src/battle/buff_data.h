@@ -5,7 +5,7 @@
 #include "src/battle/buff_config.h"
 #include "src/battle/buff_id.h"
 #include "src/battle/unit_enums.h"
-#include "src/framework/hash_table.h"
+#include "src/framework/core/hash_table.h"
 
 namespace drumfield {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "src/framework/enum_names.h"
+#include "src/framework/core/enum_names.h"
 
 namespace drumfield {
 

@@ -9,8 +9,8 @@
 #include "src/battle/battle_services.h"
 #include "src/battle/bullet_system.h"
 #include "src/battle/unit_data.h"
-#include "src/framework/enum_names.h"
-#include "src/framework/node_utils.h"
+#include "src/framework/core/enum_names.h"
+#include "src/framework/behaviours/node_utils.h"
 
 namespace drumfield {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "src/economy/resource_id.h"
-#include "src/framework/json_record.h"
+#include "src/framework/documents/json_record.h"
 
 namespace drumfield {
 

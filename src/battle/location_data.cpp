@@ -9,7 +9,7 @@
 #include "src/economy/pick_resource.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
-#include "src/framework/log.h"
+#include "src/framework/modules/log.h"
 
 namespace drumfield {
 

@@ -9,7 +9,7 @@
 #include "src/battle/map.h"
 #include "src/battle/target_data.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/hash_table.h"
+#include "src/framework/core/hash_table.h"
 
 namespace drumfield {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

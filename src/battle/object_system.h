@@ -9,7 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "src/battle/object_entity.h"
-#include "src/framework/common_with_model.h"
+#include "src/framework/behaviours/common_with_model.h"
 
 namespace drumfield {
 

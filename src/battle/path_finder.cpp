@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "src/battle/location_data.h"
 #include "src/battle/unit_data.h"
-#include "src/framework/log.h"
+#include "src/framework/modules/log.h"
 
 namespace drumfield {
 

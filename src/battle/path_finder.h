@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "src/battle/battle_services.h"
 #include "src/battle/map.h"
-#include "src/framework/hash_table.h"
+#include "src/framework/core/hash_table.h"
 
 namespace drumfield {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "src/framework/asset_db.h"
-#include "src/framework/enum_names.h"
+#include "src/framework/modules/asset_db.h"
+#include "src/framework/core/enum_names.h"
 
 namespace drumfield {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 #include "src/battle/statfly_system.h"
 #include "src/battle/world.h"
-#include "src/framework/node_utils.h"
+#include "src/framework/behaviours/node_utils.h"
 
 namespace drumfield {
 

@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "src/battle/buff_id.h"
 #include "src/battle/unit_view.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace engine {
 class Animator;

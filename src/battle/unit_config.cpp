@@ -1,6 +1,7 @@
 #include "src/battle/unit_config.h"
 
 #include "src/battle/objects_config_library.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -56,5 +57,10 @@ ResourcesFormula<StatId> UnitConfig::DefaultStats() {
   stats.Set(StatId::Damage, std::make_shared<Formula>(Formula::Linear(1, 1)));
   return stats;
 }
+
+DRUMFIELD_RECORD_DEFINE(AnimationConfig)
+DRUMFIELD_RECORD_DEFINE(SpriteConfig)
+DRUMFIELD_RECORD_DEFINE(StatConfig)
+DRUMFIELD_RECORD_DEFINE(UnitConfig)
 
 }  // namespace drumfield

@@ -12,8 +12,8 @@
 #include "src/campaign/world_id.h"
 #include "src/economy/resource_id.h"
 #include "src/economy/resources_formula.h"
-#include "src/framework/hash_table.h"
-#include "src/framework/json_record.h"
+#include "src/framework/core/hash_table.h"
+#include "src/framework/documents/json_record.h"
 
 namespace drumfield {
 

@@ -6,9 +6,9 @@
 #include "engine/core/random.h"
 #include "src/battle/location_data.h"
 #include "src/battle/objects_config_library.h"
-#include "src/framework/common_utils.h"
-#include "src/framework/enum_names.h"
-#include "src/framework/log.h"
+#include "src/framework/behaviours/common_utils.h"
+#include "src/framework/core/enum_names.h"
+#include "src/framework/modules/log.h"
 
 namespace drumfield {
 

@@ -15,7 +15,7 @@
 #include "src/battle/unit_view.h"
 #include "src/battle/world_event.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/hash_table.h"
+#include "src/framework/core/hash_table.h"
 
 namespace drumfield {
 

@@ -10,8 +10,8 @@
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_view_template.h"
 #include "src/battle/world.h"
-#include "src/economy/rounding.h"
-#include "src/framework/log.h"
+#include "src/framework/core/rounding.h"
+#include "src/framework/modules/log.h"
 
 namespace drumfield {
 namespace {

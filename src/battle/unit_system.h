@@ -5,7 +5,7 @@
 #include "engine/scene/templates.h"
 #include "src/battle/sprite_name_cache.h"
 #include "src/battle/unit_config.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

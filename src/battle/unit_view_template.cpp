@@ -9,7 +9,7 @@
 #include "src/battle/unit.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_system.h"
-#include "src/framework/asset_db.h"
+#include "src/framework/modules/asset_db.h"
 
 namespace drumfield {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "src/framework/log.h"
+#include "src/framework/modules/log.h"
 #include "src/battle/objects_config_library.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -65,5 +66,7 @@ std::shared_ptr<UnitConfig> UnitsConfig::Get(ResourceId id) {
   if (!definition) definition = std::make_shared<UnitConfig>();
   return definition;
 }
+
+DRUMFIELD_RECORD_DEFINE(UnitsConfig)
 
 }  // namespace drumfield

@@ -7,9 +7,9 @@
 #include "src/battle/unit_config.h"
 #include "src/battle/unit_enums.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/hash_table.h"
-#include "src/framework/json_record.h"
-#include "src/framework/module_data.h"
+#include "src/framework/core/hash_table.h"
+#include "src/framework/documents/json_record.h"
+#include "src/framework/documents/module_data.h"
 
 namespace drumfield {
 

@@ -11,7 +11,7 @@
 #include "src/battle/battle_host.h"
 #include "src/battle/location_data.h"
 #include "src/battle/map.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

@@ -2,7 +2,7 @@
 #include "engine/core/math.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

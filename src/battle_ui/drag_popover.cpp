@@ -11,7 +11,7 @@
 #include "src/battle/unit_system.h"
 #include "src/battle_ui/drag_to_world.h"
 #include "src/battle_ui/world_cursor_handler.h"
-#include "src/framework/node_utils.h"
+#include "src/framework/behaviours/node_utils.h"
 
 namespace drumfield {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "src/framework/common_with_model.h"
+#include "src/framework/behaviours/common_with_model.h"
 
 namespace engine {
 class Node;

@@ -14,8 +14,8 @@
 #include "src/battle_ui/spawn_thumb.h"
 #include "src/battle_ui/world_cursor_handler.h"
 #include "src/battle_ui/world_target_marker.h"
-#include "src/framework/log.h"
-#include "src/framework/sound.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/audio/sound.h"
 #include "src/tutorial/focus_shadow.h"
 
 namespace drumfield {

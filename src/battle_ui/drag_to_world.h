@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace engine {
 class Node;

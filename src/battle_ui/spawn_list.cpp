@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "src/battle_ui/spawn_thumb.h"
 #include "src/cards/units.h"
-#include "src/framework/node_utils.h"
+#include "src/framework/behaviours/node_utils.h"
 
 namespace drumfield {
 

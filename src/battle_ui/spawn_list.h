@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/templates.h"
 #include "engine/ui/layout_group.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

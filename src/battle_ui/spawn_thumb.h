@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/common_with_model.h"
+#include "src/framework/behaviours/common_with_model.h"
 
 namespace engine {
 class Node;

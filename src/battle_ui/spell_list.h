@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/templates.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

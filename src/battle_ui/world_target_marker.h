@@ -4,7 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/templates.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace engine {
 class Node;

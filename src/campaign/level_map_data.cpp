@@ -1,6 +1,7 @@
 #include "src/campaign/level_map_data.h"
 
 #include "src/campaign/world_map.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -30,5 +31,7 @@ void LevelMapData::OpenAroundOwned() {
     }
   }
 }
+
+DRUMFIELD_RECORD_DEFINE(LevelMapData)
 
 }  // namespace drumfield

@@ -5,8 +5,8 @@
 #include "engine/core/math.h"
 #include "src/battle/map.h"
 #include "src/campaign/world_id.h"
-#include "src/framework/json_math.h"
-#include "src/framework/json_record.h"
+#include "src/framework/documents/json_math.h"
+#include "src/framework/documents/json_record.h"
 
 namespace drumfield {
 

@@ -9,7 +9,7 @@
 #include "src/campaign/world_data.h"
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 #include "src/tutorial/cutscene_id.h"
 
 namespace drumfield {

@@ -6,7 +6,8 @@
 #include "engine/assets/asset_store.h"
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_map.h"
-#include "src/framework/log.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 namespace {
@@ -153,5 +154,8 @@ void WorldData::FillCurrentBattle(WorldMapData& map, const WorldCellData& cell) 
   map.currentTotalChunks = cell.totalChunks;
   map.currentCellPosition = cell.GridPosition();
 }
+
+DRUMFIELD_RECORD_DEFINE(WorldCellData)
+DRUMFIELD_RECORD_DEFINE(WorldData)
 
 }  // namespace drumfield

@@ -10,7 +10,7 @@
 #include "src/campaign/world_id.h"
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/json_record.h"
+#include "src/framework/documents/json_record.h"
 #include "src/tutorial/cutscene_id.h"
 
 namespace drumfield {

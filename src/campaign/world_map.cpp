@@ -1,6 +1,7 @@
 #include "src/campaign/world_map.h"
 
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -44,5 +45,9 @@ float WorldMap::WorldProgress(WorldId worldId) {
   if (world->totalCells == 0) return 0;
   return static_cast<float>(world->GetConqueredCount()) / static_cast<float>(world->totalCells);
 }
+
+DRUMFIELD_RECORD_DEFINE(WorldConfig)
+DRUMFIELD_RECORD_DEFINE(WorldMapConfig)
+DRUMFIELD_RECORD_DEFINE(WorldMapData)
 
 }  // namespace drumfield

@@ -10,10 +10,10 @@
 #include "src/campaign/world_id.h"
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/game_module_configured.h"
-#include "src/framework/hash_table.h"
-#include "src/framework/json_record.h"
-#include "src/framework/module_data.h"
+#include "src/framework/modules/game_module_configured.h"
+#include "src/framework/core/hash_table.h"
+#include "src/framework/documents/json_record.h"
+#include "src/framework/documents/module_data.h"
 #include "src/tutorial/cutscene_id.h"
 
 namespace drumfield {

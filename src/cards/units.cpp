@@ -4,9 +4,9 @@
 
 #include "src/economy/player_resources.h"
 #include "src/economy/reward_collector.h"
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
-#include "src/framework/rx.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/rx.h"
 
 namespace drumfield {
 

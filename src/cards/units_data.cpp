@@ -6,7 +6,8 @@
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
-#include "src/framework/log.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -159,5 +160,7 @@ void UnitsData::RepairAfterRead() {
   const std::string repaired = RepairDecks();
   if (!repaired.empty()) Log::Error("UnitsData: repaired the decks of the profile: " + repaired);
 }
+
+DRUMFIELD_RECORD_DEFINE(UnitsData)
 
 }  // namespace drumfield

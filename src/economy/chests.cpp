@@ -2,8 +2,8 @@
 
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
 
 namespace drumfield {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -29,5 +30,7 @@ double RangeObject::GenerateValue(bool isInteger) const {
 std::string RangeObject::ToString() const {
   return "(" + Formats::General(from) + "-" + Formats::General(to) + ")";
 }
+
+DRUMFIELD_RECORD_DEFINE(RangeObject)
 
 }  // namespace drumfield

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "src/framework/enum_names.h"
-#include "src/framework/formats.h"
-#include "src/framework/json_record.h"
+#include "src/framework/core/enum_names.h"
+#include "src/framework/text/formats.h"
+#include "src/framework/documents/json_record.h"
 
 namespace drumfield {
 
@@ -21,7 +21,7 @@ struct ContentObject {
 
   bool operator==(const ContentObject&) const = default;
 
-  DRUMFIELD_RECORD(ContentObject, void, entity, count)
+  DRUMFIELD_TEMPLATE_RECORD(ContentObject, void, entity, count)
 };
 
 // A numeric range to draw from. `from` is not checked to be below `to`.
@@ -67,7 +67,7 @@ struct ContentRangeObject : RangeObject {
 
   bool operator==(const ContentRangeObject&) const = default;
 
-  DRUMFIELD_RECORD(ContentRangeObject, RangeObject, entity)
+  DRUMFIELD_TEMPLATE_RECORD(ContentRangeObject, RangeObject, entity)
 };
 
 }  // namespace drumfield

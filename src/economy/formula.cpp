@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "src/economy/rounding.h"
+#include "src/framework/core/rounding.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -35,5 +36,7 @@ int64_t Formula::CalculateRound(double x) const {
   if (std::fabs(value) < 1) return value > 0 ? 1 : -1;
   return SaturatingToInt64(RoundHalfToEven(value));
 }
+
+DRUMFIELD_RECORD_DEFINE(Formula)
 
 }  // namespace drumfield

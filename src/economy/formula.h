@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "src/framework/json_record.h"
+#include "src/framework/documents/json_record.h"
 
 namespace drumfield {
 

@@ -1,8 +1,8 @@
 #include "src/economy/glory_path.h"
 
 #include "src/economy/player_resources.h"
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
 
 namespace drumfield {
 

@@ -1,7 +1,8 @@
 #include "src/economy/lucky_wheel.h"
 
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -10,5 +11,8 @@ ModuleTypes LuckyWheel::GetDependencies() { return ModuleTypesOf<LocalConfig, Lo
 engine::Promise<> LuckyWheel::Initialize() {
   return engine::Promise<>::Resolved();
 }
+
+DRUMFIELD_RECORD_DEFINE(LuckyWheelData)
+DRUMFIELD_RECORD_DEFINE(LuckyWheelConfig)
 
 }  // namespace drumfield

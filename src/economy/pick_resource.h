@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/math.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/enum_names.h"
-#include "src/framework/message_key.h"
+#include "src/framework/core/enum_names.h"
+#include "src/framework/modules/message_key.h"
 
 namespace drumfield {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/routine.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

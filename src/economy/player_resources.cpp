@@ -5,11 +5,12 @@
 
 #include "engine/scene/node.h"
 #include "src/economy/player_resource_go.h"
-#include "src/framework/common_utils.h"
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
-#include "src/framework/log.h"
-#include "src/framework/rx.h"
+#include "src/framework/behaviours/common_utils.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/modules/rx.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -111,5 +112,9 @@ void PlayerResources::CheckRefills() {
   Data().CheckRefills(
       refills, Utils::GetCurrentTimestampFull(), [] { Rx::Publish(MSG_RESOURCE_UPDATE); }, ReportBadRefill);
 }
+
+DRUMFIELD_RECORD_DEFINE(AutoRefillResourceConfig)
+DRUMFIELD_RECORD_DEFINE(PlayerResourcesConfig)
+DRUMFIELD_RECORD_DEFINE(PlayerResourcesData)
 
 }  // namespace drumfield

@@ -6,11 +6,11 @@
 #include "src/economy/pick_resource.h"
 #include "src/economy/resource_id.h"
 #include "src/economy/resource_math.h"
-#include "src/framework/game_module_configured.h"
-#include "src/framework/hash_table.h"
-#include "src/framework/json_record.h"
-#include "src/framework/message_key.h"
-#include "src/framework/module_data.h"
+#include "src/framework/modules/game_module_configured.h"
+#include "src/framework/core/hash_table.h"
+#include "src/framework/documents/json_record.h"
+#include "src/framework/modules/message_key.h"
+#include "src/framework/documents/module_data.h"
 
 namespace drumfield {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/framework/enum_names.h"
+#include "src/framework/core/enum_names.h"
 
 namespace drumfield {
 

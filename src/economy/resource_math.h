@@ -5,9 +5,9 @@
 
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
-#include "src/economy/rounding.h"
-#include "src/framework/enum_names.h"
-#include "src/framework/hash_table.h"
+#include "src/framework/core/rounding.h"
+#include "src/framework/core/enum_names.h"
+#include "src/framework/core/hash_table.h"
 
 namespace drumfield {
 

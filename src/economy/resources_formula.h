@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "src/economy/formula.h"
-#include "src/economy/rounding.h"
-#include "src/framework/hash_table.h"
+#include "src/framework/core/rounding.h"
+#include "src/framework/core/hash_table.h"
 
 namespace drumfield {
 

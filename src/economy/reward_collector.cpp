@@ -2,7 +2,7 @@
 
 #include "src/economy/pick_resource.h"
 #include "src/economy/player_resources.h"
-#include "src/framework/rx.h"
+#include "src/framework/modules/rx.h"
 
 namespace drumfield {
 

@@ -1,7 +1,8 @@
 #include "src/economy/statistics.h"
 
 #include "src/battle/objects_config_library.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
@@ -31,5 +32,8 @@ double Statistics::GetSpawns(ResourceId model) { return Data().spawns[model]; }
 void Statistics::RegisterFlag(const std::string& flag) { Data().flags[flag] = true; }
 
 bool Statistics::GetFlag(const std::string& flag) { return Data().flags[flag]; }
+
+DRUMFIELD_RECORD_DEFINE(StatisticsData)
+DRUMFIELD_RECORD_DEFINE(StatisticsConfig)
 
 }  // namespace drumfield

@@ -7,7 +7,7 @@
 #include "src/battle/finish_popup_model.h"
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/common_with_model.h"
+#include "src/framework/behaviours/common_with_model.h"
 
 namespace engine {
 class Text;

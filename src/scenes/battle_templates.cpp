@@ -16,8 +16,8 @@
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_data.h"
-#include "src/framework/asset_db.h"
-#include "src/framework/log.h"
+#include "src/framework/modules/asset_db.h"
+#include "src/framework/modules/log.h"
 
 namespace drumfield {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
-#include "src/framework/game_root.h"
+#include "src/framework/modules/game_root.h"
 #include "src/art/art_asset_provider.h"
 #include "src/scenes/asset_gallery.h"
 #include "src/scenes/battle_templates.h"
@@ -11,7 +11,7 @@
 #include "src/scenes/lobby_settings.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
-#include "src/framework/scene_loader.h"
+#include "src/framework/modules/scene_loader.h"
 #include "src/scenes/splash_scene.h"
 #include "src/tutorial/anchor.h"
 

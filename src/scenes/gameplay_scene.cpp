@@ -10,7 +10,7 @@
 #include "src/battle_ui/battle_hand.h"
 #include "src/battle/unit_system.h"
 #include "src/battle/world.h"
-#include "src/framework/game_root.h"
+#include "src/framework/modules/game_root.h"
 #include "src/scenes/battle_popups.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"

@@ -7,11 +7,13 @@
 #include "engine/app/default_platform.h"
 #include "engine/app/runner.h"
 #include "engine/ui/engine_gallery.h"
+#include "src/app/game_assembly.h"
 #include "src/campaign/dev_battle.h"
-#include "src/framework/inline_icons.h"
+#include "src/framework/text/inline_icons.h"
 #include "src/scenes/game_scenes.h"
 
 int main(int argc, char** argv) {
+  drumfield::AssembleGame();
   engine::RunHooks hooks;
   hooks.defaultScene = "splash";
   hooks.setup = [](const engine::RunOptions&) {

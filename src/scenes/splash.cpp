@@ -8,10 +8,10 @@
 #include "engine/core/error.h"
 #include "engine/core/time.h"
 #include "src/campaign/dev_battle.h"
-#include "src/framework/game.h"
-#include "src/framework/log.h"
-#include "src/framework/music.h"
-#include "src/framework/scene_loader.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/audio/music.h"
+#include "src/framework/modules/scene_loader.h"
 
 namespace drumfield {
 

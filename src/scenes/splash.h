@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

@@ -11,10 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/framework/asset_db.h"
-#include "src/framework/game_root.h"
-#include "src/framework/localized_text.h"
-#include "src/framework/sound.h"
+#include "src/framework/modules/asset_db.h"
+#include "src/framework/modules/game_root.h"
+#include "src/framework/text/localized_text.h"
+#include "src/framework/audio/sound.h"
 #include "src/scenes/splash.h"
 
 namespace drumfield {

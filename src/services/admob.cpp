@@ -1,7 +1,7 @@
 #include "src/services/admob.h"
 
 #include "engine/sdk/ad_network.h"
-#include "src/framework/local_config.h"
+#include "src/framework/documents/local_config.h"
 
 namespace drumfield {
 

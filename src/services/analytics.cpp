@@ -1,7 +1,7 @@
 #include "src/services/analytics.h"
 
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
 
 namespace drumfield {
 

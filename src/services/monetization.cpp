@@ -1,8 +1,8 @@
 #include "src/services/monetization.h"
 
 #include "engine/sdk/ad_network.h"
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
 
 namespace drumfield {
 

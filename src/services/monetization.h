@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/promise.h"
-#include "src/framework/game_module_configured.h"
-#include "src/framework/module_data.h"
+#include "src/framework/modules/game_module_configured.h"
+#include "src/framework/documents/module_data.h"
 
 namespace drumfield {
 

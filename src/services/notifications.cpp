@@ -1,6 +1,6 @@
 #include "src/services/notifications.h"
 
-#include "src/framework/local_config.h"
+#include "src/framework/documents/local_config.h"
 
 namespace drumfield {
 

@@ -1,6 +1,6 @@
 #include "src/tutorial/attention.h"
 
-#include "src/framework/rx.h"
+#include "src/framework/modules/rx.h"
 
 namespace drumfield {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "src/framework/enum_names.h"
-#include "src/framework/hash_table.h"
-#include "src/framework/message_key.h"
+#include "src/framework/core/enum_names.h"
+#include "src/framework/core/hash_table.h"
+#include "src/framework/modules/message_key.h"
 
 namespace drumfield {
 

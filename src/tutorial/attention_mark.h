@@ -3,7 +3,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 #include "src/tutorial/attention.h"
 
 namespace drumfield {

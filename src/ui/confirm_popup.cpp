@@ -1,7 +1,7 @@
 #include "src/ui/confirm_popup.h"
 
 #include "engine/ui/rect_transform.h"
-#include "src/framework/localized_text.h"
+#include "src/framework/text/localized_text.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/widgets/widgets.h"
 

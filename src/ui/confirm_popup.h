@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
-#include "src/framework/common_with_model.h"
+#include "src/framework/behaviours/common_with_model.h"
 
 namespace drumfield {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/panel.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/ui_audio.h"
 

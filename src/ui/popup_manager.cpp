@@ -9,8 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_automation.h"
-#include "src/framework/common.h"
-#include "src/framework/log.h"
+#include "src/framework/behaviours/common.h"
+#include "src/framework/modules/log.h"
 #include "src/ui/ui_audio.h"
 
 namespace drumfield {

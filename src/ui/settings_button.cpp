@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
-#include "src/framework/log.h"
+#include "src/framework/modules/log.h"
 #include "src/ui/popup_manager.h"
 
 namespace drumfield {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "src/framework/game.h"
-#include "src/framework/language_button.h"
-#include "src/framework/local_config.h"
-#include "src/framework/localization.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/text/language_button.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/text/localization.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/ui_audio.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/ui_event.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/framework/common_with_model.h"
+#include "src/framework/behaviours/common_with_model.h"
 #include "src/ui/toast_event.h"
 
 namespace drumfield {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "src/framework/log.h"
+#include "src/framework/modules/log.h"
 
 namespace drumfield {
 

@@ -1,7 +1,7 @@
 #include "src/ui/ui_audio.h"
 
-#include "src/framework/music.h"
-#include "src/framework/sound.h"
+#include "src/framework/audio/music.h"
+#include "src/framework/audio/sound.h"
 
 namespace drumfield::UiAudio {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "src/framework/config_data.h"
-#include "src/framework/localization.h"
-#include "src/framework/music.h"
-#include "src/framework/profile_data.h"
-#include "src/framework/sound.h"
+#include "src/framework/documents/config_data.h"
+#include "src/framework/text/localization.h"
+#include "src/framework/audio/music.h"
+#include "src/framework/documents/profile_data.h"
+#include "src/framework/audio/sound.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_event.h"
-#include "src/framework/common.h"
+#include "src/framework/behaviours/common.h"
 
 namespace drumfield {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "src/framework/localized_text.h"
-#include "src/framework/sound_button.h"
+#include "src/framework/text/localized_text.h"
+#include "src/ui/widgets/sound_button.h"
 #include "src/ui/widgets/toggle_switch.h"
 
 namespace drumfield::Widgets {

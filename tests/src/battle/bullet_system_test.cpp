@@ -11,7 +11,7 @@
 #include "src/battle/bullet.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_view.h"
-#include "src/framework/enum_names.h"
+#include "src/framework/core/enum_names.h"
 #include "tests/src/battle/entity_systems_fixture.h"
 
 namespace drumfield::testing {

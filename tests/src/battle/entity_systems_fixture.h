@@ -12,8 +12,8 @@
 #include "src/battle/bullet_system.h"
 #include "src/battle/statfly_system.h"
 #include "src/battle/world_event.h"
-#include "src/framework/game.h"
-#include "src/framework/rx.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/modules/rx.h"
 #include "support/engine_fixture.h"
 
 namespace drumfield::testing {

@@ -13,8 +13,8 @@
 #include "src/battle/map.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/framework/common_utils.h"
-#include "src/framework/log.h"
+#include "src/framework/behaviours/common_utils.h"
+#include "src/framework/modules/log.h"
 
 namespace drumfield::testing {
 

@@ -17,7 +17,7 @@
 #include "src/battle/unit_view.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_profile.h"
 
 namespace drumfield::testing {
 

@@ -22,8 +22,8 @@
 #include "src/battle/unit_view_template.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
-#include "src/framework/asset_db.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/modules/asset_db.h"
+#include "src/framework/documents/local_profile.h"
 #include "support/engine_fixture.h"
 
 namespace drumfield::testing {

@@ -8,8 +8,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/templates.h"
-#include "src/framework/game.h"
-#include "src/framework/rx.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/modules/rx.h"
 #include "tests/src/battle/simulation_fixture.h"
 #include "tests/src/battle/unit_view_fixture.h"
 

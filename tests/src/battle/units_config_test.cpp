@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/objects_config_library.h"
-#include "src/framework/json_utils.h"
+#include "src/framework/documents/json_utils.h"
 #include "tests/src/battle/battle_fixture.h"
 
 namespace drumfield {

@@ -8,7 +8,7 @@
 
 #include "src/campaign/world_data.h"
 #include "src/campaign/world_map.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_profile.h"
 
 namespace drumfield {
 namespace {

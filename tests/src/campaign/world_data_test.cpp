@@ -14,8 +14,9 @@
 #include "src/battle/objects_config_library.h"
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_map.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/local_profile.h"
 #include "src/scenes/battle_templates.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 namespace {

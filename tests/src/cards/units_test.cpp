@@ -7,9 +7,9 @@
 #include "src/campaign/world_map.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/reward_collector.h"
-#include "src/framework/json_utils.h"
-#include "src/framework/local_profile.h"
-#include "src/framework/rx.h"
+#include "src/framework/documents/json_utils.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/rx.h"
 
 namespace drumfield {
 namespace {

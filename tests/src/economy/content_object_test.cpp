@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 #include "src/economy/resource_id.h"
-#include "src/framework/json_serializer.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "src/economy/resource_id.h"
 #include "src/economy/resources_formula.h"
-#include "src/economy/rounding.h"
-#include "src/framework/json_serializer.h"
+#include "src/framework/core/rounding.h"
+#include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/app/application.h"
 #include "engine/core/clock.h"
 #include "src/economy/player_resources.h"
-#include "src/framework/game.h"
-#include "src/framework/local_config.h"
-#include "src/framework/local_profile.h"
-#include "src/framework/rx.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/rx.h"
 #include "support/engine_fixture.h"
 
 namespace drumfield {

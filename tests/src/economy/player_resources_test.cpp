@@ -8,9 +8,9 @@
 
 #include "engine/core/clock.h"
 #include "src/economy/reward_collector.h"
-#include "src/framework/json_serializer.h"
-#include "src/framework/local_profile.h"
-#include "src/framework/rx.h"
+#include "src/framework/documents/json_serializer.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/rx.h"
 
 namespace drumfield {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "src/economy/lucky_wheel.h"
-#include "src/framework/json_utils.h"
-#include "src/framework/local_profile.h"
+#include "src/framework/documents/json_utils.h"
+#include "src/framework/documents/local_profile.h"
 
 namespace drumfield {
 namespace {

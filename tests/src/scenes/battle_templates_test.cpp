@@ -18,7 +18,7 @@
 #include "src/battle/fx_animation.h"
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_data.h"
-#include "src/framework/asset_db.h"
+#include "src/framework/modules/asset_db.h"
 #include "support/engine_fixture.h"
 
 namespace drumfield {

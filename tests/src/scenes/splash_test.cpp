@@ -9,12 +9,12 @@
 #include "engine/assets/asset_store.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
-#include "src/framework/asset_db.h"
-#include "src/framework/documents_fixture.h"
-#include "src/framework/localization.h"
-#include "src/framework/music.h"
-#include "src/framework/scene_loader.h"
-#include "src/framework/splash_redirector.h"
+#include "src/framework/modules/asset_db.h"
+#include "src/framework/documents/documents_fixture.h"
+#include "src/framework/text/localization.h"
+#include "src/framework/audio/music.h"
+#include "src/framework/modules/scene_loader.h"
+#include "src/framework/modules/splash_redirector.h"
 #include "src/scenes/game_scenes.h"
 
 namespace drumfield {

@@ -12,7 +12,7 @@
 #include "engine/app/application.h"
 #include "engine/render/headless_platform.h"
 #include "engine/ui/rect_transform.h"
-#include "src/framework/rx.h"
+#include "src/framework/modules/rx.h"
 #include "src/tutorial/attention.h"
 #include "src/tutorial/attention_mark.h"
 #include "src/ui/widgets/widgets.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "src/framework/rx.h"
+#include "src/framework/modules/rx.h"
 #include "src/tutorial/attention_mark.h"
 #include "src/ui/widgets/widgets.h"
 #include "support/engine_fixture.h"

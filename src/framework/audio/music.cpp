@@ -1,0 +1,69 @@
+#include "src/framework/audio/music.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/scene/node.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/documents/json_serializer.h"
+
+namespace drumfield {
+namespace {
+
+struct MusicState {
+  engine::Weak<engine::AudioSource> musicSource;
+  std::optional<std::string> startMusic;
+  engine::Weak<engine::Node> go;
+};
+
+MusicState& State() {
+  static MusicState state;
+  return state;
+}
+
+}  // namespace
+
+ModuleTypes Music::GetDependencies() { return {}; }
+
+engine::Promise<> Music::Initialize() {
+  engine::Node* node = CreateSceneNode();
+  State().go = node;
+  State().musicSource = node->AddBehaviour<engine::AudioSource>();
+  if (State().startMusic) Play(*State().startMusic, true);
+  Game::OnInitialized<LocalProfile>().Then([] {
+    if (auto* source = Source()) source->SetVolume(Data().volume);
+  });
+  return engine::Promise<>::Resolved();
+}
+
+void Music::Play(const std::string& music, bool loop) {
+  engine::AudioSource* source = Source();
+  if (!source) {
+    State().startMusic = music;
+    return;
+  }
+  auto clip = engine::AssetStore::LoadAudio("Music\\" + music);
+  if (clip == source->clip) return;
+  source->Stop();
+  source->loop = loop;
+  source->clip = clip;
+  source->Play();
+  Log::Message("Playing: " + music);
+}
+
+void Music::Stop() {
+  if (auto* source = Source()) source->Stop();
+}
+
+void Music::SetVolume(float volume) {
+  Data().volume = volume;
+  if (auto* source = Source()) source->SetVolume(volume);
+}
+
+engine::AudioSource* Music::Source() { return State().musicSource.Get(); }
+const std::optional<std::string>& Music::StartMusic() { return State().startMusic; }
+void Music::ResetStateForTests() { State() = MusicState{}; }
+
+DRUMFIELD_RECORD_DEFINE(MusicSettings)
+
+}  // namespace drumfield

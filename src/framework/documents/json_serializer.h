@@ -1,0 +1,91 @@
+#pragma once
+// The one JSON convention of every document the game writes and reads: the
+// writer, the reader and the registration of record classes behind a few
+// calls. Records declare their members with DRUMFIELD_RECORD (json_record.h)
+// in their headers and are defined once, in their .cpp, with
+// DRUMFIELD_RECORD_DEFINE; only files that write or read include this header.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/framework/documents/json_reader.h"
+#include "src/framework/documents/json_writer.h"
+
+namespace drumfield {
+
+// Registers a record class with its own registry and its ancestors'.
+template <class Self>
+bool RegisterRecord() {
+  auto addTo = []<class Base>(std::type_identity<Base>) {
+    typename RecordRegistry<Base>::Entry entry{
+        std::string(Self::JsonTypeName()),
+        std::type_index(typeid(Self)),
+        []() -> std::shared_ptr<Base> {
+          if constexpr (std::is_abstract_v<Self> || !std::is_default_constructible_v<Self>)
+            return nullptr;
+          else
+            return std::make_shared<Self>();
+        },
+        [](const Base& value, Json& into, JsonWriter& writer) {
+          writer.WriteMembers(static_cast<const Self&>(value), into);
+        },
+        [](const Json& json, Base& value, JsonReader& reader) {
+          reader.ReadMembers(json, static_cast<Self&>(value));
+        }};
+    RecordRegistry<Base>::Add(std::move(entry));
+  };
+  addTo(std::type_identity<Self>{});
+  // Walk up the declared bases: records, then the first plain base (ModuleData).
+  auto walk = [&]<class Current>(auto& self, std::type_identity<Current>) -> void {
+    using Base = typename Current::JsonBase;
+    if constexpr (!std::is_void_v<Base>) {
+      addTo(std::type_identity<Base>{});
+      if constexpr (json_detail::Record<Base>) self(self, std::type_identity<Base>{});
+    }
+  };
+  walk(walk, std::type_identity<Self>{});
+  return true;
+}
+
+// Parses JSON text; deeper nesting than the settings allow is refused.
+Json ParseJson(std::string_view text, const JsonSettings& settings = ComposeSerializerSettings());
+
+// Indented JSON text. Invalid UTF-8 in texts is replaced, never thrown on.
+std::string DumpJson(const Json& json, const JsonSettings& settings = ComposeSerializerSettings());
+
+template <class T>
+Json ToJson(const T& value, const JsonSettings& settings = ComposeSerializerSettings()) {
+  JsonWriter writer(settings);
+  return writer.Write(value);
+}
+
+template <class T>
+std::string ToJsonText(const T& value, const JsonSettings& settings = ComposeSerializerSettings()) {
+  return DumpJson(ToJson(value, settings), settings);
+}
+
+template <class T>
+void FromJson(const Json& json, T& target, const JsonSettings& settings = ComposeSerializerSettings(),
+              std::vector<std::string>* warnings = nullptr) {
+  JsonReader reader(settings, warnings);
+  reader.Read(json, target);
+}
+
+// Reads a whole document. Empty text or a bare null reads as nothing, which
+// is an error like any malformed document.
+template <class T>
+T FromJsonText(std::string_view text, const JsonSettings& settings = ComposeSerializerSettings(),
+               std::vector<std::string>* warnings = nullptr) {
+  Json json = ParseJson(text, settings);
+  if (json.is_null()) throw JsonError("the document is empty");
+  T value{};
+  FromJson(json, value, settings, warnings);
+  return value;
+}
+
+}  // namespace drumfield
+
+// Defines what a record's header declared: its registration with the record
+// classes, compiled once here instead of in every file that sees the record.
+#define DRUMFIELD_RECORD_DEFINE(Self) \
+  bool Self::JsonRegister() { return ::drumfield::RegisterRecord<Self>(); }

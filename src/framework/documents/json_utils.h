@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "src/framework/documents/json_serializer.h"
+
+// Shared utilities around the documents: deep copies through JSON, plain-text
+// files in the persistent folder and unique ids. Other files add their own
+// helpers to the same namespace.
+namespace drumfield::Utils {
+
+using drumfield::ComposeSerializerSettings;
+
+// A deep copy made by writing the value as indented JSON and reading it back;
+// the copy shares nothing with the source.
+template <class T>
+T Clone(const T& value) {
+  const JsonSettings settings = ComposeSerializerSettings();
+  return FromJsonText<T>(ToJsonText(value, settings), settings);
+}
+
+// Files live in the engine's persistent folder (engine::Application).
+
+// The whole content of `filename` in the persistent folder; throws when the
+// file is missing or cannot be read.
+std::string LoadTextFile(std::string_view filename);
+
+// Creates or replaces `filename` in the persistent folder. The text goes to a
+// temporary file in the same folder, is flushed to disk and renamed over the
+// old file, so a failed write never leaves a half-written document; throws
+// when any step fails (the old file is then untouched).
+void SaveTextFile(std::string_view filename, std::string_view text);
+
+// A new random id: 32 lower-case hexadecimal digits in groups of 8, 4, 4, 4
+// and 12 joined by "-" (version 4 layout).
+std::string GenerateUUID();
+
+}  // namespace drumfield::Utils

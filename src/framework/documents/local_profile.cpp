@@ -1,0 +1,159 @@
+#include "src/framework/documents/local_profile.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <typeinfo>
+
+#include "engine/app/application.h"
+#include "engine/core/clock.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/documents/json_utils.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/modules/log.h"
+
+namespace drumfield {
+
+namespace {
+std::string ClassNameOf(const ModuleData* record) {
+  if (!record) return "empty";
+  if (auto* entry = RecordRegistry<ModuleData>::FindByType(typeid(*record))) return entry->name;
+  return engine::ShortTypeName(typeid(*record));
+}
+}  // namespace
+
+namespace profile_detail {
+void ReportReplacedRecord(const std::string& key, const ModuleData* found) {
+  Log::Error("Profile record \"" + key + "\" was " +
+             ClassNameOf(found) + "; using a fresh " + key +
+             " instead");
+}
+}  // namespace profile_detail
+
+namespace {
+
+struct ProfileState {
+  std::unique_ptr<ProfileData> data;
+  uint64_t generation = 0;
+  bool loadedOnce = false;
+  bool isTest = false;
+};
+
+ProfileState& State() {
+  static ProfileState state;
+  return state;
+}
+
+void Install(std::unique_ptr<ProfileData> document) {
+  State().data = std::move(document);
+  ++State().generation;
+}
+
+// Moves an unreadable profile.json out of the way, so the next save does not
+// destroy what may be the only copy of a player's progress.
+void KeepUnreadableFileAside() {
+  namespace fs = std::filesystem;
+  const fs::path folder = engine::Application::persistentDataPath();
+  const fs::path file = folder / LocalProfile::PROFILE_FILENAME;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return;
+  const std::string base = std::string(LocalProfile::PROFILE_FILENAME) + LocalProfile::kUnreadableSuffix +
+                           std::to_string(engine::Clock::UnixSeconds());
+  fs::path aside = folder / base;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = folder / (base + "-" + std::to_string(n));
+  fs::rename(file, aside, ec);
+  if (ec)
+    Log::Error("Can't keep the unreadable profile aside: " + ec.message());
+  else
+    Log::Message("The unreadable profile is kept as " + aside.filename().string());
+}
+
+}  // namespace
+
+ProfileData& LocalProfile::Data() {
+  if (!State().data) Install(std::make_unique<ProfileData>());
+  return *State().data;
+}
+
+void LocalProfile::OverrideData(std::unique_ptr<ProfileData> document) { Install(std::move(document)); }
+
+uint64_t LocalProfile::DocumentGeneration() { return State().generation; }
+
+ModuleTypes LocalProfile::GetDependencies() { return ModuleTypesOf<LocalConfig>(); }
+
+engine::Promise<> LocalProfile::Initialize() { return LoadLocalProfile(); }
+
+void LocalProfile::OnApplicationFocus(bool focused) {
+  if (!focused) SaveProfile();
+}
+
+void LocalProfile::OnApplicationQuit() {
+  for (auto& module : Game::GetModules()) module->OnBeforeQuit();
+  SaveProfile();
+}
+
+void LocalProfile::Reset() {
+  auto fresh = std::make_unique<ProfileData>();
+  fresh->updatedAt = static_cast<double>(engine::Clock::UnixSeconds());
+  Install(std::move(fresh));
+}
+
+engine::Promise<> LocalProfile::LoadLocalProfile() {
+  Log::Message("Loading Local profile...");
+  try {
+    std::string text = Utils::LoadTextFile(PROFILE_FILENAME);
+    std::vector<std::string> warnings;
+    auto document =
+        std::make_unique<ProfileData>(FromJsonText<ProfileData>(text, ComposeSerializerSettings(), &warnings));
+    for (const auto& warning : warnings) Log::Message("profile.json: " + warning);
+    Install(std::move(document));
+    Log::Message("Profile loaded.");
+  } catch (const std::exception& e) {
+    Log::Message(std::string("Can't load local profile, creating a blank one...") + e.what());
+    KeepUnreadableFileAside();
+    Install(std::make_unique<ProfileData>());
+  }
+  State().loadedOnce = true;
+  Data().Migrate();
+  return engine::Promise<>::Resolved();
+}
+
+engine::Promise<> LocalProfile::SaveLocalProfile() {
+  ProfileData& document = Data();
+  document.BeforeSave();
+  if (!State().loadedOnce)
+    return engine::Promise<>::Rejected(engine::MakeError("the profile is not loaded yet; nothing saved"));
+  document.updatedAt = static_cast<double>(engine::Clock::UnixSeconds());
+  try {
+    Utils::SaveTextFile(PROFILE_FILENAME, ToJsonText(document));
+    Log::Message("Saved local profile... ");
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+  return engine::Promise<>::Resolved();
+}
+
+void LocalProfile::SaveProfile() { SaveLocalProfile(); }
+
+engine::Promise<> LocalProfile::MigrateProfile() {
+  Data().Migrate();
+  return engine::Promise<>::Resolved().Then([] {
+    Log::Message("Saving profile...");
+    SaveProfile();
+  });
+}
+
+void LocalProfile::TestInitialize() {
+  Install(std::make_unique<ProfileData>());
+  State().isTest = true;
+}
+
+bool LocalProfile::IsTest() { return State().isTest; }
+bool LocalProfile::LoadedOnce() { return State().loadedOnce; }
+void LocalProfile::ResetStateForTests() {
+  uint64_t generation = State().generation;
+  State() = ProfileState{};
+  State().generation = generation + 1;
+}
+
+}  // namespace drumfield

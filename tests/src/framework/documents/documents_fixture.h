@@ -1,0 +1,88 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "src/framework/documents/config_data.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/documents/local_config.h"
+#include "src/framework/documents/local_profile.h"
+
+namespace drumfield::testing {
+
+// A private persistent folder, development-build logging captured, and the
+// two documents forgotten before and after each test.
+class DocumentsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    folder_ = fs::temp_directory_path() / ("drumfield-docs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    engine::Application::ResetForTests();
+    engine::Application::SetPersistentDataPath(folder_);
+    engine::Application::SetDevelopmentBuild(true);
+    engine::PlatformLog::SetQuiet(true);
+    engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { log_.push_back(line); });
+    engine::Clock::Set(1700000000);
+    LocalConfig::ResetStateForTests();
+    LocalProfile::ResetStateForTests();
+    BaseConfigData::OverrideApplicationVersion("1.4.2");
+    StartGame({});
+  }
+
+  void TearDown() override {
+    Game::ResetForTests({});
+    engine::Application::ResetForTests();
+    LocalConfig::ResetStateForTests();
+    LocalProfile::ResetStateForTests();
+    BaseConfigData::OverrideApplicationVersion(std::nullopt);
+    engine::PlatformLog::SetSink({});
+    engine::PlatformLog::SetQuiet(false);
+    engine::Clock::UseSystem();
+    engine::Application::SetDevelopmentBuild(false);
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Starts the framework with these modules only.
+  void StartGame(std::vector<ModuleFactory> registry) {
+    Game::ResetForTests(std::move(registry));
+    Game::Init();
+  }
+
+  void WriteFile(const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  bool Logged(const std::string& text) const {
+    for (const auto& line : log_)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::filesystem::path folder_;
+  std::vector<std::string> log_;
+};
+
+}  // namespace drumfield::testing

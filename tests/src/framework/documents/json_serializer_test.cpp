@@ -1,0 +1,315 @@
+#include "src/framework/documents/json_serializer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "src/framework/documents/json_record.h"
+#include "src/framework/documents/json_utils.h"
+#include "src/framework/documents/sequence.h"
+
+namespace drumfield {
+namespace {
+
+enum class Coin { Gold = 0, Gem = 1, Energy = 5 };
+DRUMFIELD_ENUM(Coin, Gold, Gem, Energy)
+
+// Stands in for the empty polymorphic base of module records.
+struct BaseSlot {
+  virtual ~BaseSlot() = default;
+};
+
+struct Reward {
+  Coin id = Coin::Gold;
+  double count = 0;
+  friend bool operator==(const Reward&, const Reward&) = default;
+  DRUMFIELD_RECORD(Reward, void, id, count)
+};
+DRUMFIELD_RECORD_DEFINE(Reward)
+
+struct WalletData : BaseSlot {
+  HashTable<Coin, double> balances;
+  std::vector<int> history{1, 2, 3};
+  std::vector<Reward> rewards;
+  engine::Int2 cell{3, -1};
+  engine::Rgba tint{1, 0.5f, 0.25f, 1};
+  std::string name = "wallet";
+  bool premium = false;
+  Coin favourite = Coin::Gem;
+  std::optional<int> limit;
+  Reward last;
+  DRUMFIELD_RECORD(WalletData, BaseSlot, balances, history, rewards, cell, tint, name, premium, favourite, limit,
+                   last)
+};
+DRUMFIELD_RECORD_DEFINE(WalletData)
+
+struct BigWalletData : WalletData {
+  int pockets = 2;
+  DRUMFIELD_RECORD(BigWalletData, WalletData, pockets)
+};
+DRUMFIELD_RECORD_DEFINE(BigWalletData)
+
+struct OtherData : BaseSlot {
+  float volume = 1;
+  DRUMFIELD_RECORD(OtherData, BaseSlot, volume)
+};
+DRUMFIELD_RECORD_DEFINE(OtherData)
+
+struct Document {
+  HashTable<std::string, std::shared_ptr<BaseSlot>> modules;
+  std::shared_ptr<WalletData> main;
+  std::shared_ptr<BaseSlot> any;
+  DRUMFIELD_RECORD(Document, void, modules, main, any)
+};
+DRUMFIELD_RECORD_DEFINE(Document)
+
+class Totals {
+ public:
+  int count = 2;
+  int Total() const { return count * 10; }
+  DRUMFIELD_RECORD_BY_HAND(Totals, void)
+  template <class Self, class V>
+  static void JsonFields(Self& self, V& visit) {
+    visit("count", self.count);
+    visit.WriteOnly("Total", self.Total());
+  }
+};
+DRUMFIELD_RECORD_DEFINE(Totals)
+
+template <class T>
+T Read(const std::string& text, std::vector<std::string>* warnings = nullptr) {
+  return FromJsonText<T>(text, ComposeSerializerSettings(), warnings);
+}
+
+TEST(JsonRecords, WritesMembersInDeclarationOrderIndented) {
+  WalletData wallet;
+  wallet.balances[Coin::Gold] = 100;
+  wallet.balances[Coin::Energy] = 2.5;
+  std::string text = ToJsonText(wallet);
+  Json json = Json::parse(text);
+  std::vector<std::string> names;
+  for (auto& [key, value] : json.items()) names.push_back(key);
+  EXPECT_EQ(names, (std::vector<std::string>{"balances", "history", "rewards", "cell", "tint", "name", "premium",
+                                             "favourite", "limit", "last"}));
+  EXPECT_EQ(json["balances"].dump(), R"({"Gold":100.0,"Energy":2.5})");
+  EXPECT_EQ(json["cell"].dump(), R"({"x":3,"y":-1})");
+  EXPECT_EQ(json["tint"].dump(), R"({"r":1.0,"g":0.5,"b":0.25,"a":1.0})");
+  EXPECT_EQ(json["favourite"], 1) << "enum values are numbers";
+  EXPECT_TRUE(json["limit"].is_null());
+  EXPECT_EQ(text.find("\n  \"balances\": {\n    \"Gold\": 100.0"), 1u) << text;
+  EXPECT_EQ(text.find("$type"), std::string::npos) << "no tag where classes match";
+}
+
+TEST(JsonRecords, RoundTripThroughTextKeepsEverything) {
+  WalletData wallet;
+  wallet.balances[Coin::Gem] = 7;
+  wallet.rewards = {{Coin::Energy, 3}, {Coin::Gold, 1e12}};
+  wallet.cell = {-40000, 12};
+  wallet.tint = {0.1f, 0.2f, 0.3f, 0.4f};
+  wallet.name = "Кошелёк";
+  wallet.premium = true;
+  wallet.favourite = Coin::Energy;
+  wallet.limit = 9;
+  wallet.last = {Coin::Gem, 0.5};
+  WalletData copy = Read<WalletData>(ToJsonText(wallet));
+  EXPECT_EQ(copy.balances, wallet.balances);
+  EXPECT_EQ(copy.history, wallet.history);
+  EXPECT_EQ(copy.rewards, wallet.rewards);
+  EXPECT_EQ(copy.cell, wallet.cell);
+  EXPECT_EQ(copy.tint, wallet.tint);
+  EXPECT_EQ(copy.name, wallet.name);
+  EXPECT_TRUE(copy.premium);
+  EXPECT_EQ(copy.favourite, Coin::Energy);
+  EXPECT_EQ(copy.limit, 9);
+  EXPECT_EQ(copy.last, wallet.last);
+  EXPECT_EQ(ToJsonText(copy), ToJsonText(wallet));
+}
+
+TEST(JsonRecords, MissingMembersKeepDefaultsAndPresentListsReplace) {
+  WalletData wallet = Read<WalletData>(R"({"history": [9], "unknown": {"deep": [1, 2]}, "name": "x"})");
+  EXPECT_EQ(wallet.history, std::vector<int>{9}) << "the constructor's list is replaced, not merged";
+  EXPECT_EQ(wallet.cell, (engine::Int2{3, -1}));
+  EXPECT_EQ(wallet.favourite, Coin::Gem);
+  EXPECT_EQ(wallet.name, "x");
+
+  WalletData partial = Read<WalletData>(R"({"cell": {"y": 4}, "tint": {}, "last": {"count": 2}})");
+  EXPECT_EQ(partial.cell, (engine::Int2{0, 4})) << "missing converter members read as 0";
+  EXPECT_EQ(partial.tint, (engine::Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(partial.last, (Reward{Coin::Gold, 2}));
+}
+
+TEST(JsonRecords, ReadsWholeNumbersWrittenWithFractions) {
+  WalletData wallet = Read<WalletData>(R"({"favourite": 5.0, "cell": {"x": 2.0, "y": -7}, "limit": 1e3})");
+  EXPECT_EQ(wallet.favourite, Coin::Energy);
+  EXPECT_EQ(wallet.cell, (engine::Int2{2, -7}));
+  EXPECT_EQ(wallet.limit, 1000);
+}
+
+TEST(JsonRecords, TagsOnlyWhereTheClassDiffersFromTheSlot) {
+  Document doc;
+  doc.modules.Set("WalletData", std::make_shared<WalletData>());
+  doc.modules.Set("BigWalletData", std::make_shared<BigWalletData>());
+  doc.modules.Set("Bare", std::make_shared<BaseSlot>());
+  doc.main = std::make_shared<BigWalletData>();
+  Json json = ToJson(doc);
+  EXPECT_EQ(json["modules"]["WalletData"].begin().key(), "$type");
+  EXPECT_EQ(json["modules"]["WalletData"]["$type"], "WalletData, Drumfield");
+  EXPECT_EQ(json["modules"]["BigWalletData"]["$type"], "BigWalletData, Drumfield");
+  EXPECT_EQ(json["modules"]["BigWalletData"]["pockets"], 2);
+  EXPECT_EQ(json["modules"]["Bare"], Json::object());
+  EXPECT_EQ(json["main"]["$type"], "BigWalletData, Drumfield");
+  EXPECT_TRUE(json["any"].is_null());
+  EXPECT_FALSE(json.contains("$type")) << "never on the root";
+
+  Document back = Read<Document>(ToJsonText(doc));
+  EXPECT_NE(dynamic_cast<WalletData*>(back.modules["WalletData"].get()), nullptr);
+  auto* big = dynamic_cast<BigWalletData*>(back.modules["BigWalletData"].get());
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->pockets, 2);
+  EXPECT_EQ(typeid(*back.modules["Bare"]), typeid(BaseSlot));
+  EXPECT_NE(dynamic_cast<BigWalletData*>(back.main.get()), nullptr);
+  EXPECT_EQ(ToJsonText(back), ToJsonText(doc));
+}
+
+TEST(JsonRecords, TypeTagResolution) {
+  // The class is found by the name before the comma, whatever follows it.
+  auto doc = Read<Document>(R"({"modules": {"a": {"$type": "Some.Space.OtherData, Whatever", "volume": 0.5}}})");
+  auto* other = dynamic_cast<OtherData*>(doc.modules["a"].get());
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->volume, 0.5f);
+
+  // A tag after the first member is an ordinary unknown member.
+  doc = Read<Document>(R"({"modules": {"a": {"volume": 0.5, "$type": "OtherData, Drumfield"}}})");
+  EXPECT_EQ(typeid(*doc.modules["a"]), typeid(BaseSlot));
+
+  struct Case {
+    const char* text;
+  };
+  for (const char* text : {
+           R"({"modules": {"a": {"$type": "NoSuchData, Drumfield"}}})",
+           R"({"modules": {"a": {"$type": 5}}})",
+           R"({"main": {"$type": "OtherData, Drumfield"}})",  // not derived from the slot's class
+           R"({"main": {"$type": "Reward, Drumfield"}})",
+       }) {
+    EXPECT_THROW(Read<Document>(text), JsonError) << text;
+  }
+}
+
+TEST(JsonRecords, WrongTypesFailTheRead) {
+  for (const char* text : {
+           R"({"history": {}})",
+           R"({"history": [1, "two"]})",
+           R"({"balances": []})",
+           R"({"balances": {"Gold": "lots"}})",
+           R"({"cell": null})",
+           R"({"tint": null})",
+           R"({"cell": [1, 2]})",
+           R"({"cell": {"x": 1.5}})",
+           R"({"cell": {"x": 3000000000}})",
+           R"({"cell": {"x": -1e300}})",
+           R"({"name": 5})",
+           R"({"premium": 1})",
+           R"({"last": 7})",
+           R"({"rewards": [null]})",
+           R"({"limit": 99999999999999999999999})",
+           R"([])",
+           R"("text")",
+           R"(null)",
+           R"()",
+           R"(   )",
+           R"({"name": "unterminated)",
+           R"({"history": [1, 2)",
+           R"({"tint": {"r": 1e400}})",
+           R"({"tint": {"r": NaN}})",
+           R"({"tint": {"r": 1e300}})",
+       }) {
+    EXPECT_THROW(Read<WalletData>(text), JsonError) << text;
+  }
+}
+
+TEST(JsonRecords, UnknownEnumerationsAndNullNumbersAreSkippedWithAWarning) {
+  std::vector<std::string> warnings;
+  auto wallet = Read<WalletData>(
+      R"({"balances": {"Gold": 1, "Diamonds": 2, "gem": 3}, "favourite": 3, "rewards": [{"id": "Energy", "count": null}]})",
+      &warnings);
+  EXPECT_EQ(wallet.balances.Keys(), (std::vector<Coin>{Coin::Gold, Coin::Gem}));
+  EXPECT_EQ(wallet.favourite, Coin::Gem) << "an unknown value keeps the default";
+  ASSERT_EQ(wallet.rewards.size(), 1u);
+  EXPECT_EQ(wallet.rewards[0].id, Coin::Energy);
+  EXPECT_EQ(wallet.rewards[0].count, 0);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"balances: unknown key \"Diamonds\" dropped",
+                                                "rewards[0].count: null number ignored",
+                                                "favourite: unknown value 3 ignored"}));
+}
+
+TEST(JsonRecords, NaNWrittenAsNullReadsBackAsDefault) {
+  WalletData wallet;
+  wallet.balances[Coin::Gold] = std::nan("");
+  wallet.tint.r = INFINITY;
+  WalletData back = Read<WalletData>(ToJsonText(wallet));
+  EXPECT_EQ(back.balances[Coin::Gold], 0);
+  EXPECT_EQ(back.tint.r, 0);
+}
+
+TEST(JsonRecords, DeepNestingIsRefusedWithoutCrashing) {
+  std::string deep(10000, '[');
+  EXPECT_THROW(Read<WalletData>(deep + std::string(10000, ']')), JsonError);
+  std::string objects;
+  for (int i = 0; i < 10000; ++i) objects += R"({"a":)";
+  objects += "1" + std::string(10000, '}');
+  EXPECT_THROW(Read<WalletData>(objects), JsonError);
+  EXPECT_THROW(Read<WalletData>(R"({"unknown": )" + deep), JsonError);
+}
+
+TEST(JsonRecords, InvalidUtf8IsAReadErrorAndNeverBreaksWriting) {
+  EXPECT_THROW(Read<WalletData>("{\"name\": \"\xff\xfe\"}"), JsonError);
+  WalletData wallet;
+  wallet.name = "bad \xc3 text";
+  std::string text;
+  EXPECT_NO_THROW(text = ToJsonText(wallet));
+  EXPECT_NO_THROW(Read<WalletData>(text));
+}
+
+TEST(JsonRecords, WriteOnlyMembersAreWrittenButNotRead) {
+  Totals totals;
+  totals.count = 4;
+  Json json = ToJson(totals);
+  EXPECT_EQ(json["Total"], 40);
+  Totals back = Read<Totals>(R"({"count": 3, "Total": 1000})");
+  EXPECT_EQ(back.count, 3);
+  EXPECT_EQ(back.Total(), 30);
+}
+
+TEST(JsonRecords, SequenceSavesItsHiddenCounter) {
+  Sequence sequence;
+  EXPECT_EQ(sequence.Next(), 1);
+  EXPECT_EQ(sequence.Next(), 2);
+  EXPECT_EQ(ToJson(sequence).dump(), R"({"last":2})");
+  Sequence back = Read<Sequence>(R"({"last": 41})");
+  EXPECT_EQ(back.Next(), 42);
+}
+
+TEST(JsonUtils, CloneIsEqualButSeparate) {
+  WalletData wallet;
+  wallet.balances[Coin::Gold] = 5;
+  wallet.cell = {1, 2};
+  wallet.tint = {0, 1, 0, 1};
+  WalletData copy = Utils::Clone(wallet);
+  EXPECT_EQ(copy.balances, wallet.balances);
+  EXPECT_EQ(copy.cell, wallet.cell);
+  EXPECT_EQ(copy.tint, wallet.tint);
+  copy.balances[Coin::Gem] = 1;
+  copy.balances[Coin::Gold] = 6;
+  EXPECT_EQ(wallet.balances.Count(), 1u);
+  EXPECT_EQ(wallet.balances[Coin::Gold], 5);
+
+  Document doc;
+  auto shared = std::make_shared<OtherData>();
+  doc.modules.Set("a", shared);
+  Document docCopy = Utils::Clone(doc);
+  ASSERT_NE(dynamic_cast<OtherData*>(docCopy.modules["a"].get()), nullptr);
+  EXPECT_NE(docCopy.modules["a"].get(), shared.get());
+}
+
+}  // namespace
+}  // namespace drumfield

@@ -1,0 +1,228 @@
+#include "src/framework/documents/local_profile.h"
+
+#include <gtest/gtest.h>
+
+#include "src/framework/documents/documents_fixture.h"
+#include "src/framework/modules/game_module_profiled.h"
+#include "src/framework/documents/json_utils.h"
+#include "src/framework/documents/json_serializer.h"
+
+namespace drumfield {
+namespace profile_test {
+
+struct WalletData : ModuleData {
+  int coins = 0;
+  HashTable<std::string, double> extras;
+  DRUMFIELD_RECORD(WalletData, ModuleData, coins, extras)
+};
+DRUMFIELD_RECORD_DEFINE(WalletData)
+
+struct BadgeData : ModuleData {
+  std::vector<int> badges;
+  DRUMFIELD_RECORD(BadgeData, ModuleData, badges)
+};
+DRUMFIELD_RECORD_DEFINE(BadgeData)
+
+// Spends its last coin on the way out: the quit save must include it.
+class Wallet : public GameModuleProfiled<WalletData> {
+ public:
+  ModuleTypes GetDependencies() override { return ModuleTypesOf<LocalProfile>(); }
+  engine::Promise<> Initialize() override { return engine::Promise<>::Resolved(); }
+  void OnBeforeQuit() override { Data().coins += 1000; }
+};
+
+class LocalProfileTest : public testing::DocumentsFixture {
+ protected:
+  void Load() { EXPECT_TRUE(LocalProfile::LoadLocalProfile().IsResolved()); }
+  Json SavedProfile() const { return Json::parse(ReadFile("profile.json")); }
+};
+
+TEST_F(LocalProfileTest, FirstStartWithoutFileSavesWhatModulesAskedFor) {
+  Load();
+  EXPECT_TRUE(Logged("Can't load local profile, creating a blank one..."));
+  EXPECT_TRUE(LocalProfile::LoadedOnce());
+  EXPECT_TRUE(LocalProfile::Data().modules.empty());
+  EXPECT_EQ(Files(), std::vector<std::string>{}) << "nothing kept aside when there was no file";
+
+  LocalProfile::Data().GetDataFor<WalletData>()->coins = 7;
+  LocalProfile::Data().GetDataFor<BadgeData>();
+  LocalProfile profile;
+  profile.OnApplicationFocus(true);
+  EXPECT_FALSE(Exists("profile.json")) << "gaining focus saves nothing";
+  profile.OnApplicationPause(true);
+  EXPECT_FALSE(Exists("profile.json")) << "pause saves nothing";
+  profile.OnApplicationFocus(false);
+
+  Json saved = SavedProfile();
+  EXPECT_EQ(saved["modules"].begin().key(), "WalletData");
+  EXPECT_EQ(saved["modules"]["WalletData"]["$type"], "WalletData, Drumfield");
+  EXPECT_EQ(saved["modules"]["WalletData"]["coins"], 7);
+  EXPECT_EQ(saved["modules"]["BadgeData"]["$type"], "BadgeData, Drumfield");
+  EXPECT_EQ(saved["updatedAt"], 1700000000.0);
+  EXPECT_EQ(saved["lastOnline"], 0.0);
+  EXPECT_TRUE(Logged("Saved local profile... "));
+}
+
+TEST_F(LocalProfileTest, SavingBeforeTheProfileLoadedIsRefused) {
+  LocalProfile::Data().GetDataFor<WalletData>();
+  EXPECT_TRUE(LocalProfile::SaveLocalProfile().IsRejected());
+  LocalProfile::TestInitialize();
+  EXPECT_TRUE(LocalProfile::IsTest());
+  EXPECT_TRUE(LocalProfile::SaveLocalProfile().IsRejected());
+  EXPECT_FALSE(Exists("profile.json"));
+}
+
+TEST_F(LocalProfileTest, EachSaveStampsWholeSeconds) {
+  Load();
+  engine::Clock::Set(1700000100.75);
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(SavedProfile()["updatedAt"], 1700000100.0);
+  engine::Clock::Set(1700000101.2);
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(SavedProfile()["updatedAt"], 1700000101.0);
+  EXPECT_EQ(LocalProfile::Data().UpdatedAt(), 1700000101.0);
+}
+
+TEST_F(LocalProfileTest, LoadsASavedProfileAndDropsUnknownMembers) {
+  WriteFile("profile.json", R"({
+    "modules": {
+      "WalletData": {"$type": "WalletData, Drumfield", "coins": 42, "gems": 3, "extras": {"a": 1.5}},
+      "BadgeData": {"$type": "BadgeData, Drumfield", "badges": [1, 2]}
+    },
+    "updatedAt": 1600000000, "lastOnline": 1500000000.0, "somethingNew": true})");
+  Load();
+  EXPECT_TRUE(Logged("Profile loaded."));
+  EXPECT_EQ(LocalProfile::Data().GetDataFor<WalletData>()->coins, 42);
+  EXPECT_EQ(LocalProfile::Data().GetDataFor<BadgeData>()->badges, (std::vector<int>{1, 2}));
+  EXPECT_EQ(LocalProfile::Data().LastOnline(), 1500000000.0);
+  LocalProfile::SaveProfile();
+  Json saved = SavedProfile();
+  EXPECT_FALSE(saved.contains("somethingNew"));
+  EXPECT_FALSE(saved["modules"]["WalletData"].contains("gems"));
+  EXPECT_EQ(saved["modules"]["WalletData"]["extras"]["a"], 1.5);
+  EXPECT_EQ(saved["lastOnline"], 1500000000.0) << "never changed by the game";
+}
+
+TEST_F(LocalProfileTest, UnreadableProfileIsKeptAsideBeforeTheBlankOneIsSaved) {
+  const std::string broken = R"({"modules": {"WalletData": {"$type": "NoSuchData, Drumfield", "coins": 42}}})";
+  WriteFile("profile.json", broken);
+  Load();
+  EXPECT_TRUE(Logged("Can't load local profile, creating a blank one...modules.WalletData: unknown type"));
+  EXPECT_TRUE(LocalProfile::Data().modules.empty());
+  EXPECT_EQ(Files(), std::vector<std::string>{"profile.json.unreadable-1700000000"});
+  EXPECT_EQ(ReadFile("profile.json.unreadable-1700000000"), broken);
+
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(Files(), (std::vector<std::string>{"profile.json", "profile.json.unreadable-1700000000"}));
+  EXPECT_EQ(ReadFile("profile.json.unreadable-1700000000"), broken);
+
+  // A second bad file in the same second does not overwrite the first one kept.
+  WriteFile("profile.json", "{");
+  Load();
+  EXPECT_EQ(Files(), (std::vector<std::string>{"profile.json.unreadable-1700000000",
+                                               "profile.json.unreadable-1700000000-1"}));
+  EXPECT_EQ(ReadFile("profile.json.unreadable-1700000000"), broken);
+}
+
+TEST_F(LocalProfileTest, HostileFilesEndInABlankProfile) {
+  std::string deep;
+  for (int i = 0; i < 10000; ++i) deep += R"({"modules":)";
+  deep += std::string(10000, '}');
+  const std::vector<std::string> hostile = {
+      "",
+      "   \n",
+      "null",
+      "{\"modules\": {\"WalletData\": {\"$type\": \"WalletData, Drumfield\", \"coins\": 4",
+      "[1, 2, 3]",
+      "\"profile\"",
+      R"({"modules": []})",
+      R"({"modules": {"WalletData": 5}})",
+      R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": "many"}}})",
+      R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": 1e40}}})",
+      R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": NaN}}})",
+      R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "extras": {"a": "x"}}}})",
+      R"({"modules": {"WalletData": {"$type": "ProfileData, Drumfield"}}})",
+      R"({"modules": {"WalletData": {"$type": null}}})",
+      R"({"updatedAt": "yesterday"})",
+      R"({"updatedAt": 1e999})",
+      "{\"modules\": {\"W\xc3\x28\": {}}}",
+      std::string(10000, '['),
+      deep,
+      std::string("{\"modules\"\0: {}}", 16),
+  };
+  for (size_t i = 0; i < hostile.size(); ++i) {
+    SCOPED_TRACE(i);
+    WriteFile("profile.json", hostile[i]);
+    engine::Clock::Set(1700000000 + static_cast<double>(i));
+    Load();
+    EXPECT_TRUE(LocalProfile::Data().modules.empty());
+    EXPECT_FALSE(Exists("profile.json"));
+    EXPECT_EQ(ReadFile("profile.json.unreadable-" + std::to_string(1700000000 + i)), hostile[i]);
+  }
+}
+
+TEST_F(LocalProfileTest, OddButReadableValuesLoad) {
+  WriteFile("profile.json", R"({"modules": {
+      "WalletData": {"$type": "WalletData, Drumfield", "coins": 3.0, "extras": {"a": null}},
+      "BadgeData": {"badges": [1]},
+      "Ghost": null,
+      "Late": {"coins": 1, "$type": "WalletData, Drumfield"}},
+    "updatedAt": null})");
+  Load();
+  EXPECT_TRUE(Logged("Profile loaded."));
+  EXPECT_EQ(LocalProfile::Data().GetDataFor<WalletData>()->coins, 3);
+  // An untagged record reads as a bare ModuleData: replaced by a fresh record, and logged.
+  EXPECT_TRUE(LocalProfile::Data().GetDataFor<BadgeData>()->badges.empty());
+  EXPECT_TRUE(Logged("Profile record \"BadgeData\" was ModuleData; using a fresh BadgeData instead"));
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(SavedProfile()["modules"]["BadgeData"]["$type"], "BadgeData, Drumfield");
+}
+
+TEST_F(LocalProfileTest, QuitSavesAfterEveryModuleHadItsLastWord) {
+  WriteFile("profile.json", R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": 5}}})");
+  StartGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Wallet>()});
+  ASSERT_TRUE(Game::IsActivated<Wallet>());
+  EXPECT_EQ(Wallet::Data().coins, 5);
+  Game::Get<LocalProfile>()->OnApplicationQuit();
+  EXPECT_EQ(SavedProfile()["modules"]["WalletData"]["coins"], 1005);
+}
+
+TEST_F(LocalProfileTest, ResetStartsANewGameWithoutTouchingTheFile) {
+  WriteFile("profile.json", R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": 5}}})");
+  StartGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Wallet>()});
+  Wallet::Data().coins = 9;
+  engine::Clock::Set(1700000500);
+  Game::ResetModules();
+  EXPECT_EQ(Wallet::Data().coins, 0) << "modules read a new default record";
+  EXPECT_EQ(LocalProfile::Data().UpdatedAt(), 1700000500.0);
+  EXPECT_EQ(SavedProfile()["modules"]["WalletData"]["coins"], 5) << "the old file stays until the next save";
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(SavedProfile()["modules"]["WalletData"]["coins"], 0);
+}
+
+TEST_F(LocalProfileTest, FailedSaveKeepsTheInMemoryDocumentAndTheOldFile) {
+  Load();
+  LocalProfile::Data().GetDataFor<WalletData>()->coins = 1;
+  LocalProfile::SaveProfile();
+  std::filesystem::rename(folder_ / "profile.json", folder_ / "kept.json");
+  std::filesystem::create_directories(folder_ / "profile.json" / "blocker");  // the rename cannot replace a folder
+  LocalProfile::Data().GetDataFor<WalletData>()->coins = 2;
+  EXPECT_TRUE(LocalProfile::SaveLocalProfile().IsResolved());
+  EXPECT_EQ(LocalProfile::Data().GetDataFor<WalletData>()->coins, 2);
+  EXPECT_EQ((Files()), (std::vector<std::string>{"kept.json", "profile.json"})) << "no temporary file left";
+  EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [](auto& l) { return l.find("can't replace") != std::string::npos; }));
+}
+
+TEST_F(LocalProfileTest, ARecordAskedForBeforeTheLoadFollowsTheLoadedDocument) {
+  WriteFile("profile.json", R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": 5}}})");
+  Wallet::ResetDataLink();
+  Wallet::Data().coins = 1;  // a module that reads its record before the profile is loaded
+  Load();
+  EXPECT_EQ(Wallet::Data().coins, 5);
+  Wallet::Data().coins = 6;
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(SavedProfile()["modules"]["WalletData"]["coins"], 6) << "the change reaches the file";
+}
+
+}  // namespace profile_test
+}  // namespace drumfield
