@@ -2,7 +2,7 @@
 // the board, by the real search and by the step-by-step one.
 #include <benchmark/benchmark.h>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 #include "engine/core/random.h"
 #include "src/battle/headless_battle_host.h"
 #include "src/battle/location_data.h"
@@ -10,7 +10,7 @@
 #include "src/battle/unit_data.h"
 #include "src/economy/statistics.h"
 #include "src/framework/documents/local_profile.h"
-#include "tests/src/battle/literal_path_finder.h"
+#include "src/battle/literal_path_finder.h"  // the plain search of the tests
 
 namespace drumfield {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/src/battle/battle_fixture.h"
+#include "src/battle/battle_fixture.h"
 
 namespace drumfield {
 namespace {

@@ -12,7 +12,7 @@
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_view.h"
 #include "src/framework/core/enum_names.h"
-#include "tests/src/battle/entity_systems_fixture.h"
+#include "src/battle/entity_systems_fixture.h"
 
 namespace drumfield::testing {
 namespace {

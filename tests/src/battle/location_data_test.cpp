@@ -4,7 +4,7 @@
 
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
-#include "tests/src/battle/simulation_fixture.h"
+#include "src/battle/simulation_fixture.h"
 
 namespace drumfield::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/core/random.h"
 #include "src/battle/path_finder.h"
-#include "tests/src/battle/literal_path_finder.h"
-#include "tests/src/battle/simulation_fixture.h"
+#include "src/battle/literal_path_finder.h"
+#include "src/battle/simulation_fixture.h"
 
 namespace drumfield::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/src/battle/simulation_fixture.h"
+#include "src/battle/simulation_fixture.h"
 
 namespace drumfield::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/objects_config_library.h"
-#include "tests/src/battle/battle_fixture.h"
+#include "src/battle/battle_fixture.h"
 
 namespace drumfield {
 namespace {

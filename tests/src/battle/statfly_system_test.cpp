@@ -12,7 +12,7 @@
 #include "src/battle/battle_entity_templates.h"
 #include "engine/scene/scene_manager.h"
 #include "src/battle/statfly.h"
-#include "tests/src/battle/entity_systems_fixture.h"
+#include "src/battle/entity_systems_fixture.h"
 
 namespace drumfield::testing {
 namespace {

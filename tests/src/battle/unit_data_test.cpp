@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/src/battle/simulation_fixture.h"
+#include "src/battle/simulation_fixture.h"
 
 namespace drumfield::testing {
 namespace {

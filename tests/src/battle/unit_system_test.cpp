@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/battle/world.h"
-#include "tests/src/battle/unit_view_fixture.h"
+#include "src/battle/unit_view_fixture.h"
 
 namespace drumfield::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/scene/templates.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/rx.h"
-#include "tests/src/battle/simulation_fixture.h"
-#include "tests/src/battle/unit_view_fixture.h"
+#include "src/battle/simulation_fixture.h"
+#include "src/battle/unit_view_fixture.h"
 
 namespace drumfield::testing {
 namespace {

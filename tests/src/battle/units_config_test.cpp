@@ -4,7 +4,7 @@
 
 #include "src/battle/objects_config_library.h"
 #include "src/framework/documents/json_utils.h"
-#include "tests/src/battle/battle_fixture.h"
+#include "src/battle/battle_fixture.h"
 
 namespace drumfield {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/headless_platform.h"
 #include "src/art/art_asset_provider.h"
 #include "src/battle_ui/card_template.h"
-#include "tests/src/battle_ui/hand_fixture.h"
+#include "src/battle_ui/hand_fixture.h"
 
 namespace drumfield::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "src/battle_ui/world_cursor_handler.h"
 #include "src/battle_ui/world_target_marker.h"
 #include "src/tutorial/focus_shadow.h"
-#include "tests/src/battle_ui/hand_fixture.h"
+#include "src/battle_ui/hand_fixture.h"
 
 namespace drumfield::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/ui/button.h"
 #include "src/framework/documents/documents_fixture.h"
-#include "tests/support/silent_clip_provider.h"
+#include "support/silent_clip_provider.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/text/localization.h"

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/random.h"
 #include "src/framework/documents/documents_fixture.h"
-#include "tests/support/silent_clip_provider.h"
+#include "support/silent_clip_provider.h"
 #include "src/framework/audio/music.h"
 
 namespace drumfield {
