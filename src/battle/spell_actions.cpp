@@ -44,6 +44,18 @@ WorldEvent SpellEvent(BattleLocation& location, BattleUnit* target) {
   return ev;
 }
 
+// Every unit the spell reaches takes the buff at the spell's level, and the
+// damage when the spell deals any.
+void StrikeTargets(BattleLocation& location, const UnitTargets& targets, BuffId buff, int level,
+                   std::optional<double> damage = std::nullopt) {
+  for (BattleUnit* target : targets) {
+    WorldEvent ev = SpellEvent(location, target);
+    if (damage) ev.stats.Set(StatId::Damage, *damage);
+    ev.buffLevels.Set(buff, level);
+    target->RecieveEvent(ev);
+  }
+}
+
 // Everything one meteor fall shares between its meteors.
 struct MeteorCastState {
   BattleLocation* location = nullptr;
@@ -145,11 +157,7 @@ bool SpellActions::LionShield(BattleLocation& location, ResourceId oid, int leve
   auto spell = BeginSpell(location, oid, pos);
   if (!spell) return false;
   location.GetWorld().PlaySound("lionshield");
-  for (BattleUnit* target : spell->targets) {
-    WorldEvent ev = SpellEvent(location, target);
-    ev.buffLevels.Set(BuffId::Shield, level);
-    target->RecieveEvent(ev);
-  }
+  StrikeTargets(location, spell->targets, BuffId::Shield, level);
   return true;
 }
 
@@ -159,13 +167,7 @@ bool SpellActions::IcePeaks(BattleLocation& location, ResourceId oid, int level,
   BattleWorld& world = location.GetWorld();
   world.PlaySound("icepeaks");
   world.Fx("icepeaks", pos);
-  const double damage = SpellDamage(*spell->definition, level, true);
-  for (BattleUnit* target : spell->targets) {
-    WorldEvent ev = SpellEvent(location, target);
-    ev.stats.Set(StatId::Damage, damage);
-    ev.buffLevels.Set(BuffId::Freeze, level);
-    target->RecieveEvent(ev);
-  }
+  StrikeTargets(location, spell->targets, BuffId::Freeze, level, SpellDamage(*spell->definition, level, true));
   return true;
 }
 
@@ -175,11 +177,7 @@ bool SpellActions::Rage(BattleLocation& location, ResourceId oid, int level, Int
   BattleWorld& world = location.GetWorld();
   world.PlaySound("rage");
   world.Fx("rage", pos);
-  for (BattleUnit* target : spell->targets) {
-    WorldEvent ev = SpellEvent(location, target);
-    ev.buffLevels.Set(BuffId::Rage, level);
-    target->RecieveEvent(ev);
-  }
+  StrikeTargets(location, spell->targets, BuffId::Rage, level);
   return true;
 }
 
