@@ -8,7 +8,6 @@
 #include "src/battle/spell_actions.h"
 
 namespace drumfield {
-
 namespace {
 
 // One row of the unit table.
