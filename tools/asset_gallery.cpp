@@ -12,6 +12,7 @@
 
 #include "src/art/art_catalogue.h"
 #include "src/art/unit_sprite_provider.h"
+#include "src/scenes/gallery/picture_sections.h"
 
 namespace {
 
@@ -72,13 +73,6 @@ std::vector<std::function<SDL_Surface*()>> Pictures(const std::vector<std::strin
     return out;
 }
 
-std::vector<std::string> WithPrefix(const std::vector<std::string>& all, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const auto& p : all)
-        if (p.rfind(prefix, 0) == 0) out.push_back(p);
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +82,6 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     std::filesystem::create_directories(out);
-    const auto all = ArtCatalogue::PicturePaths();
 
     Page(out + "/1-avatars.png", 112, 12, Pictures(ArtCatalogue::AvatarPaths(), 104));
 
@@ -111,19 +104,8 @@ int main(int argc, char** argv) {
         Page(out + "/" + std::to_string(2 + half) + "-units.png", 128, 12, items);
     }
 
-    std::vector<std::string> field;
-    for (const char* prefix : {"Field/", "Decor/", "World/", "Fx/", "Buffs/", "Projectiles/"})
-        for (const auto& p : WithPrefix(all, prefix)) field.push_back(p);
-    Page(out + "/4-field-map-effects.png", 140, 10, Pictures(field, 128));
-
-    std::vector<std::string> skin;
-    for (const char* prefix : {"UI/", "Stats/", "Icons/", "Chests/", "Localization/Icons/"})
-        for (const auto& p : WithPrefix(all, prefix)) skin.push_back(p);
-    Page(out + "/5-interface.png", 120, 12, Pictures(skin, 112));
-
-    std::vector<std::string> stories;
-    for (const char* prefix : {"chapters/", "cutscenes/"})
-        for (const auto& p : WithPrefix(all, prefix)) stories.push_back(p);
-    Page(out + "/6-chapters-slides.png", 300, 4, Pictures(stories, 290));
+    Page(out + "/4-field-map-effects.png", 140, 10, Pictures(drumfield::PictureSections::Field(), 128));
+    Page(out + "/5-interface.png", 120, 12, Pictures(drumfield::PictureSections::Interface(), 112));
+    Page(out + "/6-chapters-slides.png", 300, 4, Pictures(drumfield::PictureSections::Stories(), 290));
     return failures == 0 ? 0 : 1;
 }

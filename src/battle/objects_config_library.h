@@ -12,7 +12,8 @@ namespace drumfield {
 
 // The built-in catalogue of every unit and spell that can appear in a
 // battle, with the behaviour references its definitions share. Built on
-// first use (after the buff library) and never changed afterwards.
+// first use (after the buff library) and never changed afterwards; the
+// table itself is in unit_catalogue.h, what spells do in spell_actions.h.
 class ObjectsConfigLibrary {
  public:
   // The 34 definitions, spells first, in catalogue order.
@@ -29,17 +30,6 @@ class ObjectsConfigLibrary {
   static const std::vector<std::string>& woodenDamage();
   static const std::vector<std::string>& woodenDie();
 
-  // The spell actions.
-  static bool MeteorFall(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
-  static bool LionShield(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
-  static bool IcePeaks(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
-  static bool Rage(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos);
-
-  // A meteor fall with the funnels already chosen (offsets from `pos`, one
-  // meteor each, 0.2 seconds apart). MeteorFall picks them at random.
-  static bool CastMeteorFall(BattleLocation& location, ResourceId oid, int level, engine::Int2 pos,
-                             const std::vector<engine::Int2>& funnels);
-
   // The built-in definition of an id, or none.
   static std::shared_ptr<UnitConfig> Find(ResourceId id);
 
@@ -54,14 +44,6 @@ class ObjectsConfigLibrary {
   // Every unit the target test finds over the definition's mask around `pos`.
   static UnitTargets CollectTargets(BattleLocation& location, ResourceId oid, const UnitConfig& definition,
                                     engine::Int2 pos);
-
-  static constexpr int kMeteorCount = 3;
-  static constexpr float kMeteorInterval = 0.2f;
-  static constexpr float kMeteorHeight = 10;
-  static constexpr float kMeteorFallSeconds = 0.3f;
-  static constexpr float kMeteorShrinkSeconds = 0.2f;
-  // Each meteor deals half the spell's damage, to the landing cell and by splash.
-  static constexpr double kMeteorShare = 0.5;
 };
 
 }  // namespace drumfield

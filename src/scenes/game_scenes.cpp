@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/framework/modules/game_root.h"
 #include "src/art/art_asset_provider.h"
-#include "src/scenes/asset_gallery.h"
+#include "src/scenes/gallery/asset_gallery.h"
 #include "src/scenes/battle_templates.h"
 #include "src/scenes/gameplay_scene.h"
 #include "src/scenes/lobby_settings.h"

@@ -44,12 +44,11 @@ engine::Node* ConfirmPopup::Build(engine::Node* canvas) {
   engine::RectTransform::Of(text->node())->Stretch(0, kButtonSize.y + kButtonGap, 0, 0);
   popup->message = text->node();
 
-  auto* ok = Widgets::MakeButton(parts.content, "OK", kOkKey, UiSkin::ButtonColor::Green);
-  engine::RectTransform::Of(ok->node())->Place({0.5f, 0}, {-(kButtonSize.x + kButtonGap) / 2, 0}, kButtonSize);
-  engine::RectTransform::Of(ok->node())->pivot = {0.5f, 0};
-  auto* cancel = Widgets::MakeButton(parts.content, "Cancel", kCancelKey, UiSkin::ButtonColor::Red);
-  engine::RectTransform::Of(cancel->node())->Place({0.5f, 0}, {(kButtonSize.x + kButtonGap) / 2, 0}, kButtonSize);
-  engine::RectTransform::Of(cancel->node())->pivot = {0.5f, 0};
+  const float side = (kButtonSize.x + kButtonGap) / 2;
+  auto* ok =
+      Widgets::MakeBottomButton(parts.content, "OK", kOkKey, UiSkin::ButtonColor::Green, {-side, 0}, kButtonSize);
+  auto* cancel =
+      Widgets::MakeBottomButton(parts.content, "Cancel", kCancelKey, UiSkin::ButtonColor::Red, {side, 0}, kButtonSize);
 
   engine::Weak<ConfirmPopup> self = popup;
   ok->onClick.AddListener([self] { if (self) self->Confirm(); });

@@ -27,6 +27,15 @@ constexpr float kTitleDelay = 0.12f;
 constexpr float kSliderKnobSize = 76;
 constexpr float kToggleCheckInset = 10;
 
+// Makes `node` a button lighting up `face`; a press plays the click and
+// squeezes it.
+engine::Button* AddPress(engine::Node* node, engine::Image* face) {
+  auto* button = node->AddBehaviour<engine::Button>();
+  button->targetGraphic = face;
+  node->AddBehaviour<SoundButton>();
+  return button;
+}
+
 }  // namespace
 
 engine::Node* MakeNode(const std::string& name, engine::Node* parent) {
@@ -80,9 +89,7 @@ engine::Button* MakeButton(engine::Node* parent, const std::string& name, const 
   auto* image = node->AddBehaviour<engine::Image>();
   image->sprite = UiSkin::Button(color);
   image->type = engine::Image::Type::Sliced;
-  auto* button = node->AddBehaviour<engine::Button>();
-  button->targetGraphic = image;
-  node->AddBehaviour<SoundButton>();
+  auto* button = AddPress(node, image);
   if (!key.empty()) {
     auto* caption = MakeLabel(node, "Caption", key, UiSkin::kButtonTextSize, UiSkin::kLightText);
     // The face of the button sits above its darker lip.
@@ -91,15 +98,19 @@ engine::Button* MakeButton(engine::Node* parent, const std::string& name, const 
   return button;
 }
 
+engine::Button* MakeBottomButton(engine::Node* parent, const std::string& name, const std::string& key,
+                                 UiSkin::ButtonColor color, engine::Vec2 position, engine::Vec2 size) {
+  auto* button = MakeButton(parent, name, key, color);
+  engine::RectTransform::Of(button->node())->Place({0.5f, 0}, position, size);
+  return button;
+}
+
 engine::Button* MakeIconButton(engine::Node* parent, const std::string& name, engine::SpritePtr icon) {
   engine::Node* node = MakeNode(name, parent);
   auto* image = node->AddBehaviour<engine::Image>();
   image->sprite = std::move(icon);
   image->preserveAspect = true;
-  auto* button = node->AddBehaviour<engine::Button>();
-  button->targetGraphic = image;
-  node->AddBehaviour<SoundButton>();
-  return button;
+  return AddPress(node, image);
 }
 
 engine::Button* MakeCloseButton(engine::Node* parent) {
@@ -145,9 +156,7 @@ ToggleSwitch* MakeToggle(engine::Node* parent, const std::string& name) {
   auto* frame = node->AddBehaviour<engine::Image>();
   frame->sprite = UiSkin::BarBackground();
   frame->type = engine::Image::Type::Sliced;
-  auto* button = node->AddBehaviour<engine::Button>();
-  button->targetGraphic = frame;
-  node->AddBehaviour<SoundButton>();
+  AddPress(node, frame);
   engine::Node* check = MakeNode("Checkmark", node);
   engine::RectTransform::Of(check)->Stretch(kToggleCheckInset, kToggleCheckInset, kToggleCheckInset, kToggleCheckInset);
   auto* mark = check->AddBehaviour<engine::Image>();

@@ -37,6 +37,10 @@ engine::Image* MakePanelFrame(engine::Node* parent, const std::string& name);
 // press plays the click and squeezes the button.
 engine::Button* MakeButton(engine::Node* parent, const std::string& name, const std::string& key,
                            UiSkin::ButtonColor color = UiSkin::ButtonColor::Green);
+// A MakeButton of `size` standing on the bottom edge of `parent`: its
+// centre `position.x` from the middle, its bottom `position.y` above the edge.
+engine::Button* MakeBottomButton(engine::Node* parent, const std::string& name, const std::string& key,
+                                 UiSkin::ButtonColor color, engine::Vec2 position, engine::Vec2 size);
 // A round button showing one picture.
 engine::Button* MakeIconButton(engine::Node* parent, const std::string& name, engine::SpritePtr icon);
 // The red round close button, named "Close".

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/objects_config_library.h"
+#include "src/battle/spell_actions.h"
 #include "src/battle/battle_fixture.h"
 
 namespace drumfield {
@@ -21,7 +22,7 @@ class SpellActionsTest : public ::testing::Test {
 
 TEST_F(SpellActionsTest, MeteorFallWorkedExampleDeliversRunningTotals) {
   FakeUnit& enemy = location.Add(kEnemyTeam, {0, 10});
-  ASSERT_TRUE(ObjectsConfigLibrary::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10},
+  ASSERT_TRUE(SpellActions::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10},
                                                    {{0, 0}, {1, 0}, {0, 1}}));
   EXPECT_TRUE(enemy.damageTaken.empty()) << "meteors land only after they fall";
 
@@ -46,7 +47,7 @@ TEST_F(SpellActionsTest, MeteorFallWorkedExampleDeliversRunningTotals) {
 
 TEST_F(SpellActionsTest, MeteorsLandOneFifthOfASecondApart) {
   FakeUnit& enemy = location.Add(kEnemyTeam, {0, 10});
-  ObjectsConfigLibrary::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10}, {{0, 0}, {1, 0}, {0, 1}});
+  SpellActions::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10}, {{0, 0}, {1, 0}, {0, 1}});
   location.world.Advance(0.35f);
   EXPECT_EQ(enemy.damageTaken.size(), 1u);
   location.world.Advance(0.2f);
@@ -55,7 +56,7 @@ TEST_F(SpellActionsTest, MeteorsLandOneFifthOfASecondApart) {
 
 TEST_F(SpellActionsTest, MeteorSkipsUnitsThatDiedBeforeItLanded) {
   FakeUnit& enemy = location.Add(kEnemyTeam, {0, 10}, 10);
-  ObjectsConfigLibrary::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10}, {{0, 0}, {1, 0}, {0, 1}});
+  SpellActions::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10}, {{0, 0}, {1, 0}, {0, 1}});
   location.world.Advance(2);
   // 6, then 12 kills it; the third meteor finds it dead.
   EXPECT_EQ(enemy.damageTaken, (std::vector<double>{6, 12}));
@@ -65,7 +66,7 @@ TEST_F(SpellActionsTest, MeteorFallSplashesNeighboursButNotFriends) {
   FakeUnit& centre = location.Add(kEnemyTeam, {0, 10});
   FakeUnit& side = location.Add(kEnemyTeam, {1, 10});
   FakeUnit& friendUnit = location.Add(kPlayerTeam, {-1, 10});
-  ObjectsConfigLibrary::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10}, {{1, 0}});
+  SpellActions::CastMeteorFall(location, ResourceId::MeteorFall, 1, {0, 10}, {{1, 0}});
   location.world.Advance(1);
   // Landing at (1, 10): both enemies are splashed for 6, the one under it also takes the direct 6.
   EXPECT_EQ(centre.damageTaken, (std::vector<double>{6}));

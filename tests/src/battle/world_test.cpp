@@ -21,7 +21,7 @@
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
 #include "src/battle/finish_popup_model.h"
-#include "src/battle/objects_config_library.h"
+#include "src/battle/spell_actions.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/world_event.h"
@@ -484,7 +484,7 @@ TEST_F(WorldTest, LeavingMidMeteorAndMidBulletTouchesNothingOfTheOldBattle) {
   World& world = StartBattle();
   UnitData& target = world.Location().Spawn({0, 3}, ResourceId::Goblin, 1, kEnemyTeam, World::kEnemyFacing);
   UnitData* leader = world.Location().GetLeader();
-  ASSERT_TRUE(ObjectsConfigLibrary::MeteorFall(world.Location(), ResourceId::MeteorFall, 1, {0, 3}));
+  ASSERT_TRUE(SpellActions::MeteorFall(world.Location(), ResourceId::MeteorFall, 1, {0, 3}));
   WorldEvent shot;
   shot.actor = leader;
   shot.target = &target;

@@ -1,4 +1,4 @@
-#include "src/scenes/asset_gallery.h"
+#include "src/scenes/gallery/asset_gallery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "src/art/art_asset_provider.h"
-#include "src/art/art_catalogue.h"
 #include "src/art/unit_sprite_provider.h"
+#include "src/scenes/gallery/gallery_pages.h"
 
 namespace drumfield {
 namespace {
@@ -25,60 +25,10 @@ constexpr float kPageSeconds = 2.0f;
 constexpr float kFramesPerSecond = 20.0f;  // the battle views' animation rate
 constexpr float kCellFill = 0.92f;         // share of a cell a picture may cover
 
-struct GalleryItem {
-    std::string path;       // a still picture, or the unit for an animated one
-    std::string animation;  // empty for a still picture
-    int facing = 0;
-};
-
-struct GalleryPage {
-    int columns = 12;
-    int pixels = 112;  // raster size of each picture
-    std::vector<GalleryItem> items;
-};
-
-std::vector<std::string> WithPrefix(const std::vector<std::string>& all, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const auto& p : all)
-        if (p.rfind(prefix, 0) == 0) out.push_back(p);
-    return out;
-}
-
-GalleryPage Stills(const std::vector<std::string>& prefixes, int columns, int pixels) {
-    GalleryPage page{columns, pixels, {}};
-    const auto all = ArtCatalogue::PicturePaths();
-    for (const auto& prefix : prefixes)
-        for (const auto& path : WithPrefix(all, prefix)) page.items.push_back({path, "", 0});
-    return page;
-}
-
-std::vector<GalleryPage> BuildPages() {
-    std::vector<GalleryPage> pages;
-    GalleryPage avatars{12, 112, {}};
-    for (const auto& path : ArtCatalogue::AvatarPaths()) avatars.items.push_back({path, "", 0});
-    pages.push_back(avatars);
-    // units: five facings standing, five walking, two attacking
-    const auto& units = ArtCatalogue::BattleUnits();
-    for (size_t from = 0; from < units.size(); from += 10) {
-        GalleryPage page{12, UnitSpriteProvider::kFramePixels, {}};
-        for (size_t u = from; u < std::min(units.size(), from + 10); ++u) {
-            for (int f = 0; f < UnitSpriteProvider::kFacings; ++f) page.items.push_back({units[u], "Idle", f});
-            for (int f = 0; f < UnitSpriteProvider::kFacings; ++f) page.items.push_back({units[u], "Walk", f});
-            page.items.push_back({units[u], "Attack", 2});
-            page.items.push_back({units[u], "Attack", 4});
-        }
-        pages.push_back(page);
-    }
-    pages.push_back(Stills({"Field/", "Decor/", "World/", "Fx/", "Buffs/", "Projectiles/"}, 9, 128));
-    pages.push_back(Stills({"UI/", "Stats/", "Icons/", "Chests/", "Localization/Icons/"}, 12, 112));
-    pages.push_back(Stills({"chapters/", "cutscenes/"}, 4, 256));
-    return pages;
-}
-
 class AssetGallery : public engine::Behaviour {
 public:
     void Start() override {
-        pages_ = BuildPages();
+        pages_ = BuildGalleryPages();
         engine::Node* cameraNode = engine::Node::Create("Gallery camera", node());
         cameraNode->transform.localPosition = {0, 0, -10};
         camera_ = cameraNode->AddBehaviour<engine::Camera>();
