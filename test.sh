@@ -11,11 +11,15 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Both trees fail on any compiler warning, so a new one is fixed when it appears.
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  local started=$SECONDS
+  cmake -S . -B "$dir" -G Ninja -DDRUMFIELD_WERROR=ON "$@" >/dev/null
   cmake --build "$dir"
+  local built=$SECONDS
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  echo "$dir: built in $((built - started)) s, tested in $((SECONDS - built)) s"
 }
 
 # Line tables are enough for sanitizer and crash stacks and keep the two
