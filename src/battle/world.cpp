@@ -85,11 +85,12 @@ void World::Start() {
 
 void World::SetEconomy(std::unique_ptr<BattleEconomy> economy) {
   economy_ = std::move(economy);
-  location_->economy = economy_.get();
+  if (location_) location_->economy = economy_.get();
 }
 
 void World::StartBattle() {
   setup_ = setup ? setup() : BattleSetup{};
+  location_->economy = economy_.get();
   if (economy_) economy_->StartBattle(kMaxMana);
   mana_ = kMaxMana;
   Music::Play(kBattleMusic, true);
@@ -221,7 +222,7 @@ void World::CheckResult() {
   }
   location_->RecalculateBattleFront();
   MoveTarget();
-  if (PopupOpen()) return;
+  if (Covered()) return;
   if (enemyAttackers) {
     if (leaderAlive) return;
     const bool revivable = rewardedAdReady && rewardedAdReady();
@@ -232,7 +233,7 @@ void World::CheckResult() {
 }
 
 void World::Update() {
-  const bool covered = PopupOpen();
+  const bool covered = Covered();
   // A development shortcut: never in a release build, never over another popup.
   if (engine::Application::isDevelopmentBuild() && !covered && engine::Input::GetKeyDown(kWinKey)) {
     Report(BattleResult::Won);

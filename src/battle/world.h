@@ -81,10 +81,12 @@ class World : public Common, public BattleHost {
   // Redraws the battle HUD: every frame no popup is open, and after a revive.
   std::function<void()> refreshHud;
   // The battle to lay out, asked for once the game has started (the records
-  // it comes from are loaded by then). Without one the field is bare.
+  // it comes from are loaded by then). Without one the field is bare and the
+  // HumanLeader stands alone.
   std::function<BattleSetup()> setup;
   // Told how the fight ended, at every think tick that finds it over while
-  // no popup is open (the scene shows the result there).
+  // no popup is open, and by the development win key (the scene shows the
+  // result there, which covers the battle).
   std::function<void(BattleResult result)> reportResult;
   // Whether a rewarded advertisement is ready: a fallen leader is then revivable.
   std::function<bool()> rewardedAdReady;
@@ -151,7 +153,7 @@ class World : public Common, public BattleHost {
   engine::Routine Think();
   void CheckResult();
   void Report(BattleResult result);
-  bool PopupOpen() const { return popupOpen && popupOpen(); }
+  bool Covered() const { return popupOpen && popupOpen(); }
   void MoveTarget();
   // False once the battle is torn down: scheduled work then does nothing.
   bool IsAlive() const { return !tornDown_; }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
+#include "src/battle/battle_hooks.h"
 #include "src/battle/objects_config_library.h"
 #include "src/battle/world_event.h"
 #include "src/battle_ui/pause_popup.h"
@@ -302,6 +304,82 @@ TEST_F(WorldTest, TheCameraFollowsTheBattleFront) {
   RunFor(1.2f, kFrame);
   EXPECT_GE(world.target->WorldPosition().z, 13);
   EXPECT_NEAR(rig->WorldPosition().z - world.target->WorldPosition().z, behind, 1e-3);
+}
+
+// The battle with nothing around it but its hooks: no popups, no campaign,
+// no cards. A result covers the battle the way the scene's popup does.
+class BareWorldTest : public GameplaySceneTest {
+ protected:
+  static constexpr const char* kBareScene = "Scenes/barebattle";
+
+  class CountingEconomy : public BattleEconomy {
+   public:
+    explicit CountingEconomy(std::vector<double>& starts) : starts_(starts) {}
+    void StartBattle(double mana) override { starts_.push_back(mana); }
+    void PayKill(const UnitData&, const HashTable<ResourceId, double>&) override {}
+
+   private:
+    std::vector<double>& starts_;
+  };
+
+  World& StartBare(const BattleSetup& setup) {
+    engine::SceneManager::Register(kBareScene, [this, setup](engine::Scene&) {
+      auto* world = engine::Node::Create("World")->AddBehaviour<World>();
+      world->setup = [setup] { return setup; };
+      world->reportResult = [this](BattleResult result) {
+        results.push_back(result);
+        covered = true;
+      };
+      world->rewardedAdReady = [this] { return adReady; };
+      world->popupOpen = [this] { return covered; };
+      world->SetEconomy(std::make_unique<CountingEconomy>(economyStarts));
+    });
+    engine::SceneManager::LoadSceneNow("barebattle");
+    Frames(1, kFrame);
+    EXPECT_NE(World::Instance, nullptr);
+    return *World::Instance;
+  }
+
+  std::vector<BattleResult> results;
+  std::vector<double> economyStarts;
+  bool adReady = false;
+  bool covered = false;
+};
+
+TEST_F(BareWorldTest, LaysOutItsSetUpAndReportsTheResultOnceThroughItsHook) {
+  struct Case {
+    const char* name;
+    bool enemyLeft;
+    bool adReady;
+    BattleResult result;
+  };
+  const Case cases[] = {
+      {"nothing left to beat", false, false, BattleResult::Won},
+      {"leader fallen, advertisement ready", true, true, BattleResult::LostRevivable},
+      {"leader fallen, no advertisement", true, false, BattleResult::Lost},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    results.clear();
+    economyStarts.clear();
+    covered = false;
+    adReady = c.adReady;
+    pieceHeights = {10};
+    nextPiece = 0;
+    World& world = StartBare({{kPiece}, 1, {}, {ResourceId::HumanLeader}});
+    EXPECT_EQ(world.FinalCursorPosition(), World::kFirstChunkRow + 10);
+    ASSERT_NE(world.Location().GetLeader(), nullptr);
+    EXPECT_EQ(world.Location().GetLeader()->resourceId, ResourceId::HumanLeader);
+    EXPECT_EQ(economyStarts, (std::vector<double>{World::kMaxMana}));
+    if (c.enemyLeft) {
+      FarEnemy(world);
+      RunFor(1.2f, kFrame);
+      EXPECT_TRUE(results.empty());
+      KillLeader(world);
+    }
+    RunFor(1.2f, kFrame);
+    EXPECT_EQ(results, (std::vector<BattleResult>{c.result}));
+  }
 }
 
 TEST_F(WorldTest, EnemyProgressWithNoEnemiesIsComplete) {
