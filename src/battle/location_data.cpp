@@ -6,8 +6,6 @@
 #include "src/battle/objects_config_library.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/economy/pick_resource.h"
-#include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
 #include "src/framework/modules/log.h"
 
@@ -165,10 +163,11 @@ void LocationData::Kill(UnitData& ud) {
   units.erase(registered);
   if (ud.teamID == kEnemyTeam) {
     enemiesKilled += 1;
-    HashTable<ResourceId, double> points;
-    points.Set(ResourceId::BattlePoints, ud.GetMaxStat(StatId::Attack) * ud.GetMaxStat(StatId::Defense));
-    const engine::Vec3 from = ud.avatar ? ud.avatar->GetPosition() : world->CellToWorld(ud.position);
-    PlayerResources::PickResources(points, from, PickResourceType::World);
+    if (economy) {
+      HashTable<ResourceId, double> points;
+      points.Set(ResourceId::BattlePoints, ud.GetMaxStat(StatId::Attack) * ud.GetMaxStat(StatId::Defense));
+      economy->PayKill(ud, points);
+    }
   }
   RemoveReferences(ud, ud.position);
   std::erase(thinkables, &ud);

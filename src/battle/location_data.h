@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "src/battle/battle_hooks.h"
 #include "src/battle/battle_host.h"
 #include "src/battle/battle_services.h"
 #include "src/battle/map.h"
@@ -47,6 +48,8 @@ class LocationData : public BattleLocation {
   std::vector<UnitData*> units;
   HashTable<int, UnitData*> idIndex;
   BattleHost* world;
+  // Where kills are paid; none pays nothing.
+  BattleEconomy* economy = nullptr;
   int battleFront = 0;
   int enemies = 0;
   int enemiesKilled = 0;

@@ -9,7 +9,7 @@
 #include "src/battle/battle_services.h"
 #include "src/battle/json_vec3.h"
 #include "src/battle/unit_enums.h"
-#include "src/campaign/world_id.h"
+#include "src/battle/world_id.h"
 #include "src/economy/resource_id.h"
 #include "src/economy/resources_formula.h"
 #include "src/framework/core/hash_table.h"

@@ -11,24 +11,16 @@
 #include "src/art/art_asset_provider.h"
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
-#include "src/battle/finish_popup_model.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_system.h"
-#include "src/campaign/world_map.h"
-#include "src/cards/units.h"
-#include "src/economy/player_resources.h"
 #include "src/framework/core/rounding.h"
 #include "src/framework/text/formats.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/audio/music.h"
 #include "src/framework/audio/sound.h"
-#include "src/services/monetization.h"
-#include "src/tutorial/focus_shadow.h"
-#include "src/ui/panel_kit_extensions.h"
-#include "src/ui/popup_manager.h"
 
 namespace drumfield {
 namespace {
@@ -91,10 +83,15 @@ void World::Start() {
       .Catch([](const engine::Error& error) { Log::Error("World: the game did not start: " + engine::ErrorText(error)); });
 }
 
+void World::SetEconomy(std::unique_ptr<BattleEconomy> economy) {
+  economy_ = std::move(economy);
+  if (location_) location_->economy = economy_.get();
+}
+
 void World::StartBattle() {
-  PlayerResourcesData& balances = PlayerResources::Data();
-  balances[ResourceId::BattlePoints] = 0;
-  balances[ResourceId::Mana] = kMaxMana;
+  setup_ = setup ? setup() : BattleSetup{};
+  location_->economy = economy_.get();
+  if (economy_) economy_->StartBattle(kMaxMana);
   mana_ = kMaxMana;
   Music::Play(kBattleMusic, true);
 
@@ -119,27 +116,26 @@ void World::PrepareUnitFrames() {
   // never stalls on one; headless runs draw the same frames on first use.
   if (engine::Application::platform().IsHeadless()) return;
   std::vector<std::string> units{ResourceIdName(ResourceId::HumanLeader)};
-  for (ResourceId id : Units::Data().deck) units.push_back(ResourceIdName(id));
-  for (const EnemySpawnInfo& enemy : WorldMap::Data().currentEnemies) units.push_back(ResourceIdName(enemy.unit));
+  for (ResourceId id : setup_.deck) units.push_back(ResourceIdName(id));
+  for (const EnemySpawnInfo& enemy : setup_.enemies) units.push_back(ResourceIdName(enemy.unit));
   std::sort(units.begin(), units.end());
   units.erase(std::unique(units.begin(), units.end()), units.end());
   PrepareUnitSprites(units);
 }
 
 void World::LayOutField() {
-  const WorldMapData& campaign = WorldMap::Data();
   int z = kFirstChunkRow;
   if (engine::ObjectTemplate ground = engine::Templates::Find(kGroundTemplate)) {
     engine::Templates::Instantiate(ground, node());
   }
-  if (campaign.currentChunks.empty()) {
-    if (campaign.currentTotalChunks > 0) {
+  if (setup_.fieldPieces.empty()) {
+    if (setup_.totalPieces > 0) {
       Log::Error("World: the battle cell names no field pieces; the field ends at row " + std::to_string(z));
     }
   } else {
-    for (int i = 0; i < campaign.currentTotalChunks; ++i) {
-      const int pick = engine::Random::Range(0, int(campaign.currentChunks.size()));
-      const std::string& name = campaign.currentChunks[size_t(pick)];
+    for (int i = 0; i < setup_.totalPieces; ++i) {
+      const int pick = engine::Random::Range(0, int(setup_.fieldPieces.size()));
+      const std::string& name = setup_.fieldPieces[size_t(pick)];
       engine::ObjectTemplate piece = engine::Templates::Find(name);
       if (!piece) {
         Log::Error("World: no field piece " + name);
@@ -177,7 +173,7 @@ void World::PlaceEnemies() {
   }
   std::vector<engine::Int2> free = Randomize(cells);
   size_t next = 0;
-  for (const EnemySpawnInfo& info : WorldMap::Data().currentEnemies) {
+  for (const EnemySpawnInfo& info : setup_.enemies) {
     for (int i = 0; i < info.count; ++i) {
       if (next >= free.size()) {
         Log::Message("World: no free cell left for the remaining enemies");
@@ -189,7 +185,7 @@ void World::PlaceEnemies() {
 }
 
 void World::PlaceLeader() {
-  const std::vector<ResourceId>& deck = Units::Data().deck;
+  const std::vector<ResourceId>& deck = setup_.deck;
   ResourceId leaderId = ResourceId::HumanLeader;
   if (deck.empty()) {
     Log::Error("World: the deck is empty; the battle is led by the HumanLeader");
@@ -209,17 +205,8 @@ engine::Routine World::Think() {
   }
 }
 
-void World::OpenPopup(const char* name, bool won, bool withModel) {
-  PopupManager* popups = PopupManager::Instance();
-  if (!popups) {
-    Log::Error(std::string("World: no popup manager to open ") + name);
-    return;
-  }
-  if (withModel) {
-    popups->OpenPopup(name, FinishPopupModel{won});
-  } else {
-    popups->OpenPopup(name);
-  }
+void World::Report(BattleResult result) {
+  if (reportResult) reportResult(result);
 }
 
 void World::MoveTarget() {
@@ -235,35 +222,32 @@ void World::CheckResult() {
   }
   location_->RecalculateBattleFront();
   MoveTarget();
-  if (PanelKitExtensions::IsPopupOpened(this)) return;
+  if (Covered()) return;
   if (enemyAttackers) {
     if (leaderAlive) return;
-    if (Monetization::HaveRewarded()) {
-      OpenPopup(kRevivePopup, false, false);
-    } else {
-      OpenPopup(kDefeatPopup, false, true);
-    }
+    const bool revivable = rewardedAdReady && rewardedAdReady();
+    Report(revivable ? BattleResult::LostRevivable : BattleResult::Lost);
     return;
   }
-  OpenPopup(kVictoryPopup, true, true);
+  Report(BattleResult::Won);
 }
 
 void World::Update() {
-  const bool popupOpen = PanelKitExtensions::IsPopupOpened(this);
+  const bool covered = Covered();
   // A development shortcut: never in a release build, never over another popup.
-  if (engine::Application::isDevelopmentBuild() && !popupOpen && engine::Input::GetKeyDown(kWinKey)) {
-    OpenPopup(kVictoryPopup, true, true);
+  if (engine::Application::isDevelopmentBuild() && !covered && engine::Input::GetKeyDown(kWinKey)) {
+    Report(BattleResult::Won);
     return;
   }
   if (!running_) return;
-  const bool focusShown = FocusShadow::IsShown();
-  if (popupOpen) return;
+  const bool standStill = focusShown && focusShown();
+  if (covered) return;
   AddMana(engine::Time::unscaledDeltaTime() / kSecondsPerMana);
   if (refreshHud) refreshHud();
   PathFinder::SetQuote(kPathSearchesPerFrame);
   const float dt = engine::Time::deltaTime();
-  location_->UpdateTime(focusShown ? 0 : dt / kSimulationSlowdown);
-  if (us) us->AnimateUnits(focusShown ? 0 : dt);
+  location_->UpdateTime(standStill ? 0 : dt / kSimulationSlowdown);
+  if (us) us->AnimateUnits(standStill ? 0 : dt);
 }
 
 void World::OnDestroy() {

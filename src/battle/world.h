@@ -8,6 +8,7 @@
 #include "engine/core/promise.h"
 #include "engine/core/routine.h"
 #include "engine/scene/node.h"
+#include "src/battle/battle_hooks.h"
 #include "src/battle/battle_host.h"
 #include "src/battle/location_data.h"
 #include "src/battle/map.h"
@@ -18,10 +19,10 @@ namespace drumfield {
 class UnitData;
 class UnitSystem;
 
-// The controller of one battle: lays out the field from the campaign cell,
-// places enemies and the leader, runs the frame update (mana, time, views)
-// and the think routine with its result check, and offers the coordinates,
-// effects and floating numbers that units, spells and the hand use.
+// The controller of one battle: lays out the field from its set-up, places
+// enemies and the leader, runs the frame update (mana, time, views) and the
+// think routine with its result check, and offers the coordinates, effects
+// and floating numbers that units, spells and the hand use.
 class World : public Common, public BattleHost {
  public:
   static constexpr float kMaxMana = 8;
@@ -40,10 +41,6 @@ class World : public Common, public BattleHost {
   static inline const engine::Int2 kLeaderCell{0, -5};
   static inline const engine::Rgba redColor{1, 0.6f, 0.6f, 1};
 
-  // The names of the popups the battle opens.
-  static constexpr const char* kVictoryPopup = "VictoryPopup";
-  static constexpr const char* kDefeatPopup = "DefeatPopup";
-  static constexpr const char* kRevivePopup = "RevivePopup";
   static constexpr const char* kBattleMusic = "music0";
   // The development key that wins the battle at once.
   static constexpr const char* kWinKey = "w";
@@ -83,6 +80,21 @@ class World : public Common, public BattleHost {
   std::function<void(const WorldEvent& attack, BulletType type)> sendBullet;
   // Redraws the battle HUD: every frame no popup is open, and after a revive.
   std::function<void()> refreshHud;
+  // The battle to lay out, asked for once the game has started (the records
+  // it comes from are loaded by then). Without one the field is bare and the
+  // HumanLeader stands alone.
+  std::function<BattleSetup()> setup;
+  // Told how the fight ended, at every think tick that finds it over while
+  // no popup is open, and by the development win key (the scene shows the
+  // result there, which covers the battle).
+  std::function<void(BattleResult result)> reportResult;
+  // Whether a rewarded advertisement is ready: a fallen leader is then revivable.
+  std::function<bool()> rewardedAdReady;
+  // Whether a popup covers the battle: it then stands still, gains no mana and
+  // asks no result.
+  std::function<bool()> popupOpen;
+  // Whether the tutorial's focus overlay is up: the units then stand still.
+  std::function<bool()> focusShown;
 
   World();
   ~World() override;
@@ -91,6 +103,9 @@ class World : public Common, public BattleHost {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+  // The balances the battle pays into; joins the battle state too.
+  void SetEconomy(std::unique_ptr<BattleEconomy> economy);
 
   float GetMana() const { return mana_; }
   void SpendMana(float m) { mana_ -= m; }
@@ -137,7 +152,8 @@ class World : public Common, public BattleHost {
   void PlaceLeader();
   engine::Routine Think();
   void CheckResult();
-  static void OpenPopup(const char* name, bool won, bool withModel);
+  void Report(BattleResult result);
+  bool Covered() const { return popupOpen && popupOpen(); }
   void MoveTarget();
   // False once the battle is torn down: scheduled work then does nothing.
   bool IsAlive() const { return !tornDown_; }
@@ -146,7 +162,10 @@ class World : public Common, public BattleHost {
   mutable Map<bool> obstacles_;
   float mana_ = kMaxMana;
   int finalCursorPosition_ = 0;
+  // Before the battle state, which points at it, so it outlives that state.
+  std::unique_ptr<BattleEconomy> economy_;
   std::unique_ptr<LocationData> location_;
+  BattleSetup setup_;
   bool running_ = false;
   bool tornDown_ = false;
 };

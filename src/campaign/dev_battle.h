@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "src/campaign/world_id.h"
+#include "src/battle/world_id.h"
 
 namespace drumfield {
 

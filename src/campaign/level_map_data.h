@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "src/battle/map.h"
-#include "src/campaign/world_id.h"
+#include "src/campaign/map_cell_status.h"
 #include "src/framework/documents/json_math.h"
 #include "src/framework/documents/json_record.h"
 

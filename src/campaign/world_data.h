@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "src/battle/enemy_spawn_info.h"
 #include "src/battle/json_vec3.h"
-#include "src/campaign/world_id.h"
+#include "src/battle/world_id.h"
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/documents/json_record.h"

@@ -6,8 +6,8 @@
 
 #include "engine/core/math.h"
 #include "src/battle/enemy_spawn_info.h"
+#include "src/battle/world_id.h"
 #include "src/campaign/level_map_data.h"
-#include "src/campaign/world_id.h"
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/modules/game_module_configured.h"

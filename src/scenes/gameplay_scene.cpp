@@ -7,11 +7,22 @@
 #include "src/battle/bullet_system.h"
 #include "src/battle/fw_cam.h"
 #include "src/battle/statfly_system.h"
-#include "src/battle_ui/battle_hand.h"
 #include "src/battle/unit_system.h"
 #include "src/battle/world.h"
+#include "src/battle_ui/battle_hand.h"
+#include "src/battle_ui/pause_key.h"
+#include "src/battle_ui/pause_popup.h"
+#include "src/battle_ui/player_battle_economy.h"
+#include "src/battle_ui/revive_popup.h"
+#include "src/campaign/finish_popup_model.h"
+#include "src/campaign/victory_popup.h"
+#include "src/campaign/world_map.h"
+#include "src/cards/units.h"
 #include "src/framework/modules/game_root.h"
-#include "src/scenes/battle_popups.h"
+#include "src/framework/modules/log.h"
+#include "src/services/monetization.h"
+#include "src/tutorial/focus_shadow.h"
+#include "src/ui/panel_kit_extensions.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
 
@@ -58,6 +69,56 @@ void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& wor
   };
 }
 
+// The current campaign cell's field and enemies, and the player's deck.
+BattleSetup CurrentBattleSetup() {
+  const WorldMapData& campaign = WorldMap::Data();
+  BattleSetup setup;
+  setup.fieldPieces = campaign.currentChunks;
+  setup.totalPieces = campaign.currentTotalChunks;
+  setup.enemies = campaign.currentEnemies;
+  setup.deck = Units::Data().deck;
+  return setup;
+}
+
+// Shows how the fight ended: the result popup, or first the revive offer.
+void ShowResult(BattleResult result) {
+  const char* name = result == BattleResult::Won             ? VictoryPopup::kVictoryName
+                     : result == BattleResult::LostRevivable ? RevivePopup::kName
+                                                             : VictoryPopup::kDefeatName;
+  PopupManager* popups = PopupManager::Instance();
+  if (!popups) {
+    Log::Error(std::string("World: no popup manager to open ") + name);
+    return;
+  }
+  if (result == BattleResult::LostRevivable) {
+    popups->OpenPopup(name);
+  } else {
+    popups->OpenPopup(name, FinishPopupModel{result == BattleResult::Won});
+  }
+}
+
+// What the battle is handed and tells: its set-up from the campaign and the
+// cards, the player's balances, the screens over it and the tutorial's focus.
+void ConnectBattle(World& world) {
+  world.setup = CurrentBattleSetup;
+  world.SetEconomy(std::make_unique<PlayerBattleEconomy>(world));
+  world.reportResult = ShowResult;
+  world.rewardedAdReady = [] { return Monetization::HaveRewarded(); };
+  World* self = &world;
+  world.popupOpen = [self] { return PanelKitExtensions::IsPopupOpened(self); };
+  world.focusShown = [] { return FocusShadow::IsShown(); };
+}
+
+// The result, revive and pause popups under `canvas`, hidden, and the back
+// key that pauses.
+void AddBattlePopups(engine::Node* canvas) {
+  VictoryPopup::Build(canvas, VictoryPopup::kVictoryName, "battle.victory");
+  VictoryPopup::Build(canvas, VictoryPopup::kDefeatName, "battle.defeat");
+  RevivePopup::Build(canvas)->GetBehaviour<RevivePopup>()->gaveUp = [] { ShowResult(BattleResult::Lost); };
+  PausePopup::Build(canvas);
+  canvas->AddBehaviour<PauseKey>();
+}
+
 }  // namespace
 
 void BuildGameplayScene(engine::Scene&) {
@@ -69,12 +130,13 @@ void BuildGameplayScene(engine::Scene&) {
   auto* world = worldNode->AddBehaviour<World>();
   world->target = engine::Node::Create("Target", worldNode);
   world->subTarget = engine::Node::Create("SubTarget", worldNode);
+  ConnectBattle(*world);
 
   AddCameraRig(world->target);
 
   engine::Node* canvas = Widgets::MakeCanvas("BattleCanvas");
   AddBattleControls(canvas, worldNode, *world);
-  BattlePopups::BuildAll(canvas);
+  AddBattlePopups(canvas);
   canvas->AddBehaviour<PopupManager>();
 }
 

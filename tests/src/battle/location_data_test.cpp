@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
 #include "src/battle/simulation_fixture.h"
 
@@ -192,7 +191,9 @@ TEST_F(LocationDataTest, KillRemovesCountsAndPays) {
   location.Kill(enemy);
   EXPECT_EQ(location.enemiesKilled, 1);
   EXPECT_EQ(Statistics::Get(StatisticsType::EnemyKill), 1);
-  EXPECT_EQ(PlayerResources::Data().resources[ResourceId::BattlePoints], points);
+  ASSERT_EQ(economy.kills.size(), 1u);
+  EXPECT_EQ(economy.kills[0].unit, &enemy);
+  EXPECT_EQ(economy.kills[0].reward, (HashTable<ResourceId, double>{{ResourceId::BattlePoints, points}}));
   EXPECT_FALSE(location.IsOccupied({1, 10}));
   EXPECT_TRUE(location.GetObjects({1, 10})->empty());
   EXPECT_EQ(location.Find(enemy.id), &enemy) << "stays in the id index";
@@ -200,9 +201,11 @@ TEST_F(LocationDataTest, KillRemovesCountsAndPays) {
   location.Kill(enemy);
   EXPECT_EQ(location.enemiesKilled, 1);
   EXPECT_EQ(Statistics::Get(StatisticsType::EnemyKill), 1);
+  EXPECT_EQ(economy.kills.size(), 1u);
 
   location.Kill(friendUnit);
   EXPECT_EQ(Statistics::Get(StatisticsType::FriendKill), 1);
+  EXPECT_EQ(economy.kills.size(), 1u) << "the player's own units are worth nothing";
   EXPECT_TRUE(location.thinkables.empty());
 }
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "src/battle/battle_hooks.h"
 #include "src/battle/headless_battle_host.h"
 #include "src/battle/location_data.h"
 #include "src/battle/path_finder.h"
@@ -42,6 +44,8 @@ class RecordingView : public NullUnitView {
     workLeft = viewWorkLeft;
     ++stateWrites;
   }
+  // Drawn at its cell unless a test moves it elsewhere.
+  engine::Vec3 GetPosition() const override { return drawnAt ? *drawnAt : NullUnitView::GetPosition(); }
 
   int flashes = 0;
   int deaths = 0;
@@ -50,6 +54,7 @@ class RecordingView : public NullUnitView {
   std::vector<std::string> triggers;
   UnitState state = UnitState::None;
   float workLeft = -1;
+  std::optional<engine::Vec3> drawnAt;
 };
 
 class RecordingHost : public HeadlessBattleHost {
@@ -61,6 +66,21 @@ class RecordingHost : public HeadlessBattleHost {
   }
   bool withViews = true;
   std::vector<std::unique_ptr<RecordingView>> views;
+};
+
+// Records what the battle pays: each kill's unit and reward.
+class RecordingEconomy : public BattleEconomy {
+ public:
+  struct Kill {
+    const UnitData* unit;
+    HashTable<ResourceId, double> reward;
+  };
+  void StartBattle(double mana) override { startMana.push_back(mana); }
+  void PayKill(const UnitData& killed, const HashTable<ResourceId, double>& reward) override {
+    kills.push_back({&killed, reward});
+  }
+  std::vector<double> startMana;
+  std::vector<Kill> kills;
 };
 
 class SimulationTest : public ::testing::Test {
@@ -75,6 +95,7 @@ class SimulationTest : public ::testing::Test {
     engine::Random::Seed(20261229);
     host.recordSounds = true;
     location.Restore();
+    location.economy = &economy;
     engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { logs.push_back(line); });
   }
   void TearDown() override {
@@ -93,6 +114,7 @@ class SimulationTest : public ::testing::Test {
   bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
 
   RecordingHost host;
+  RecordingEconomy economy;
   LocationData location{host};
   std::vector<std::string> logs;
 };

@@ -1,178 +1,28 @@
 #include "src/battle/world.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
-#include "engine/core/clock.h"
-#include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/scene/templates.h"
-#include "engine/ui/text.h"
-#include "engine/sdk/ad_network.h"
-#include "src/battle/chunk.h"
-#include "src/battle/decor.h"
-#include "src/battle/finish_popup_model.h"
+#include "src/battle/battle_hooks.h"
 #include "src/battle/spell_actions.h"
-#include "src/battle/path_finder.h"
-#include "src/battle/unit_data.h"
+#include "src/battle/objects_config_library.h"
 #include "src/battle/world_event.h"
-#include "src/campaign/world_map.h"
-#include "src/cards/units.h"
-#include "src/economy/player_resources.h"
-#include "src/economy/statistics.h"
-#include "src/framework/modules/game.h"
-#include "src/framework/documents/local_config.h"
-#include "src/framework/documents/local_profile.h"
-#include "src/framework/modules/rx.h"
-#include "src/scenes/battle_popups.h"
-#include "src/scenes/gameplay_scene.h"
+#include "src/battle_ui/pause_popup.h"
+#include "src/campaign/finish_popup_model.h"
 #include "src/tutorial/focus_shadow.h"
-#include "src/ui/popup_manager.h"
-#include "support/engine_fixture.h"
+#include "src/scenes/gameplay_scene_fixture.h"
 
-namespace drumfield {
+namespace drumfield::testing {
 namespace {
 
 using engine::Int2;
-
-constexpr float kFrame = 1.0f / 60;
-constexpr const char* kPiece = "TestField/Piece";
-constexpr const char* kPieceWithRock = "TestField/PieceWithRock";
-constexpr const char* kOtherScene = "Scenes/worldtestempty";
-constexpr const char* kLobbyScene = "Scenes/lobby";
-
-// Heights handed out to the pieces in the order they are laid out, so a
-// random pick from the cell's list still gives a known field.
-std::vector<int> pieceHeights;
-size_t nextPiece = 0;
-
-void RegisterTestTemplates() {
-  engine::Templates::Register(kPiece, [](engine::Node* parent) {
-    engine::Node* node = engine::Node::Create("Piece", parent);
-    auto* chunk = node->AddBehaviour<Chunk>();
-    chunk->height = nextPiece < pieceHeights.size() ? pieceHeights[nextPiece] : 0;
-    ++nextPiece;
-    return node;
-  });
-  // Five rows with a 2 by 2 rock whose centre stands four rows into the piece.
-  engine::Templates::Register(kPieceWithRock, [](engine::Node* parent) {
-    engine::Node* node = engine::Node::Create("PieceWithRock", parent);
-    node->AddBehaviour<Chunk>()->height = 5;
-    engine::Node* rock = engine::Node::Create("Rock", node);
-    rock->transform.localPosition = {0, 0, 4};
-    auto* decor = rock->AddBehaviour<Decor>();
-    decor->width = 2;
-    decor->height = 2;
-    return node;
-  });
-  for (const char* fx : {"Fx/meteor", "Fx/meteorFall", "Fx/spawn2", "Fx/destroy"}) {
-    engine::Templates::Register(fx, [](engine::Node* parent) { return engine::Node::Create("Effect", parent); });
-  }
-  engine::SceneManager::Register(kOtherScene, [](engine::Scene&) { engine::Node::Create("Elsewhere"); });
-  engine::SceneManager::Register(kLobbyScene, [](engine::Scene&) { engine::Node::Create("Camp"); });
-  engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
-}
-
-// The battle scene built by its real builder, on a started framework with
-// the modules a battle reads, and the clock driven by the test.
-class WorldTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("drumfield-world-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    engine::Application::SetPersistentDataPath(folder_);
-    engine::Application::SetDevelopmentBuild(true);
-    engine::Clock::Set(1700000000);
-    engine::Random::Seed(11);
-    engine::AdNetwork::ResetForTests();
-    Rx::ResetForTests();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
-    PathFinder::ResetAll();
-    Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
-                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
-                         ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
-                         ModuleFactory::Of<Statistics>()});
-    Game::Init();
-    RegisterTestTemplates();
-    pieceHeights.clear();
-    nextPiece = 0;
-    SetField({10, 12, 8});
-  }
-  void TearDown() override {
-    engine::SceneManager::Shutdown();
-    Game::ResetForTests({});
-    engine::AdNetwork::ResetForTests();
-    PathFinder::ResetAll();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
-    Rx::ResetForTests();
-    engine::Clock::UseSystem();
-    engine::Application::SetDevelopmentBuild(false);
-    EngineTest::TearDown();
-    std::filesystem::remove_all(folder_);
-  }
-
-  static WorldMapData& Campaign() { return WorldMap::Data(); }
-
-  void SetField(std::vector<int> heights) {
-    pieceHeights = std::move(heights);
-    nextPiece = 0;
-    Campaign().currentChunks = {kPiece};
-    Campaign().currentTotalChunks = int(pieceHeights.size());
-  }
-  void SetEnemies(std::vector<EnemySpawnInfo> enemies) { Campaign().currentEnemies = std::move(enemies); }
-
-  // Loads the battle and runs its first frame, which lays the field out.
-  World& StartBattle() {
-    engine::SceneManager::LoadSceneNow("gameplay");
-    Frames(1, kFrame);
-    EXPECT_NE(World::Instance, nullptr);
-    EXPECT_TRUE(World::Instance->IsRunning());
-    return *World::Instance;
-  }
-
-  static std::vector<UnitData*> Team(World& world, int team) {
-    std::vector<UnitData*> out;
-    for (UnitData* u : world.Location().units)
-      if (u->teamID == team) out.push_back(u);
-    return out;
-  }
-  // An enemy attacker far beyond the front: it never wakes, so the battle goes on.
-  static UnitData& FarEnemy(World& world) {
-    return world.Location().Spawn({0, 120}, ResourceId::Goblin, 1, kEnemyTeam, World::kEnemyFacing);
-  }
-  static void KillLeader(World& world) {
-    UnitData* leader = world.Location().GetLeader();
-    ASSERT_NE(leader, nullptr);
-    leader->patched[StatId::Health] = -leader->GetMaxStat(StatId::Health);
-  }
-  static std::string OpenPopup() {
-    PopupManager* popups = PopupManager::Instance();
-    engine::Panel* top = popups ? popups->CurrentPopup() : nullptr;
-    return top ? top->node()->name() : "";
-  }
-  static size_t OpenPopupCount() { return PopupManager::Instance()->Breadcrumbs().size(); }
-  void PressKey(const std::string& key) {
-    engine::Application::SetInputInjector([key] { engine::Input::KeyDown(key); });
-    Frames(1, kFrame);
-    engine::Application::SetInputInjector(nullptr);
-  }
-
-  std::filesystem::path folder_;
-};
+using WorldTest = GameplaySceneTest;
 
 TEST_F(WorldTest, FieldEndsAfterThePiecesAndThePathGridReachesPastIt) {
   SetEnemies({{ResourceId::Goblin, 1, 60}});
@@ -275,7 +125,7 @@ TEST_P(ImmediateVictoryTest, OpensTheVictoryPopupAtTheFirstThinkTick) {
   RunFor(1.0f, kFrame);
   EXPECT_EQ(OpenPopup(), "");
   RunFor(0.1f, kFrame);
-  EXPECT_EQ(OpenPopup(), World::kVictoryPopup);
+  EXPECT_EQ(OpenPopup(), VictoryPopup::kVictoryName);
   auto* body = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<VictoryPopup>();
   ASSERT_NE(body, nullptr);
   const auto* model = std::any_cast<FinishPopupModel>(&body->GetModelObject());
@@ -292,7 +142,7 @@ TEST_F(WorldTest, FallenLeaderOpensReviveWhenAnAdvertisementIsReadyAndDefeatOthe
     bool adReady;
     const char* popup;
   };
-  for (Case c : {Case{true, World::kRevivePopup}, Case{false, World::kDefeatPopup}}) {
+  for (Case c : {Case{true, RevivePopup::kName}, Case{false, VictoryPopup::kDefeatName}}) {
     SCOPED_TRACE(c.popup);
     engine::AdNetwork::ResetForTests();
     engine::AdNetwork::SetRewardedFillForTests(c.adReady);
@@ -317,7 +167,7 @@ TEST_F(WorldTest, VictoryComesFirstEvenWhenTheLeaderHasJustFallen) {
   World& world = StartBattle();
   KillLeader(world);
   RunFor(1.1f, kFrame);
-  EXPECT_EQ(OpenPopup(), World::kVictoryPopup);
+  EXPECT_EQ(OpenPopup(), VictoryPopup::kVictoryName);
 }
 
 TEST_F(WorldTest, ReviveRestoresTheLeaderAndManaAndTheBattleGoesOn) {
@@ -328,7 +178,7 @@ TEST_F(WorldTest, ReviveRestoresTheLeaderAndManaAndTheBattleGoesOn) {
   world.SpendMana(5);
   KillLeader(world);
   RunFor(0.1f, kFrame);
-  ASSERT_EQ(OpenPopup(), World::kRevivePopup);
+  ASSERT_EQ(OpenPopup(), RevivePopup::kName);
 
   PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>()->Revive();
   RunFor(1, kFrame);
@@ -399,7 +249,7 @@ TEST_F(WorldTest, WKeyWinsOnlyInDevelopmentBuildsAndNeverOverAnotherPopup) {
   RunFor(1, kFrame);
   ASSERT_EQ(OpenPopup(), "");
   PressKey("w");
-  EXPECT_EQ(OpenPopup(), World::kVictoryPopup);
+  EXPECT_EQ(OpenPopup(), VictoryPopup::kVictoryName);
 }
 
 TEST(WorldFloatingNumbers, ColourAndTextOfAHealthChange) {
@@ -455,6 +305,82 @@ TEST_F(WorldTest, TheCameraFollowsTheBattleFront) {
   RunFor(1.2f, kFrame);
   EXPECT_GE(world.target->WorldPosition().z, 13);
   EXPECT_NEAR(rig->WorldPosition().z - world.target->WorldPosition().z, behind, 1e-3);
+}
+
+// The battle with nothing around it but its hooks: no popups, no campaign,
+// no cards. A result covers the battle the way the scene's popup does.
+class BareWorldTest : public GameplaySceneTest {
+ protected:
+  static constexpr const char* kBareScene = "Scenes/barebattle";
+
+  class CountingEconomy : public BattleEconomy {
+   public:
+    explicit CountingEconomy(std::vector<double>& starts) : starts_(starts) {}
+    void StartBattle(double mana) override { starts_.push_back(mana); }
+    void PayKill(const UnitData&, const HashTable<ResourceId, double>&) override {}
+
+   private:
+    std::vector<double>& starts_;
+  };
+
+  World& StartBare(const BattleSetup& setup) {
+    engine::SceneManager::Register(kBareScene, [this, setup](engine::Scene&) {
+      auto* world = engine::Node::Create("World")->AddBehaviour<World>();
+      world->setup = [setup] { return setup; };
+      world->reportResult = [this](BattleResult result) {
+        results.push_back(result);
+        covered = true;
+      };
+      world->rewardedAdReady = [this] { return adReady; };
+      world->popupOpen = [this] { return covered; };
+      world->SetEconomy(std::make_unique<CountingEconomy>(economyStarts));
+    });
+    engine::SceneManager::LoadSceneNow("barebattle");
+    Frames(1, kFrame);
+    EXPECT_NE(World::Instance, nullptr);
+    return *World::Instance;
+  }
+
+  std::vector<BattleResult> results;
+  std::vector<double> economyStarts;
+  bool adReady = false;
+  bool covered = false;
+};
+
+TEST_F(BareWorldTest, LaysOutItsSetUpAndReportsTheResultOnceThroughItsHook) {
+  struct Case {
+    const char* name;
+    bool enemyLeft;
+    bool adReady;
+    BattleResult result;
+  };
+  const Case cases[] = {
+      {"nothing left to beat", false, false, BattleResult::Won},
+      {"leader fallen, advertisement ready", true, true, BattleResult::LostRevivable},
+      {"leader fallen, no advertisement", true, false, BattleResult::Lost},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    results.clear();
+    economyStarts.clear();
+    covered = false;
+    adReady = c.adReady;
+    pieceHeights = {10};
+    nextPiece = 0;
+    World& world = StartBare({{kPiece}, 1, {}, {ResourceId::HumanLeader}});
+    EXPECT_EQ(world.FinalCursorPosition(), World::kFirstChunkRow + 10);
+    ASSERT_NE(world.Location().GetLeader(), nullptr);
+    EXPECT_EQ(world.Location().GetLeader()->resourceId, ResourceId::HumanLeader);
+    EXPECT_EQ(economyStarts, (std::vector<double>{World::kMaxMana}));
+    if (c.enemyLeft) {
+      FarEnemy(world);
+      RunFor(1.2f, kFrame);
+      EXPECT_TRUE(results.empty());
+      KillLeader(world);
+    }
+    RunFor(1.2f, kFrame);
+    EXPECT_EQ(results, (std::vector<BattleResult>{c.result}));
+  }
 }
 
 TEST_F(WorldTest, EnemyProgressWithNoEnemiesIsComplete) {
@@ -542,179 +468,5 @@ TEST_F(WorldTest, HealthChangesProjectilesAndTheHudGoThroughTheSceneHooks) {
   EXPECT_EQ(hudRefreshes, 11);
 }
 
-TEST(VictoryPopupReward, AVictoryPaysAllAndADefeatATenthOfTheLargerItems) {
-  using Reward = std::vector<ContentObject<ResourceId>>;
-  struct Case {
-    const char* name;
-    Reward full;
-    bool won;
-    Reward paid;
-  };
-  const Case cases[] = {
-      {"victory", {{ResourceId::Gold, 150}, {ResourceId::Archer, 3}}, true,
-       {{ResourceId::Gold, 150}, {ResourceId::Archer, 3}}},
-      {"defeat", {{ResourceId::Gold, 150}, {ResourceId::Gem, 5}, {ResourceId::Archer, 12}}, false,
-       {{ResourceId::Gold, 15}, {ResourceId::Archer, 1}}},
-      {"defeat just above ten", {{ResourceId::Gold, 19}}, false, {{ResourceId::Gold, 1}}},
-      {"defeat below ten by a fraction", {{ResourceId::Gold, 9.9}}, false, {}},
-      {"empty", {}, true, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(VictoryPopup::RewardFor(c.full, c.won), c.paid);
-  }
-}
-
-class BattleResultTest : public WorldTest {
- protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Campaign().currentReward = {{ResourceId::Gold, 150}, {ResourceId::Archer, 3}};
-    Campaign().currentCellPosition = {3, 1};
-    PlayerResources::Data()[ResourceId::Gold] = 10;
-    PlayerResources::Data()[ResourceId::Archer] = 0;
-  }
-  VictoryPopup& ResultPopup() {
-    engine::Panel* top = PopupManager::Instance()->CurrentPopup();
-    EXPECT_NE(top, nullptr);
-    return *top->node()->GetBehaviour<VictoryPopup>();
-  }
-  static bool DoubleShown(VictoryPopup& popup) { return popup.doubleButton->activeSelf(); }
-  // The leader falls with an enemy attacker left and an advertisement ready:
-  // the revive popup is up.
-  RevivePopup* LoseLeaderWithReviveOffered() {
-    engine::AdNetwork::Initialize(nullptr);
-    World& world = StartBattle();
-    FarEnemy(world);
-    RunFor(1.2f, kFrame);
-    KillLeader(world);
-    RunFor(0.05f, kFrame);
-    if (OpenPopup() != World::kRevivePopup) return nullptr;
-    return PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<RevivePopup>();
-  }
-};
-
-TEST_F(BattleResultTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayHome) {
-  engine::AdNetwork::Initialize(nullptr);
-  StartBattle();
-  RunFor(1.1f, kFrame);
-  ASSERT_EQ(OpenPopup(), World::kVictoryPopup);
-  VictoryPopup& popup = ResultPopup();
-  EXPECT_TRUE(WorldMap::Data().Current()->conquered.contains(Int2{3, 1}));
-  EXPECT_EQ(WorldMap::Data().totalConquered, 1);
-  EXPECT_EQ(Statistics::Get(StatisticsType::Win), 1);
-  EXPECT_EQ(popup.list->children().size(), 2u);
-  ASSERT_TRUE(DoubleShown(popup));
-
-  popup.Double();
-  Frames(2, kFrame);
-  EXPECT_TRUE(popup.doubled);
-  EXPECT_EQ(popup.reward,
-            (std::vector<ContentObject<ResourceId>>{{ResourceId::Gold, 300}, {ResourceId::Archer, 6}}));
-  EXPECT_FALSE(DoubleShown(popup));
-
-  popup.Claim();
-  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 310);
-  EXPECT_EQ(PlayerResources::Data()[ResourceId::Archer], 6);
-  RunFor(0.5f, kFrame);
-  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "lobby");
-  EXPECT_EQ(World::Instance, nullptr);
-}
-
-TEST_F(BattleResultTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {
-  engine::AdNetwork::Initialize(nullptr);
-  engine::AdNetwork::SetRewardedWatchedForTests(false);
-  StartBattle();
-  RunFor(1.1f, kFrame);
-  VictoryPopup& popup = ResultPopup();
-  popup.Double();
-  Frames(2, kFrame);
-  EXPECT_FALSE(popup.doubled);
-  EXPECT_EQ(popup.reward[0].count, 150);
-  EXPECT_TRUE(DoubleShown(popup));
-}
-
-TEST_F(BattleResultTest, DefeatPaysATenthNeverOffersDoublingAndConquersNothing) {
-  Campaign().currentReward = {{ResourceId::Gold, 150}, {ResourceId::Gem, 5}};
-  engine::AdNetwork::SetRewardedFillForTests(false);
-  World& world = StartBattle();
-  FarEnemy(world);
-  RunFor(1.2f, kFrame);
-  KillLeader(world);
-  RunFor(0.1f, kFrame);
-  ASSERT_EQ(OpenPopup(), World::kDefeatPopup);
-  VictoryPopup& popup = ResultPopup();
-  EXPECT_FALSE(DoubleShown(popup));
-  EXPECT_EQ(popup.reward, (std::vector<ContentObject<ResourceId>>{{ResourceId::Gold, 15}}));
-  EXPECT_TRUE(WorldMap::Data().Current()->conquered.empty());
-  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 1);
-  popup.Claim();
-  popup.Claim();  // a second tap before the lobby loads pays nothing more
-  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 25);
-}
-
-TEST_F(BattleResultTest, ReviveCountsDownThreeSecondsThenTurnsIntoADefeat) {
-  RevivePopup* revive = LoseLeaderWithReviveOffered();
-  ASSERT_NE(revive, nullptr);
-  auto shown = [revive] { return revive->countText->GetBehaviour<engine::Text>()->text(); };
-  EXPECT_EQ(shown(), "3");
-  // The nearest whole second: 3 for the first half second, 0 for the last.
-  struct Step {
-    float runFor;
-    const char* text;
-  };
-  for (Step step : {Step{0.4f, "3"}, Step{0.2f, "2"}, Step{1, "1"}, Step{1, "0"}}) {
-    RunFor(step.runFor, kFrame);
-    EXPECT_EQ(shown(), step.text) << "count " << revive->count;
-    EXPECT_EQ(OpenPopup(), World::kRevivePopup);
-  }
-  RunFor(0.5f, kFrame);
-  ASSERT_EQ(OpenPopup(), World::kDefeatPopup);
-  EXPECT_EQ(OpenPopupCount(), 1u);
-  EXPECT_FALSE(ResultPopup().model()->won);
-  RunFor(1, kFrame);
-  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 1) << "the defeat opens once";
-}
-
-TEST_F(BattleResultTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
-  RevivePopup* revive = LoseLeaderWithReviveOffered();
-  ASSERT_NE(revive, nullptr);
-  while (revive->count > kFrame * 1.5f) Frames(1, kFrame);
-  revive->Revive();
-  RunFor(1, kFrame);
-  EXPECT_EQ(OpenPopup(), "");
-  EXPECT_TRUE(World::Instance->Location().GetLeader()->IsAlive());
-  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
-}
-
-TEST_F(BattleResultTest, BackKeyPausesButNeverOverAResult) {
-  World& world = StartBattle();
-  FarEnemy(world);
-  PressKey(PauseKey::kKey);
-  EXPECT_EQ(OpenPopup(), PausePopup::kName);
-  PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<PausePopup>()->Resume();
-  RunFor(1, kFrame);
-  ASSERT_EQ(OpenPopup(), "");
-
-  KillLeader(world);
-  engine::AdNetwork::SetRewardedFillForTests(false);
-  RunFor(0.1f, kFrame);
-  ASSERT_EQ(OpenPopup(), World::kDefeatPopup);
-  PressKey(PauseKey::kKey);
-  EXPECT_EQ(OpenPopup(), World::kDefeatPopup);
-  EXPECT_EQ(OpenPopupCount(), 1u);
-}
-
-TEST_F(BattleResultTest, RetreatLeavesForTheLobbyWithoutAnyResult) {
-  World& world = StartBattle();
-  FarEnemy(world);
-  PressKey(PauseKey::kKey);
-  PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<PausePopup>()->Retreat();
-  RunFor(0.5f, kFrame);
-  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "lobby");
-  EXPECT_EQ(Statistics::Get(StatisticsType::Win) + Statistics::Get(StatisticsType::Lose), 0);
-  EXPECT_TRUE(WorldMap::Data().Current()->conquered.empty());
-}
-
 }  // namespace
-}  // namespace drumfield
+}  // namespace drumfield::testing

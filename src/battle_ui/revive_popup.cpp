@@ -1,0 +1,82 @@
+#include "src/battle_ui/revive_popup.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "src/battle/world.h"
+#include "src/framework/core/rounding.h"
+#include "src/ui/panel_kit_extensions.h"
+#include "src/ui/widgets/popup_buttons.h"
+#include "src/ui/widgets/widgets.h"
+
+namespace drumfield {
+namespace {
+
+constexpr float kCountSize = 140;
+// The countdown stands above the revive and give-up buttons.
+constexpr int kButtonRows = 2;
+
+}  // namespace
+
+std::string RevivePopup::CountText(float secondsLeft) { return std::to_string(int(RoundHalfToEven(secondsLeft))); }
+
+void RevivePopup::Populate() {
+  finished = false;
+  count = kCountdownSeconds;
+  ShowCount();
+}
+
+void RevivePopup::ShowCount() {
+  if (auto* node = countText.Get()) {
+    if (auto* text = node->GetBehaviour<engine::Text>()) text->SetText(CountText(count));
+  }
+}
+
+void RevivePopup::Update() {
+  if (finished) return;
+  count = std::max(0.0f, count - engine::Time::deltaTime());
+  ShowCount();
+  if (count == 0) Cancel();
+}
+
+void RevivePopup::Revive() {
+  if (finished) return;
+  finished = true;
+  if (World::Instance) World::Instance->Revive();
+  PanelKitExtensions::CloseKitPopup(this);
+}
+
+void RevivePopup::Cancel() {
+  if (finished) return;
+  finished = true;
+  std::function<void()> then = gaveUp;
+  PanelKitExtensions::CloseKitPopup(this);
+  if (then) then();
+}
+
+engine::Node* RevivePopup::Build(engine::Node* canvas) {
+  auto parts = Widgets::MakePopup(canvas, kName, "battle.leaderFell", PopupButtons::kWindowSize);
+  auto* popup = parts.panel->node()->AddBehaviour<RevivePopup>();
+
+  auto* seconds = Widgets::MakeLabel(parts.content, "Count", "", kCountSize);
+  engine::RectTransform::Of(seconds->node())->Stretch(0, PopupButtons::RowsHeight(kButtonRows), 0, 0);
+  popup->countText = seconds->node();
+
+  engine::Weak<RevivePopup> self = popup;
+  auto* revive = PopupButtons::Add(parts.content, "Revive", "battle.revive", UiSkin::ButtonColor::Yellow, 1);
+  revive->onClick.AddListener([self] {
+    if (self) self->Revive();
+  });
+  auto* giveUp = PopupButtons::Add(parts.content, "GiveUp", "battle.giveUp", UiSkin::ButtonColor::Red, 0);
+  giveUp->onClick.AddListener([self] {
+    if (self) self->Cancel();
+  });
+  parts.close->onClick.AddListener([self] {
+    if (self) self->Cancel();
+  });
+  return parts.panel->node();
+}
+
+}  // namespace drumfield

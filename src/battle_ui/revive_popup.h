@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/scene/node.h"
+#include "src/framework/behaviours/common.h"
+
+namespace drumfield {
+
+// The offer shown when the leader has fallen: three seconds to revive
+// before the battle turns into a defeat.
+class RevivePopup : public Common {
+ public:
+  static constexpr const char* kName = "RevivePopup";
+  static constexpr float kCountdownSeconds = 3;
+
+  engine::Weak<engine::Node> countText;
+  float count = 0;
+  bool finished = true;
+  // What giving up leads to, after the offer has closed (the scene shows the
+  // defeat there).
+  std::function<void()> gaveUp;
+
+  // Starts the countdown.
+  void Populate() override;
+  using Common::Populate;
+  void Update() override;
+  // Brings the leader back and lets the battle go on.
+  void Revive();
+  // Gives up: the defeat popup takes over.
+  void Cancel();
+
+  // The countdown's text: the seconds left to the nearest whole (halves to even).
+  static std::string CountText(float secondsLeft);
+
+  // The popup under `canvas`, hidden.
+  static engine::Node* Build(engine::Node* canvas);
+
+ private:
+  void ShowCount();
+};
+
+}  // namespace drumfield

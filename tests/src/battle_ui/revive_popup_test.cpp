@@ -1,0 +1,48 @@
+#include "src/battle_ui/revive_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "src/scenes/gameplay_scene_fixture.h"
+
+namespace drumfield::testing {
+namespace {
+
+using RevivePopupTest = BattleResultTest;
+
+TEST_F(RevivePopupTest, ReviveCountsDownThreeSecondsThenTurnsIntoADefeat) {
+  RevivePopup* revive = LoseLeaderWithReviveOffered();
+  ASSERT_NE(revive, nullptr);
+  auto shown = [revive] { return revive->countText->GetBehaviour<engine::Text>()->text(); };
+  EXPECT_EQ(shown(), "3");
+  // The nearest whole second: 3 for the first half second, 0 for the last.
+  struct Step {
+    float runFor;
+    const char* text;
+  };
+  for (Step step : {Step{0.4f, "3"}, Step{0.2f, "2"}, Step{1, "1"}, Step{1, "0"}}) {
+    RunFor(step.runFor, kFrame);
+    EXPECT_EQ(shown(), step.text) << "count " << revive->count;
+    EXPECT_EQ(OpenPopup(), RevivePopup::kName);
+  }
+  RunFor(0.5f, kFrame);
+  ASSERT_EQ(OpenPopup(), VictoryPopup::kDefeatName);
+  EXPECT_EQ(OpenPopupCount(), 1u);
+  EXPECT_FALSE(ResultPopup().model()->won);
+  RunFor(1, kFrame);
+  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 1) << "the defeat opens once";
+}
+
+TEST_F(RevivePopupTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
+  RevivePopup* revive = LoseLeaderWithReviveOffered();
+  ASSERT_NE(revive, nullptr);
+  while (revive->count > kFrame * 1.5f) Frames(1, kFrame);
+  revive->Revive();
+  RunFor(1, kFrame);
+  EXPECT_EQ(OpenPopup(), "");
+  EXPECT_TRUE(World::Instance->Location().GetLeader()->IsAlive());
+  EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
+}
+
+}  // namespace
+}  // namespace drumfield::testing
