@@ -68,7 +68,7 @@ World& LayOutBattle() {
   campaign.currentEnemies.clear();
   engine::SceneManager::LoadSceneNow("gameplay");
   engine::Application::Step(kFrame);
-  World& world = *World::Instance;
+  World& world = *World::Instance();
   // The field these armies stand on reaches 40 rows.
   PathFinder::Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
   const ResourceId friends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
@@ -113,7 +113,7 @@ void BM_BattleFrame(benchmark::State& state) {
   int frame = 0;
   int killed = 0;
   for (auto _ : state) {
-    if (frame == kFramesPerBattle || !World::Instance || World::Instance->Location().units.size() < 20) {
+    if (frame == kFramesPerBattle || !World::Instance() || World::Instance()->Location().units.size() < 20) {
       state.PauseTiming();
       killed += world->Location().enemiesKilled;
       world = &LayOutBattle();

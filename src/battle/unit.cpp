@@ -78,7 +78,7 @@ void Unit::Actualize() {
 
 void Unit::HealthChanged(double amount) {
   if (!data_) return;
-  if (amount != 0 && World::Instance) World::Instance->HealthChanged(*data_, amount);
+  if (amount != 0 && World::Instance()) World::Instance()->HealthChanged(*data_, amount);
   const double* loss = data_->patched.Find(StatId::Health);
   if (healthMeter) healthMeter->SetActive(loss && *loss != 0);
   if (healthBar) {
@@ -102,8 +102,8 @@ void Unit::Die() {
   dying_ = true;
 
   const engine::Vec3 at = node()->WorldPosition() + kDeathFxLift;
-  if (World::Instance) {
-    World::Instance->Fx(kDeathFx, at);
+  if (World::Instance()) {
+    World::Instance()->Fx(kDeathFx, at);
   } else if (data_ && data_->location && data_->location->world) {
     data_->location->world->Fx(kDeathFx, at);
   }

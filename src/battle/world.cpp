@@ -63,20 +63,14 @@ constexpr const char* kGroundTemplate = "Field/start";
 
 }  // namespace
 
-World* World::Instance = nullptr;
-
-const std::vector<engine::Int2> World::dirs = {{0, 1},  {1, 0},  {-1, 0}, {0, -1},
-                                               {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
-
 World::World() = default;
 
 World::~World() {
   tornDown_ = true;
-  if (Instance == this) Instance = nullptr;
 }
 
 void World::Awake() {
-  Instance = this;
+  RegisterInstance();
   us = node()->GetBehaviour<UnitSystem>();
   location_ = std::make_unique<LocationData>(*this);
   location_->world = this;
@@ -269,7 +263,7 @@ void World::Update() {
 void World::OnDestroy() {
   tornDown_ = true;
   running_ = false;
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void World::AddMana(float m) { mana_ = std::min(kMaxMana, mana_ + m); }

@@ -12,6 +12,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/map.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
@@ -22,7 +23,7 @@ class UnitSystem;
 // places enemies and the leader, runs the frame update (mana, time, views)
 // and the think routine with its result check, and offers the coordinates,
 // effects and floating numbers that units, spells and the hand use.
-class World : public Common, public BattleHost {
+class World : public Common, public BattleHost, public SingleInstance<World> {
  public:
   static constexpr float kMaxMana = 8;
   // Mana comes back at one point per this many seconds of real time.
@@ -64,9 +65,6 @@ class World : public Common, public BattleHost {
   };
   // Damage to the player's units and healing of enemies are red; the rest white.
   static FloatingNumber FloatingNumberFor(double amount, int teamID);
-
-  static World* Instance;
-  static const std::vector<engine::Int2> dirs;
 
   // The node the battle camera follows; stands at (0, 0, battleFront).
   engine::Node* target = nullptr;

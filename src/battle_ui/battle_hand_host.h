@@ -12,7 +12,7 @@ class LocationData;
 // What the hand needs from the running battle: its mana, its state (the
 // front row and the location the cards act on) and the tutorial's focus
 // point. The battle controller registers itself (or an adapter) while it
-// lives; without a registered host the hand falls back to `World.Instance`.
+// lives; without a registered host the hand falls back to `World::Instance()`.
 class BattleHandHost {
  public:
   virtual ~BattleHandHost() = default;

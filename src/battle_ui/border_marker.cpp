@@ -7,12 +7,8 @@
 
 namespace drumfield {
 
-BorderMarker::~BorderMarker() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void BorderMarker::Awake() {
-  Instance = this;
+  RegisterInstance();
   showed = false;
 }
 

@@ -65,7 +65,7 @@ void DragToWorld::OnPointerDown(engine::PointerEventData& e) {
   dragging = true;
   active_ = this;
   WorldCursorHandler::FollowPointer(e.pointerId);
-  if (useBorder && BorderMarker::Instance) BorderMarker::Instance->SetVisibility(true);
+  if (useBorder && BorderMarker::Instance()) BorderMarker::Instance()->SetVisibility(true);
   needSlowDown_ = true;
   if (visualPart) visualPart->SetActive(true);
   Redraw();
@@ -82,7 +82,7 @@ engine::Vec2 DragToWorld::LineEnd() const {
   const engine::Vec2 screen = WorldCursorHandler::PointerScreenPosition();
   engine::Vec2 p = canvas ? canvas->ScreenToCanvas(screen) : screen;
   BattleHandHost* battle = BattleHandHost::Current();
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   if (useBorder && battle && cursor && canvas) {
     const engine::Vec3 front =
         cursor->WorldPointToScreen(BattleHandHost::CellToWorld({0, battle->Location().battleFront}));
@@ -93,7 +93,7 @@ engine::Vec2 DragToWorld::LineEnd() const {
 }
 
 void DragToWorld::Redraw() {
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   if (cursor) cursor->Refresh();
   engine::Canvas* canvas = engine::Canvas::Find(node());
   if (line && visualPart && canvas) {
@@ -110,7 +110,7 @@ void DragToWorld::Redraw() {
 }
 
 std::optional<engine::Int2> DragToWorld::DropCell() {
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   WorldTargetMarker* marker = WorldTargetMarker::Instance();
   if (cursor && marker && cursor->IsOverWorld()) return BattleHandHost::WorldToCell(marker->node()->WorldPosition());
   BattleHandHost* battle = BattleHandHost::Current();
@@ -124,7 +124,7 @@ void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
   if (active_ && active_ != this) return;
   Sound::Play("card2", 1);
   needSlowDown_ = false;
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   // The release may come between two frames: judge it where the pointer let go.
   if (cursor) cursor->RefreshAt(e.position);
   if (WorldTargetMarker* marker = WorldTargetMarker::Instance()) {
@@ -134,7 +134,7 @@ void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
       marker->SetVisiblity(false);
     }
   }
-  if (useBorder && BorderMarker::Instance) BorderMarker::Instance->SetVisibility(false);
+  if (useBorder && BorderMarker::Instance()) BorderMarker::Instance()->SetVisibility(false);
   if (dragging && thumb) {
     if (auto cell = DropCell()) thumb->Act(*cell);
   }

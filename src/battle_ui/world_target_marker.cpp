@@ -11,12 +11,8 @@
 
 namespace drumfield {
 
-WorldTargetMarker::~WorldTargetMarker() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void WorldTargetMarker::Awake() {
-  instance_ = this;
+  RegisterInstance();
   node()->SetActive(false);
 }
 
@@ -48,9 +44,9 @@ void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBor
     for (BattleUnit* unit : targets) {
       if (auto* ud = dynamic_cast<UnitData*>(unit)) model.targets.push_back(ud);
     }
-    if (DragPopover::Instance) DragPopover::Instance->Populate(std::any(model));
-  } else if (DragPopover::Instance) {
-    DragPopover::Instance->Populate(std::any(DragPopoverModel{}));
+    if (DragPopover::Instance()) DragPopover::Instance()->Populate(std::any(model));
+  } else if (DragPopover::Instance()) {
+    DragPopover::Instance()->Populate(std::any(DragPopoverModel{}));
   }
   node()->SetActive(visible);
 }

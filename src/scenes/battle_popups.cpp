@@ -180,7 +180,7 @@ void RevivePopup::Update() {
 void RevivePopup::Revive() {
   if (finished) return;
   finished = true;
-  if (World::Instance) World::Instance->Revive();
+  if (World::Instance()) World::Instance()->Revive();
   ClosePopupOf(this);
 }
 
@@ -245,7 +245,7 @@ engine::Node* PausePopup::Build(engine::Node* canvas) {
 void PauseKey::Update() {
   if (!engine::Input::GetKeyDown(kKey)) return;
   PopupManager* popups = PopupManager::Instance();
-  if (!popups || popups->CurrentPopup() || !World::Instance) return;
+  if (!popups || popups->CurrentPopup() || !World::Instance()) return;
   popups->OpenPopup(PausePopup::kName);
 }
 

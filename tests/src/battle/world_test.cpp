@@ -139,9 +139,9 @@ class WorldTest : public testing_support::EngineTest {
   World& StartBattle() {
     engine::SceneManager::LoadSceneNow("gameplay");
     Frames(1, kFrame);
-    EXPECT_NE(World::Instance, nullptr);
-    EXPECT_TRUE(World::Instance->IsRunning());
-    return *World::Instance;
+    EXPECT_NE(World::Instance(), nullptr);
+    EXPECT_TRUE(World::Instance()->IsRunning());
+    return *World::Instance();
   }
 
   static std::vector<UnitData*> Team(World& world, int team) {
@@ -499,7 +499,7 @@ TEST_F(WorldTest, LeavingMidMeteorAndMidBulletTouchesNothingOfTheOldBattle) {
   const int beforeLeaving = resolved;
   engine::SceneManager::LoadSceneNow(kOtherScene);
   Frames(1, kFrame);
-  EXPECT_EQ(World::Instance, nullptr);
+  EXPECT_EQ(World::Instance(), nullptr);
   RunFor(4, kFrame);
   EXPECT_EQ(resolved, beforeLeaving);
   EXPECT_TRUE(Game::IsInited());
@@ -618,7 +618,7 @@ TEST_F(BattleResultTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayH
   EXPECT_EQ(PlayerResources::Data()[ResourceId::Archer], 6);
   RunFor(0.5f, kFrame);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "lobby");
-  EXPECT_EQ(World::Instance, nullptr);
+  EXPECT_EQ(World::Instance(), nullptr);
 }
 
 TEST_F(BattleResultTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {
@@ -683,7 +683,7 @@ TEST_F(BattleResultTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
   revive->Revive();
   RunFor(1, kFrame);
   EXPECT_EQ(OpenPopup(), "");
-  EXPECT_TRUE(World::Instance->Location().GetLeader()->IsAlive());
+  EXPECT_TRUE(World::Instance()->Location().GetLeader()->IsAlive());
   EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
 }
 
