@@ -50,7 +50,6 @@ void StartFramework() {
   Rx::ResetForTests();
   LocalConfig::ResetStateForTests();
   LocalProfile::ResetStateForTests();
-  PathFinder::ResetAll();
   Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
                        ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
                        ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});
@@ -70,10 +69,10 @@ World& LayOutBattle() {
   engine::Application::Step(kFrame);
   World& world = *World::Instance();
   // The field these armies stand on reaches 40 rows.
-  PathFinder::Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
+  LocationData& location = world.Location();
+  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
   const ResourceId friends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
   const ResourceId enemies[] = {ResourceId::Goblin, ResourceId::Troll, ResourceId::Orc, ResourceId::Skeleton};
-  LocationData& location = world.Location();
   for (int i = 0; i < kUnitsPerSide; ++i) {
     const Int2 near{-4 + i % 9, -3 + i / 9};
     location.Spawn(location.FindFreePositionNearPoint(near, friends[i % 4]), friends[i % 4], 2, kPlayerTeam, {0, 1});

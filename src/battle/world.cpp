@@ -12,6 +12,7 @@
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
 #include "src/battle/finish_popup_model.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit.h"
 #include "src/battle/unit_data.h"
@@ -19,7 +20,6 @@
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
-#include "src/framework/core/rounding.h"
 #include "src/framework/text/formats.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/log.h"
@@ -97,8 +97,8 @@ void World::StartBattle() {
   LayOutField();
   MarkObstacles();
   PlaceEnemies();
-  PathFinder::Initialize(-kFieldWidth / 2, kPathGridFirstRow, kFieldWidth,
-                         finalCursorPosition_ + kPathGridRowsPastField);
+  location_->pathFinder.Initialize(-kFieldWidth / 2, kPathGridFirstRow, kFieldWidth,
+                                   finalCursorPosition_ + kPathGridRowsPastField);
   PlaceLeader();
   location_->RecalculateBattleFront();
   MoveTarget();
@@ -152,14 +152,14 @@ void World::MarkObstacles() {
   std::vector<Decor*> decor;
   node()->CollectBehavioursInChildren(decor);
   for (Decor* d : decor) {
-    const engine::Int2 cell = WorldToCell(d->node()->WorldPosition());
+    const engine::Int2 cell = GridSpace::WorldToCell(d->node()->WorldPosition());
     const int halfW = d->width / 2;
     const int halfH = d->height / 2;
     for (int dy = -halfH; dy <= halfH; ++dy) {
       for (int dx = -halfW; dx <= halfW; ++dx) obstacles_[{cell.x + dx, cell.y + dy}] = true;
     }
   }
-  PathFinder::RefreshObstacles();
+  location_->pathFinder.RefreshObstacles();
 }
 
 void World::PlaceEnemies() {
@@ -254,7 +254,7 @@ void World::Update() {
   if (popupOpen) return;
   AddMana(engine::Time::unscaledDeltaTime() / kSecondsPerMana);
   if (refreshHud) refreshHud();
-  PathFinder::SetQuote(kPathSearchesPerFrame);
+  location_->pathFinder.SetQuote(kPathSearchesPerFrame);
   const float dt = engine::Time::deltaTime();
   location_->UpdateTime(focusShown ? 0 : dt / kSimulationSlowdown);
   if (us) us->AnimateUnits(focusShown ? 0 : dt);
@@ -267,10 +267,6 @@ void World::OnDestroy() {
 }
 
 void World::AddMana(float m) { mana_ = std::min(kMaxMana, mana_ + m); }
-
-engine::Int2 World::WorldToCell(engine::Vec3 pos) {
-  return {int(RoundHalfToEven(pos.x)), int(RoundHalfToEven(pos.z))};
-}
 
 float World::Progress() const {
   return finalCursorPosition_ == 0 ? 0 : float(location_->battleFront) / float(finalCursorPosition_);

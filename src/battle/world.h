@@ -95,10 +95,6 @@ class World : public Common, public BattleHost, public SingleInstance<World> {
   void AddMana(float m);
   double GetMaxMana() const { return kMaxMana; }
 
-  static engine::Int2 WorldToCell(engine::Vec3 pos);
-  engine::Vec3 CellToWorld(engine::Int2 cell) const override { return {float(cell.x), 0, float(cell.y)}; }
-  static engine::Vec3 FloatCellToWorld(engine::Vec2 v) { return {v.x, 0, v.y}; }
-
   // The battle state; exists from creation on.
   LocationData& Location() { return *location_; }
   float Progress() const;

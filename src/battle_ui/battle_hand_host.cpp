@@ -22,6 +22,4 @@ BattleHandHost* BattleHandHost::Current() {
   return World::Instance() ? &world : nullptr;
 }
 
-engine::Int2 BattleHandHost::WorldToCell(engine::Vec3 pos) { return World::WorldToCell(pos); }
-
 }  // namespace drumfield

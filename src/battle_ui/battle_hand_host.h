@@ -29,11 +29,6 @@ class BattleHandHost {
   // Registers `host` as the current battle (null to clear).
   static void Register(BattleHandHost* host) { registered_ = host; }
 
-  // Grid cell (x, y) is the scene point (x, 0, y); a scene point's cell takes
-  // x and z to the nearest whole numbers, an exact half to the even one.
-  static engine::Int2 WorldToCell(engine::Vec3 pos);
-  static engine::Vec3 CellToWorld(engine::Int2 cell) { return {float(cell.x), 0, float(cell.y)}; }
-
  private:
   static inline BattleHandHost* registered_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/units_config.h"
 #include "src/battle/location_data.h"
 #include "src/battle_ui/battle_hand_host.h"
@@ -85,7 +86,7 @@ engine::Vec2 DragToWorld::LineEnd() const {
   WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   if (useBorder && battle && cursor && canvas) {
     const engine::Vec3 front =
-        cursor->WorldPointToScreen(BattleHandHost::CellToWorld({0, battle->Location().battleFront}));
+        cursor->WorldPointToScreen(GridSpace::CellToWorld({0, battle->Location().battleFront}));
     // Canvas y grows upward, toward the enemy.
     p.y = std::min(p.y, canvas->ScreenToCanvas({front.x, front.y}).y);
   }
@@ -112,10 +113,10 @@ void DragToWorld::Redraw() {
 std::optional<engine::Int2> DragToWorld::DropCell() {
   WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   WorldTargetMarker* marker = WorldTargetMarker::Instance();
-  if (cursor && marker && cursor->IsOverWorld()) return BattleHandHost::WorldToCell(marker->node()->WorldPosition());
+  if (cursor && marker && cursor->IsOverWorld()) return GridSpace::WorldToCell(marker->node()->WorldPosition());
   BattleHandHost* battle = BattleHandHost::Current();
   engine::Node* subTarget = battle ? battle->SubTarget() : nullptr;
-  if (FocusShadow::IsShown() && subTarget) return BattleHandHost::WorldToCell(subTarget->WorldPosition());
+  if (FocusShadow::IsShown() && subTarget) return GridSpace::WorldToCell(subTarget->WorldPosition());
   return std::nullopt;
 }
 

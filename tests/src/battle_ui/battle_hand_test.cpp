@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_automation.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/unit_data.h"
 #include "src/battle_ui/border_marker.h"
 #include "src/battle_ui/drag_popover.h"
@@ -281,9 +282,9 @@ TEST_F(BattleHandTest, MarkerRoundsHalvesToEvenAndClampsOnlyItselfToTheFront) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pos.x + c.pos.z);
     marker->SetVisiblity(true, c.pos, c.useBorder, R::Peasant);
-    EXPECT_EQ(BattleHandHost::WorldToCell(marker->node()->WorldPosition()), c.markerCell);
+    EXPECT_EQ(GridSpace::WorldToCell(marker->node()->WorldPosition()), c.markerCell);
     const engine::Vec3 cell = marker->cells[0]->WorldPosition() - WorldTargetMarker::kHighlightShift;
-    EXPECT_EQ(BattleHandHost::WorldToCell(cell), c.highlightCell);
+    EXPECT_EQ(GridSpace::WorldToCell(cell), c.highlightCell);
   }
 }
 
