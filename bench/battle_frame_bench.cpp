@@ -26,6 +26,7 @@
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
 #include "src/scenes/gameplay_scene.h"
+#include "tests/support/game_state.h"
 
 namespace drumfield {
 namespace {
@@ -47,9 +48,7 @@ void StartFramework() {
   engine::Application::SetPlatform(std::make_unique<engine::NullPlatform>());
   engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "drumfield-battle-frame-bench");
   engine::Random::Seed(5);
-  Rx::ResetForTests();
-  LocalConfig::ResetStateForTests();
-  LocalProfile::ResetStateForTests();
+  testing_support::ResetGameState();
   Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
                        ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
                        ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});

@@ -39,6 +39,7 @@
 #include "src/tutorial/focus_shadow.h"
 #include "src/ui/popup_manager.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 namespace drumfield {
 namespace {
@@ -97,10 +98,7 @@ class WorldTest : public testing_support::EngineTest {
     engine::Application::SetDevelopmentBuild(true);
     engine::Clock::Set(1700000000);
     engine::Random::Seed(11);
-    engine::AdNetwork::ResetForTests();
-    Rx::ResetForTests();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
+    testing_support::ResetGameState();
     Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
                          ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
                          ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
@@ -114,10 +112,7 @@ class WorldTest : public testing_support::EngineTest {
   void TearDown() override {
     engine::SceneManager::Shutdown();
     Game::ResetForTests({});
-    engine::AdNetwork::ResetForTests();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
-    Rx::ResetForTests();
+    testing_support::ResetGameState();
     engine::Clock::UseSystem();
     engine::Application::SetDevelopmentBuild(false);
     EngineTest::TearDown();
