@@ -94,8 +94,6 @@ struct PathSearchScratch {
 
 namespace {
 
-using SearchScratch = PathSearchScratch;
-
 void SetBit(std::vector<uint64_t>& bits, int at) { bits[static_cast<size_t>(at) >> 6] |= uint64_t{1} << (at & 63); }
 void ClearBit(std::vector<uint64_t>& bits, int at) {
   bits[static_cast<size_t>(at) >> 6] &= ~(uint64_t{1} << (at & 63));
@@ -117,7 +115,7 @@ int NextBit(const std::vector<uint64_t>& bits, int from, int limit) {
   }
 }
 
-void ReadObstacles(SearchScratch& scratch, const BattleHost* host) {
+void ReadObstacles(PathSearchScratch& scratch, const BattleHost* host) {
   for (int column = 0; column < scratch.width; ++column) {
     for (int row = 0; row < scratch.height; ++row) {
       const Int2 cell{column + scratch.minX, row + scratch.minY};
@@ -144,7 +142,7 @@ void ReadObstacles(SearchScratch& scratch, const BattleHost* host) {
 class Search {
  public:
   // `dirs` is the neighbour order to start from; it gets the last order drawn.
-  Search(SearchScratch& scratch, PathFinder::PathCell* grid, const LocationData* location, Int2 start, Int2 target,
+  Search(PathSearchScratch& scratch, PathFinder::PathCell* grid, const LocationData* location, Int2 start, Int2 target,
          bool attack, int range, std::array<Int2, 8>& dirs, bool shuffle)
       : s_(scratch), grid_(grid), location_(location), start_(start), target_(target), attack_(attack),
         range_(range), targetIndex_(scratch.InGrid(target) ? scratch.Index(target) : -1), dirs_(dirs),
@@ -261,7 +259,7 @@ class Search {
     }
   }
 
-  SearchScratch& s_;
+  PathSearchScratch& s_;
   PathFinder::PathCell* grid_;
   const LocationData* location_;
   Int2 start_;
@@ -337,7 +335,7 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
   std::shared_ptr<PathList> path = threads[character.id].path;
   path->clear();
   const Int2 start = character.position;
-  SearchScratch& scratch = *scratch_;
+  PathSearchScratch& scratch = *scratch_;
   if (!cells.IsCompiled() || !scratch.InGrid(start)) {
     Log::Error("PathFinder: no grid cell for " + std::to_string(start.x) + "," + std::to_string(start.y));
     return std::make_shared<PathList>();
