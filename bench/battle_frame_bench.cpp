@@ -26,6 +26,7 @@
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
 #include "src/scenes/gameplay_scene.h"
+#include "support/game_state.h"
 
 namespace drumfield {
 namespace {
@@ -47,10 +48,7 @@ void StartFramework() {
   engine::Application::SetPlatform(std::make_unique<engine::NullPlatform>());
   engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "drumfield-battle-frame-bench");
   engine::Random::Seed(5);
-  Rx::ResetForTests();
-  LocalConfig::ResetStateForTests();
-  LocalProfile::ResetStateForTests();
-  PathFinder::ResetAll();
+  testing_support::ResetGameState();
   Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
                        ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
                        ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});
@@ -68,12 +66,12 @@ World& LayOutBattle() {
   campaign.currentEnemies.clear();
   engine::SceneManager::LoadSceneNow("gameplay");
   engine::Application::Step(kFrame);
-  World& world = *World::Instance;
+  World& world = *World::Instance();
   // The field these armies stand on reaches 40 rows.
-  PathFinder::Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
+  LocationData& location = world.Location();
+  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
   const ResourceId friends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
   const ResourceId enemies[] = {ResourceId::Goblin, ResourceId::Troll, ResourceId::Orc, ResourceId::Skeleton};
-  LocationData& location = world.Location();
   for (int i = 0; i < kUnitsPerSide; ++i) {
     const Int2 near{-4 + i % 9, -3 + i / 9};
     location.Spawn(location.FindFreePositionNearPoint(near, friends[i % 4]), friends[i % 4], 2, kPlayerTeam, {0, 1});
@@ -113,7 +111,7 @@ void BM_BattleFrame(benchmark::State& state) {
   int frame = 0;
   int killed = 0;
   for (auto _ : state) {
-    if (frame == kFramesPerBattle || !World::Instance || World::Instance->Location().units.size() < 20) {
+    if (frame == kFramesPerBattle || !World::Instance() || World::Instance()->Location().units.size() < 20) {
       state.PauseTiming();
       killed += world->Location().enemiesKilled;
       world = &LayOutBattle();

@@ -51,7 +51,7 @@ Outcome RunBattle() {
     location->Spawn(enemyCells[static_cast<size_t>(pick)], enemyKinds[i % 4], 1 + i % 3, kEnemyTeam, {0, -1});
     enemyCells.erase(enemyCells.begin() + pick);
   }
-  PathFinder::Initialize(-4, -20, BattleHost::kFieldWidth, kLastRow + 5);
+  location->pathFinder.Initialize(-4, -20, BattleHost::kFieldWidth, kLastRow + 5);
   location->Spawn({0, -5}, ResourceId::HumanLeader, 1, kPlayerTeam, {0, 1});
   const ResourceId friends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage,
                                 ResourceId::Bear};
@@ -63,7 +63,7 @@ Outcome RunBattle() {
 
   float sinceThink = kThinkSeconds - kFirstThinkSeconds;
   for (float now = 0; now < kBattleSeconds; now += kFrameSeconds) {
-    PathFinder::SetQuote(1);
+    location->pathFinder.SetQuote(1);
     location->UpdateTime(kFrameSeconds / kSimulationDivisor);
     host.Advance(kFrameSeconds);
     sinceThink += kFrameSeconds;
@@ -85,7 +85,6 @@ void BM_BattleSimulation(benchmark::State& state) {
   LocalProfile{}.Reset();
   Statistics::ResetDataLink();
   PlayerResources::ResetDataLink();
-  PathFinder::ResetAll();
   engine::Random::Seed(42);
   Outcome outcome;
   for (auto _ : state) outcome = RunBattle();

@@ -48,18 +48,18 @@ struct SearchBoard {
       ++placed;
     }
     searcher = &location.Spawn(start, ResourceId::Peasant, 1, kPlayerTeam, {0, 1});
-    PathFinder::Initialize(-4, kMinY, kMaxX, kMaxY);
+    location.pathFinder.Initialize(-4, kMinY, kMaxX, kMaxY);
   }
 };
 
 void BM_FindPath(benchmark::State& state) {
   SearchBoard board;
-  PathFinder::shuffleDirs = true;
-  PathFinder::DoFindPath(*board.searcher, board.target, false);  // the unit's list gets its room
+  PathFinder& finder = board.location.pathFinder;
+  finder.DoFindPath(*board.searcher, board.target, false);  // the unit's list gets its room
   size_t length = 0;
   const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
-    auto path = PathFinder::DoFindPath(*board.searcher, board.target, false);
+    auto path = finder.DoFindPath(*board.searcher, board.target, false);
     length = path->size();
     benchmark::DoNotOptimize(path);
   }
@@ -72,7 +72,6 @@ BENCHMARK(BM_FindPath)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAgg
 
 void BM_FindPathLiteral(benchmark::State& state) {
   SearchBoard board;
-  PathFinder::shuffleDirs = true;
   testing::LiteralPathFinder literal;
   literal.Initialize(-4, kMinY, kMaxX, kMaxY);
   size_t length = 0;

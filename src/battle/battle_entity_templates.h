@@ -33,10 +33,10 @@ struct BattleEntityTemplates {
 };
 
 // A "BulletSystem" node under `node` whose BulletSystem is the scene's
-// BulletSystem::Instance.
+// BulletSystem::Instance().
 BulletSystem* AddBulletSystem(engine::Node* node);
 // A "StatflySystem" node under `node` whose StatflySystem is the scene's
-// StatflySystem::Instance.
+// StatflySystem::Instance().
 StatflySystem* AddStatflySystem(engine::Node* node);
 
 }  // namespace drumfield

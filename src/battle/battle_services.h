@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/promise.h"
 #include "src/battle/buff_id.h"
+#include "src/battle/grid_space.h"
 #include "src/economy/resource_id.h"
 
 // What unit definitions, spell actions and buffs need from a running battle.
@@ -105,11 +106,11 @@ class BattleWorld {
   virtual ~BattleWorld() = default;
 
   // Cell (x, y) as the scene point (x, 0, y).
-  virtual engine::Vec3 CellToWorld(engine::Int2 cell) const { return {float(cell.x), 0, float(cell.y)}; }
+  virtual engine::Vec3 CellToWorld(engine::Int2 cell) const { return GridSpace::CellToWorld(cell); }
   // Creates the effect "Fx\<name>" at a scene point; it destroys itself after 3 seconds.
   virtual std::shared_ptr<BattleEffect> Fx(const std::string& name, engine::Vec3 position) = 0;
   std::shared_ptr<BattleEffect> Fx(const std::string& name, engine::Int2 cell) {
-    return Fx(name, engine::Vec3{float(cell.x), 0, float(cell.y)});
+    return Fx(name, GridSpace::CellToWorld(cell));
   }
   // Plays a sound at volume multiplier 1.
   virtual void PlaySound(const std::string& name) = 0;

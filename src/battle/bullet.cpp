@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "src/battle/battle_services.h"
 #include "src/battle/bullet_system.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/unit_data.h"
 #include "src/framework/core/enum_names.h"
 #include "src/framework/behaviours/node_utils.h"
@@ -16,7 +17,7 @@ namespace drumfield {
 
 engine::Vec3 Bullet::ViewPosition(const BattleUnit& unit) {
   if (auto* data = dynamic_cast<const UnitData*>(&unit); data && data->avatar) return data->avatar->GetPosition();
-  return {float(unit.position.x), 0, float(unit.position.y)};
+  return GridSpace::CellToWorld(unit.position);
 }
 
 void Bullet::Initialize() {

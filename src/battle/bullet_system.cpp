@@ -4,17 +4,13 @@
 
 namespace drumfield {
 
-BulletSystem::~BulletSystem() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void BulletSystem::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void BulletSystem::OnCreated() {
   ObjectSystem<BulletModel>::OnCreated();
-  Instance = this;
+  RegisterInstance();
 }
 
 Bullet* BulletSystem::SendBullet(const WorldEvent& attackEvent, BulletType bulletType) {

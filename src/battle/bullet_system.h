@@ -2,16 +2,13 @@
 #include "src/battle/bullet.h"
 #include "src/battle/bullet_model.h"
 #include "src/battle/object_system.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
-// The battle scene's projectiles.
-class BulletSystem : public ObjectSystem<BulletModel> {
+// The battle scene's projectiles; `Instance()` is null while no battle scene is loaded.
+class BulletSystem : public ObjectSystem<BulletModel>, public SingleInstance<BulletSystem> {
  public:
-  // Null while no battle scene is loaded.
-  static inline BulletSystem* Instance = nullptr;
-
-  ~BulletSystem() override;
   void OnDestroy() override;
 
   // Flies `attackEvent` from its actor's view to its target's view.

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "src/battle/grid_space.h"
 
 namespace drumfield {
 
@@ -22,7 +23,7 @@ engine::Int2 Decor::Cell() const {
 
 void Decor::SnapToCell() {
   const engine::Int2 c = Cell();
-  node()->transform.localPosition = {float(c.x), 0, float(c.y)};
+  node()->transform.localPosition = GridSpace::CellToWorld(c);
 }
 
 }  // namespace drumfield

@@ -8,6 +8,7 @@
 #include "src/battle/battle_host.h"
 #include "src/battle/battle_services.h"
 #include "src/battle/map.h"
+#include "src/battle/path_finder.h"
 #include "src/battle/target_data.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/core/hash_table.h"
@@ -55,6 +56,8 @@ class LocationData : public BattleLocation {
   int enemiesKilled = 0;
   std::vector<UnitData*> thinkables;
   Map<std::shared_ptr<CellObjects>> references;
+  // The searches of this battle's units; the battle lays out its grid.
+  PathFinder pathFinder;
 
   int GenerateId() { return ++seq_; }
 

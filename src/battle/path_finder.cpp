@@ -14,12 +14,6 @@ namespace drumfield {
 
 using engine::Int2;
 
-std::array<Int2, 8> PathFinder::dirs = PathFinder::kInitialDirs;
-bool PathFinder::shuffleDirs = true;
-HashTable<int, PathFindingThreadInfo> PathFinder::threads;
-int PathFinder::quote = PathFinder::kDefaultQuote;
-PathFinder::PathCellMap PathFinder::cells;
-
 namespace {
 
 constexpr int kNotReached = -1;
@@ -30,12 +24,28 @@ struct Reached {
   Int2 cell;
 };
 
+// A uniform shuffle of a short list from one random draw. The draw holds far
+// more than the log2(8!) bits a permutation of eight needs; each step takes
+// its index from the high half of a product and keeps the low half as the
+// rest of the draw.
+template <class T, size_t N>
+void ShuffleFromOneDraw(std::array<T, N>& items) {
+  uint64_t bits = engine::Random::NextBits();
+  for (size_t i = N - 1; i > 0; --i) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(bits) * (i + 1);
+    bits = static_cast<uint64_t>(product);
+    std::swap(items[i], items[static_cast<size_t>(product >> 64)]);
+  }
+}
+
+}  // namespace
+
 // The scratch state of the search, sized once per grid so a search allocates nothing.
-struct SearchScratch {
+struct PathSearchScratch {
   int minX = 0, minY = 0, width = 0, height = 0;
   // Obstacles of the grid's cells, read once from the battle that searches.
   std::vector<uint8_t> blocked;
-  // For each grid cell, bit i: the step kInitialDirs[i] stays in the grid
+  // For each grid cell, bit i: the step GridSpace::kDirections[i] stays in the grid
   // and enters no obstacle.
   std::vector<uint8_t> openSteps;
   // Dense index offset of each step.
@@ -62,7 +72,7 @@ struct SearchScratch {
     blocked.assign(count, 0);
     openSteps.assign(count, 0);
     for (size_t i = 0; i < stepOffset.size(); ++i) {
-      stepOffset[i] = PathFinder::kInitialDirs[i].x * rows + PathFinder::kInitialDirs[i].y;
+      stepOffset[i] = GridSpace::kDirections[i].x * rows + GridSpace::kDirections[i].y;
     }
     obstaclesRead = false;
     obstaclesOf = nullptr;
@@ -82,10 +92,7 @@ struct SearchScratch {
   int Index(Int2 p) const { return (p.x - minX) * height + (p.y - minY); }
 };
 
-SearchScratch& Scratch() {
-  static SearchScratch scratch;
-  return scratch;
-}
+namespace {
 
 void SetBit(std::vector<uint64_t>& bits, int at) { bits[static_cast<size_t>(at) >> 6] |= uint64_t{1} << (at & 63); }
 void ClearBit(std::vector<uint64_t>& bits, int at) {
@@ -108,7 +115,7 @@ int NextBit(const std::vector<uint64_t>& bits, int from, int limit) {
   }
 }
 
-void ReadObstacles(SearchScratch& scratch, const BattleHost* host) {
+void ReadObstacles(PathSearchScratch& scratch, const BattleHost* host) {
   for (int column = 0; column < scratch.width; ++column) {
     for (int row = 0; row < scratch.height; ++row) {
       const Int2 cell{column + scratch.minX, row + scratch.minY};
@@ -119,8 +126,8 @@ void ReadObstacles(SearchScratch& scratch, const BattleHost* host) {
     for (int row = 0; row < scratch.height; ++row) {
       const Int2 cell{column + scratch.minX, row + scratch.minY};
       uint8_t open = 0;
-      for (size_t i = 0; i < PathFinder::kInitialDirs.size(); ++i) {
-        const Int2 q = cell + PathFinder::kInitialDirs[i];
+      for (size_t i = 0; i < GridSpace::kDirections.size(); ++i) {
+        const Int2 q = cell + GridSpace::kDirections[i];
         if (scratch.InGrid(q) && !scratch.blocked[static_cast<size_t>(scratch.Index(q))]) open |= uint8_t(1u << i);
       }
       scratch.openSteps[static_cast<size_t>(scratch.Index(cell))] = open;
@@ -134,11 +141,13 @@ void ReadObstacles(SearchScratch& scratch, const BattleHost* host) {
 // on PathFinder, expanding only the cells that changed.
 class Search {
  public:
-  Search(SearchScratch& scratch, PathFinder::PathCell* grid, const LocationData* location, Int2 start, Int2 target,
-         bool attack, int range)
+  // `dirs` is the neighbour order to start from; it gets the last order drawn.
+  Search(PathSearchScratch& scratch, PathFinder::PathCell* grid, const LocationData* location, Int2 start, Int2 target,
+         bool attack, int range, std::array<Int2, 8>& dirs, bool shuffle)
       : s_(scratch), grid_(grid), location_(location), start_(start), target_(target), attack_(attack),
-        range_(range), targetIndex_(scratch.InGrid(target) ? scratch.Index(target) : -1) {
-    for (size_t j = 0; j < order_.size(); ++j) order_[j] = DirIndex(PathFinder::dirs[j]);
+        range_(range), targetIndex_(scratch.InGrid(target) ? scratch.Index(target) : -1), dirs_(dirs),
+        shuffle_(shuffle) {
+    for (size_t j = 0; j < order_.size(); ++j) order_[j] = DirIndex(dirs_[j]);
   }
 
   // Runs the sweeps; true when a finish was found (in `finish`).
@@ -180,7 +189,7 @@ class Search {
       }
       if (!changed_) break;
     }
-    for (size_t j = 0; j < order_.size(); ++j) PathFinder::dirs[j] = PathFinder::kInitialDirs[order_[j]];
+    for (size_t j = 0; j < order_.size(); ++j) dirs_[j] = GridSpace::kDirections[order_[j]];
     return found_;
   }
 
@@ -196,7 +205,7 @@ class Search {
     const int ap = from.ap + k;
     const int seq = from.seq + 1;
 
-    // The open neighbours, as places in kInitialDirs; an obstacle target
+    // The open neighbours, as places in GridSpace::kDirections; an obstacle target
     // is open. An expansion that improves none of them changes nothing,
     // whatever the order, and draws no neighbour order.
     unsigned open = s_.openSteps[static_cast<size_t>(p.index)];
@@ -211,7 +220,7 @@ class Search {
     }
     if (!improving) return;
 
-    ShuffleOrder();
+    if (shuffle_) ShuffleFromOneDraw(order_);
     for (const uint8_t i : order_) {
       if (!(improving & (1u << i))) continue;
       const int qi = p.index + s_.stepOffset[i];
@@ -219,7 +228,7 @@ class Search {
       {
         to.ap = ap;
         to.seq = seq;
-        const Int2 q = p.cell + PathFinder::kInitialDirs[i];
+        const Int2 q = p.cell + GridSpace::kDirections[i];
         MarkChanged(qi, q);
         changed_ = true;
         if (IsFinish(q) && ap < best_) {
@@ -232,19 +241,7 @@ class Search {
     }
   }
 
-  // The same shuffle as PathFinder::ShuffleDirs, on the places; the
-  // neighbour list itself is written back when the sweeps end.
-  void ShuffleOrder() {
-    if (!PathFinder::shuffleDirs) return;
-    uint64_t bits = engine::Random::NextBits();
-    for (size_t i = order_.size() - 1; i > 0; --i) {
-      const unsigned __int128 product = static_cast<unsigned __int128>(bits) * (i + 1);
-      bits = static_cast<uint64_t>(product);
-      std::swap(order_[i], order_[static_cast<size_t>(product >> 64)]);
-    }
-  }
-
-  // The place of a step in kInitialDirs.
+  // The place of a step in GridSpace::kDirections.
   static uint8_t DirIndex(Int2 d) {
     // Steps by (dy + 1) * 3 + (dx + 1); the centre is no step.
     static constexpr uint8_t kByCode[9] = {7, 3, 5, 2, 0, 1, 6, 0, 4};
@@ -262,7 +259,7 @@ class Search {
     }
   }
 
-  SearchScratch& s_;
+  PathSearchScratch& s_;
   PathFinder::PathCell* grid_;
   const LocationData* location_;
   Int2 start_;
@@ -270,8 +267,12 @@ class Search {
   bool attack_;
   int range_;
   int targetIndex_;
-  // The neighbour list as places in kInitialDirs.
+  // The neighbour list as places in GridSpace::kDirections: shuffled here
+  // the way PathFinder::ShuffleDirs shuffles the list itself, and written
+  // back to the list when the sweeps end.
   std::array<uint8_t, 8> order_{};
+  std::array<Int2, 8>& dirs_;
+  bool shuffle_;
   int current_ = 0;
   int best_ = PathFinder::PathCell::kUnreached;
   Int2 finish_;
@@ -280,6 +281,10 @@ class Search {
 };
 
 }  // namespace
+
+PathFinder::PathFinder() : scratch_(std::make_unique<PathSearchScratch>()) {}
+
+PathFinder::~PathFinder() = default;
 
 int PathFinder::Distance(Int2 a, Int2 b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
@@ -291,7 +296,7 @@ Int2 PathFinder::Direction(Int2 a, Int2 b) {
 void PathFinder::Initialize(int minX, int minY, int maxX, int maxY) {
   cells = PathCellMap();
   cells.Compile(minX, minY, maxX, maxY);
-  Scratch().Resize(cells.GetWidth(), cells.GetHeight(), cells.GetMinX(), cells.GetMinY());
+  scratch_->Resize(cells.GetWidth(), cells.GetHeight(), cells.GetMinX(), cells.GetMinY());
 }
 
 const CellObjects* PathFinder::GetObjects(const LocationData& location, Int2 pos) {
@@ -312,17 +317,7 @@ bool PathFinder::IsFinishPathCell(Int2 pos, const UnitData& ud, Int2 target, boo
 }
 
 void PathFinder::ShuffleDirs() {
-  if (!shuffleDirs) return;
-  // One draw holds far more than the log2(8!) bits a permutation of eight
-  // needs; each step takes its index from the high half of a product and
-  // keeps the low half as the rest of the draw.
-  uint64_t bits = engine::Random::NextBits();
-  for (size_t i = dirs.size() - 1; i > 0; --i) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(bits) * (i + 1);
-    const size_t j = static_cast<size_t>(product >> 64);
-    bits = static_cast<uint64_t>(product);
-    std::swap(dirs[i], dirs[j]);
-  }
+  if (shuffleDirs) ShuffleFromOneDraw(dirs);
 }
 
 std::shared_ptr<PathList> PathFinder::FindPath(UnitData& character, Int2 target, bool attack) {
@@ -340,7 +335,7 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
   std::shared_ptr<PathList> path = threads[character.id].path;
   path->clear();
   const Int2 start = character.position;
-  SearchScratch& scratch = Scratch();
+  PathSearchScratch& scratch = *scratch_;
   if (!cells.IsCompiled() || !scratch.InGrid(start)) {
     Log::Error("PathFinder: no grid cell for " + std::to_string(start.x) + "," + std::to_string(start.y));
     return std::make_shared<PathList>();
@@ -362,7 +357,7 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
   if (!scratch.obstaclesRead || scratch.obstaclesOf != host) ReadObstacles(scratch, host);
 
   const int range = static_cast<int>(character.GetStat(StatId::Range));
-  Search search(scratch, grid, location, start, target, attack, range);
+  Search search(scratch, grid, location, start, target, attack, range, dirs, shuffleDirs);
   if (!search.Run()) return std::make_shared<PathList>();
 
   const Int2 finish = search.finish();
@@ -391,14 +386,6 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
   return path;
 }
 
-void PathFinder::RefreshObstacles() { Scratch().obstaclesRead = false; }
-
-void PathFinder::ResetAll() {
-  dirs = kInitialDirs;
-  threads.Clear();
-  quote = kDefaultQuote;
-  cells = PathCellMap();
-  Scratch() = SearchScratch();
-}
+void PathFinder::RefreshObstacles() { scratch_->obstaclesRead = false; }
 
 }  // namespace drumfield

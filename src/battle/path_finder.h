@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "src/battle/battle_services.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/map.h"
 #include "src/framework/core/hash_table.h"
 
@@ -30,10 +31,14 @@ struct PathFindingThreadInfo {
   std::shared_ptr<PathList> path = std::make_shared<PathList>();
 };
 
+// The working lists of a search, sized once per grid; defined with the search.
+struct PathSearchScratch;
+
 // Finds the cells a unit walks to reach a cell, or to come within attack
-// range of it, and supplies the grid metrics of the battle. One grid and one
-// set of scratch lists serve every search of the process; searches run to
-// completion on the main thread and allocate nothing once the grid exists.
+// range of it, and supplies the grid metrics of the battle. Each battle owns
+// one: one grid and one set of scratch lists serve all of its searches;
+// searches run to completion on the main thread and allocate nothing once
+// the grid exists.
 //
 // The search is a wave relaxation: each sweep expands the cells reached so
 // far in the order they were first reached, with eight neighbours in a
@@ -72,25 +77,29 @@ class PathFinder {
   static constexpr int kEmptyCellCost = 1;
   static constexpr int kOccupiedCellCost = 2;
 
-  // The eight neighbour steps; searches replace the order with shuffled ones.
-  static std::array<engine::Int2, 8> dirs;
-  static constexpr std::array<engine::Int2, 8> kInitialDirs{
-      {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+  PathFinder();
+  ~PathFinder();
+  PathFinder(const PathFinder&) = delete;
+  PathFinder& operator=(const PathFinder&) = delete;
+
+  // The eight neighbour steps (GridSpace::kDirections); searches replace
+  // the order with shuffled ones.
+  std::array<engine::Int2, 8> dirs = GridSpace::kDirections;
 
   // Whether searches shuffle the neighbour order. Tests turn it off to
   // compare searches step by step; the game always shuffles.
-  static bool shuffleDirs;
+  bool shuffleDirs = true;
 
-  static HashTable<int, PathFindingThreadInfo> threads;
-  static int quote;
-  static PathCellMap cells;
+  HashTable<int, PathFindingThreadInfo> threads;
+  int quote = kDefaultQuote;
+  PathCellMap cells;
 
   static int Distance(engine::Int2 a, engine::Int2 b);
   static engine::Int2 Direction(engine::Int2 a, engine::Int2 b);
-  static void SetQuote(int value) { quote = value; }
+  void SetQuote(int value) { quote = value; }
 
   // A new cost grid over the inclusive rectangle.
-  static void Initialize(int minX, int minY, int maxX, int maxY);
+  void Initialize(int minX, int minY, int maxX, int maxY);
 
   // The battle's objects at `pos`; none outside its index.
   static const CellObjects* GetObjects(const LocationData& location, engine::Int2 pos);
@@ -100,19 +109,20 @@ class PathFinder {
   static bool IsFinishPathCell(engine::Int2 pos, const UnitData& ud, engine::Int2 target, bool attack);
 
   // Budgeted: an empty list once this frame's searches are used up.
-  static std::shared_ptr<PathList> FindPath(UnitData& character, engine::Int2 target, bool attack);
+  std::shared_ptr<PathList> FindPath(UnitData& character, engine::Int2 target, bool attack);
   // The path from the cell after the unit's to the finish, or an empty list.
-  static std::shared_ptr<PathList> DoFindPath(UnitData& character, engine::Int2 target, bool attack);
+  // The unit's battle supplies the occupied cells and the obstacles.
+  std::shared_ptr<PathList> DoFindPath(UnitData& character, engine::Int2 target, bool attack);
 
   // Replaces `dirs` with a uniformly shuffled order (unless shuffling is off).
-  static void ShuffleDirs();
+  void ShuffleDirs();
 
   // Forgets the battle whose obstacles the grid remembers, so the next
   // search reads them again (after the field's decor changed).
-  static void RefreshObstacles();
+  void RefreshObstacles();
 
-  // Back to the state of a fresh process: no grid, no requests, initial order.
-  static void ResetAll();
+ private:
+  std::unique_ptr<PathSearchScratch> scratch_;
 };
 
 }  // namespace drumfield

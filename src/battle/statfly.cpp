@@ -2,6 +2,7 @@
 
 #include "engine/render/text_renderer.h"
 #include "engine/scene/node.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/statfly_system.h"
 #include "src/battle/world.h"
 #include "src/framework/behaviours/node_utils.h"
@@ -11,7 +12,7 @@ namespace drumfield {
 void Statfly::Initialize() {
   if (!text) text = node()->GetBehaviourInChildren<engine::TextRenderer>(true);
   const engine::Vec2 cell{float(Data.position.x), float(Data.position.y)};
-  node()->SetWorldPosition(World::FloatCellToWorld(cell) + kCellOffset);
+  node()->SetWorldPosition(GridSpace::FloatCellToWorld(cell) + kCellOffset);
   tempColor = Data.color;
   tempColor.a = 0;
   if (text) text->text = Data.text;

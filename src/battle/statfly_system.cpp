@@ -2,17 +2,13 @@
 
 namespace drumfield {
 
-StatflySystem::~StatflySystem() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void StatflySystem::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void StatflySystem::OnCreated() {
   ObjectSystem<StatflyModel>::OnCreated();
-  Instance = this;
+  RegisterInstance();
 }
 
 Statfly* StatflySystem::Show(const std::string& text, engine::Int2 cell, engine::Rgba color) {

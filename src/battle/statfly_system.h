@@ -5,16 +5,13 @@
 #include "src/battle/object_system.h"
 #include "src/battle/statfly.h"
 #include "src/battle/statfly_model.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
-// The battle scene's floating numbers.
-class StatflySystem : public ObjectSystem<StatflyModel> {
+// The battle scene's floating numbers; `Instance()` is null while no battle scene is loaded.
+class StatflySystem : public ObjectSystem<StatflyModel>, public SingleInstance<StatflySystem> {
  public:
-  // Null while no battle scene is loaded.
-  static inline StatflySystem* Instance = nullptr;
-
-  ~StatflySystem() override;
   void OnDestroy() override;
 
   // A floating number saying `text` in `color`, rising from `cell`.

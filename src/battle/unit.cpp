@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/location_data.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_system.h"
@@ -39,9 +40,9 @@ void Unit::PlaceAtUnit() {
   if (!data_) return;
   const engine::Vec3 cell = data_->location && data_->location->world
                                 ? data_->location->world->CellToWorld(data_->position)
-                                : engine::Vec3{float(data_->position.x), 0, float(data_->position.y)};
+                                : GridSpace::CellToWorld(data_->position);
   const engine::Vec3 offset = data_->Config ? data_->Config->offset : engine::Vec3{};
-  node()->SetWorldPosition(cell + World::FloatCellToWorld(data_->Offset()) + offset);
+  node()->SetWorldPosition(cell + GridSpace::FloatCellToWorld(data_->Offset()) + offset);
 }
 
 void Unit::Actualize() {
@@ -78,7 +79,7 @@ void Unit::Actualize() {
 
 void Unit::HealthChanged(double amount) {
   if (!data_) return;
-  if (amount != 0 && World::Instance) World::Instance->HealthChanged(*data_, amount);
+  if (amount != 0 && World::Instance()) World::Instance()->HealthChanged(*data_, amount);
   const double* loss = data_->patched.Find(StatId::Health);
   if (healthMeter) healthMeter->SetActive(loss && *loss != 0);
   if (healthBar) {
@@ -102,8 +103,8 @@ void Unit::Die() {
   dying_ = true;
 
   const engine::Vec3 at = node()->WorldPosition() + kDeathFxLift;
-  if (World::Instance) {
-    World::Instance->Fx(kDeathFx, at);
+  if (World::Instance()) {
+    World::Instance()->Fx(kDeathFx, at);
   } else if (data_ && data_->location && data_->location->world) {
     data_->location->world->Fx(kDeathFx, at);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/location_data.h"
 #include "src/battle/objects_config_library.h"
 #include "src/framework/behaviours/common_utils.h"
@@ -32,7 +33,7 @@ double Read(const HashTable<StatId, double>& table, StatId stat) {
 
 engine::Vec3 NullUnitView::GetPosition() const {
   if (!unit_) return {};
-  return {static_cast<float>(unit_->position.x), 0, static_cast<float>(unit_->position.y)};
+  return GridSpace::CellToWorld(unit_->position);
 }
 
 engine::Vec2 UnitData::Offset() const {
@@ -172,7 +173,8 @@ void UnitData::StartAttack() {
 }
 
 void UnitData::GoTo(bool attack) {
-  path = PathFinder::FindPath(*this, targetData.position, attack);
+  // A unit outside a battle has no grid to walk on.
+  path = location ? location->pathFinder.FindPath(*this, targetData.position, attack) : std::make_shared<PathList>();
   StartWalk();
 }
 

@@ -21,21 +21,15 @@ const AnimationConfig kUnlistedAnimation{};
 
 }  // namespace
 
-UnitSystem* UnitSystem::Instance = nullptr;
-
-UnitSystem::~UnitSystem() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void UnitSystem::Awake() {
-  Instance = this;
+  RegisterInstance();
   // A pool put on the battle scene without a template of its own draws the
   // standard unit view.
   if (!unitTemplate) unitTemplate = MakeUnitViewTemplate();
 }
 
 void UnitSystem::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 Unit* UnitSystem::SpawnUnit() {

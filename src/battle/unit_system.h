@@ -6,6 +6,7 @@
 #include "src/battle/sprite_name_cache.h"
 #include "src/battle/unit_config.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
@@ -14,7 +15,7 @@ class UnitData;
 
 // The pool of unit views of a battle scene; animates every busy view once a
 // frame with the time the battle controller gives it.
-class UnitSystem : public Common {
+class UnitSystem : public Common, public SingleInstance<UnitSystem> {
  public:
   static inline const engine::Rgba hightlight{1, 1, 0, 0.55f};
   // Tints ease toward their target at this rate per second.
@@ -32,12 +33,9 @@ class UnitSystem : public Common {
     bool operator==(const Facing&) const = default;
   };
 
-  static UnitSystem* Instance;
-
   // The view template; the standard unit view unless set otherwise.
   engine::ObjectTemplate unitTemplate;
 
-  ~UnitSystem() override;
   void Awake() override;
   void OnDestroy() override;
 

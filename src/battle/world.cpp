@@ -11,6 +11,7 @@
 #include "src/art/art_asset_provider.h"
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit.h"
 #include "src/battle/unit_data.h"
@@ -55,20 +56,14 @@ constexpr const char* kGroundTemplate = "Field/start";
 
 }  // namespace
 
-World* World::Instance = nullptr;
-
-const std::vector<engine::Int2> World::dirs = {{0, 1},  {1, 0},  {-1, 0}, {0, -1},
-                                               {1, 1},  {1, -1}, {-1, 1}, {-1, -1}};
-
 World::World() = default;
 
 World::~World() {
   tornDown_ = true;
-  if (Instance == this) Instance = nullptr;
 }
 
 void World::Awake() {
-  Instance = this;
+  RegisterInstance();
   us = node()->GetBehaviour<UnitSystem>();
   location_ = std::make_unique<LocationData>(*this);
   location_->world = this;
@@ -100,8 +95,8 @@ void World::StartBattle() {
   LayOutField();
   MarkObstacles();
   PlaceEnemies();
-  PathFinder::Initialize(-kFieldWidth / 2, kPathGridFirstRow, kFieldWidth,
-                         finalCursorPosition_ + kPathGridRowsPastField);
+  location_->pathFinder.Initialize(-kFieldWidth / 2, kPathGridFirstRow, kFieldWidth,
+                                   finalCursorPosition_ + kPathGridRowsPastField);
   PlaceLeader();
   location_->RecalculateBattleFront();
   MoveTarget();
@@ -154,14 +149,14 @@ void World::MarkObstacles() {
   std::vector<Decor*> decor;
   node()->CollectBehavioursInChildren(decor);
   for (Decor* d : decor) {
-    const engine::Int2 cell = WorldToCell(d->node()->WorldPosition());
+    const engine::Int2 cell = GridSpace::WorldToCell(d->node()->WorldPosition());
     const int halfW = d->width / 2;
     const int halfH = d->height / 2;
     for (int dy = -halfH; dy <= halfH; ++dy) {
       for (int dx = -halfW; dx <= halfW; ++dx) obstacles_[{cell.x + dx, cell.y + dy}] = true;
     }
   }
-  PathFinder::RefreshObstacles();
+  location_->pathFinder.RefreshObstacles();
 }
 
 void World::PlaceEnemies() {
@@ -244,7 +239,7 @@ void World::Update() {
   if (covered) return;
   AddMana(engine::Time::unscaledDeltaTime() / kSecondsPerMana);
   if (refreshHud) refreshHud();
-  PathFinder::SetQuote(kPathSearchesPerFrame);
+  location_->pathFinder.SetQuote(kPathSearchesPerFrame);
   const float dt = engine::Time::deltaTime();
   location_->UpdateTime(standStill ? 0 : dt / kSimulationSlowdown);
   if (us) us->AnimateUnits(standStill ? 0 : dt);
@@ -253,14 +248,10 @@ void World::Update() {
 void World::OnDestroy() {
   tornDown_ = true;
   running_ = false;
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void World::AddMana(float m) { mana_ = std::min(kMaxMana, mana_ + m); }
-
-engine::Int2 World::WorldToCell(engine::Vec3 pos) {
-  return {int(RoundHalfToEven(pos.x)), int(RoundHalfToEven(pos.z))};
-}
 
 float World::Progress() const {
   return finalCursorPosition_ == 0 ? 0 : float(location_->battleFront) / float(finalCursorPosition_);

@@ -13,6 +13,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/map.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
@@ -23,7 +24,7 @@ class UnitSystem;
 // enemies and the leader, runs the frame update (mana, time, views) and the
 // think routine with its result check, and offers the coordinates, effects
 // and floating numbers that units, spells and the hand use.
-class World : public Common, public BattleHost {
+class World : public Common, public BattleHost, public SingleInstance<World> {
  public:
   static constexpr float kMaxMana = 8;
   // Mana comes back at one point per this many seconds of real time.
@@ -61,9 +62,6 @@ class World : public Common, public BattleHost {
   };
   // Damage to the player's units and healing of enemies are red; the rest white.
   static FloatingNumber FloatingNumberFor(double amount, int teamID);
-
-  static World* Instance;
-  static const std::vector<engine::Int2> dirs;
 
   // The node the battle camera follows; stands at (0, 0, battleFront).
   engine::Node* target = nullptr;
@@ -111,10 +109,6 @@ class World : public Common, public BattleHost {
   void SpendMana(float m) { mana_ -= m; }
   void AddMana(float m);
   double GetMaxMana() const { return kMaxMana; }
-
-  static engine::Int2 WorldToCell(engine::Vec3 pos);
-  engine::Vec3 CellToWorld(engine::Int2 cell) const override { return {float(cell.x), 0, float(cell.y)}; }
-  static engine::Vec3 FloatCellToWorld(engine::Vec2 v) { return {v.x, 0, v.y}; }
 
   // The battle state; exists from creation on.
   LocationData& Location() { return *location_; }

@@ -8,10 +8,10 @@ namespace {
 // The battle controller seen through the hand's interface.
 class WorldHandHost : public BattleHandHost {
  public:
-  float GetMana() const override { return World::Instance->GetMana(); }
-  void SpendMana(float amount) override { World::Instance->SpendMana(amount); }
-  LocationData& Location() override { return World::Instance->Location(); }
-  engine::Node* SubTarget() const override { return World::Instance->subTarget; }
+  float GetMana() const override { return World::Instance()->GetMana(); }
+  void SpendMana(float amount) override { World::Instance()->SpendMana(amount); }
+  LocationData& Location() override { return World::Instance()->Location(); }
+  engine::Node* SubTarget() const override { return World::Instance()->subTarget; }
 };
 
 }  // namespace
@@ -19,9 +19,7 @@ class WorldHandHost : public BattleHandHost {
 BattleHandHost* BattleHandHost::Current() {
   if (registered_) return registered_;
   static WorldHandHost world;
-  return World::Instance ? &world : nullptr;
+  return World::Instance() ? &world : nullptr;
 }
-
-engine::Int2 BattleHandHost::WorldToCell(engine::Vec3 pos) { return World::WorldToCell(pos); }
 
 }  // namespace drumfield

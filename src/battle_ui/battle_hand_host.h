@@ -12,7 +12,7 @@ class LocationData;
 // What the hand needs from the running battle: its mana, its state (the
 // front row and the location the cards act on) and the tutorial's focus
 // point. The battle controller registers itself (or an adapter) while it
-// lives; without a registered host the hand falls back to `World.Instance`.
+// lives; without a registered host the hand falls back to `World::Instance()`.
 class BattleHandHost {
  public:
   virtual ~BattleHandHost() = default;
@@ -28,11 +28,6 @@ class BattleHandHost {
   static BattleHandHost* Current();
   // Registers `host` as the current battle (null to clear).
   static void Register(BattleHandHost* host) { registered_ = host; }
-
-  // Grid cell (x, y) is the scene point (x, 0, y); a scene point's cell takes
-  // x and z to the nearest whole numbers, an exact half to the even one.
-  static engine::Int2 WorldToCell(engine::Vec3 pos);
-  static engine::Vec3 CellToWorld(engine::Int2 cell) { return {float(cell.x), 0, float(cell.y)}; }
 
  private:
   static inline BattleHandHost* registered_ = nullptr;

@@ -2,17 +2,14 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/location_data.h"
 #include "src/battle_ui/battle_hand_host.h"
 
 namespace drumfield {
 
-BorderMarker::~BorderMarker() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void BorderMarker::Awake() {
-  Instance = this;
+  RegisterInstance();
   showed = false;
 }
 
@@ -25,7 +22,7 @@ void BorderMarker::Start() {
 void BorderMarker::Update() {
   const float k = engine::Clamp01(engine::Time::deltaTime() * kEaseRate);
   if (BattleHandHost* battle = BattleHandHost::Current()) {
-    const engine::Vec3 front = BattleHandHost::CellToWorld({0, battle->Location().battleFront});
+    const engine::Vec3 front = GridSpace::CellToWorld({0, battle->Location().battleFront});
     node()->SetWorldPosition(engine::Vec3::Lerp(node()->WorldPosition(), front, k));
   }
   const engine::Rgba target = showed ? active : inactive;

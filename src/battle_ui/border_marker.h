@@ -3,14 +3,14 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
 // The line along the player's front row: fades in while a unit card is
 // dragged and always glides after the front as it moves.
-class BorderMarker : public Common {
+class BorderMarker : public Common, public SingleInstance<BorderMarker> {
  public:
-  static inline BorderMarker* Instance = nullptr;
   // Position and colours close this share of the remaining gap per second
   // (times the frame time, at most all of it).
   static constexpr float kEaseRate = 10;
@@ -21,7 +21,6 @@ class BorderMarker : public Common {
   engine::Rgba inactive;
   bool showed = false;
 
-  ~BorderMarker() override;
   void Awake() override;
   void Start() override;
   void Update() override;

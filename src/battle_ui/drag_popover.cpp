@@ -15,12 +15,8 @@
 
 namespace drumfield {
 
-DragPopover::~DragPopover() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void DragPopover::Awake() {
-  Instance = this;
+  RegisterInstance();
   rt = engine::RectTransform::Of(node());
   if (engine::Canvas* c = engine::Canvas::Find(node())) canvas = c->rectTransform();
   // Placeholders of the layout go; the look is added afterwards.
@@ -29,7 +25,7 @@ void DragPopover::Awake() {
 
 void DragPopover::LateUpdate() {
   const auto* config = DragToWorld::unitConfig.get();
-  const bool shown = WorldCursorHandler::Instance && WorldCursorHandler::Instance->IsOverWorld() &&
+  const bool shown = WorldCursorHandler::Instance() && WorldCursorHandler::Instance()->IsOverWorld() &&
                      DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell);
   if (body) body->SetActive(shown);
   if (!shown || !rt) return;
@@ -46,7 +42,7 @@ void DragPopover::LateUpdate() {
 
 void DragPopover::Populate() {
   if (targetsText) targetsText->SetText(model() ? "x" + std::to_string(model()->targets.size()) : "");
-  UnitSystem* units = UnitSystem::Instance;
+  UnitSystem* units = UnitSystem::Instance();
   if (!units) return;
   static const DragPopoverModel kNone;
   units->HighLightUnits(model() ? model()->targets : kNone.targets);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "src/framework/behaviours/common_with_model.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace engine {
 class Node;
@@ -20,9 +21,8 @@ struct DragPopoverModel {
 
 // The small tag that floats above the pointer while a spell is dragged over
 // the battlefield; the units the spell would hit light up on the field.
-class DragPopover : public CommonWithModel<DragPopoverModel> {
+class DragPopover : public CommonWithModel<DragPopoverModel>, public SingleInstance<DragPopover> {
  public:
-  static inline DragPopover* Instance = nullptr;
   // The tag floats this far above the pointer, in canvas units.
   static constexpr float kHeightAbovePointer = 100;
 
@@ -33,7 +33,6 @@ class DragPopover : public CommonWithModel<DragPopoverModel> {
   // How many units the spell would hit, when the look has a place for it.
   engine::Text* targetsText = nullptr;
 
-  ~DragPopover() override;
   void Awake() override;
   // After every update: a release in this frame already hides the tag.
   void LateUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/units_config.h"
 #include "src/battle/location_data.h"
 #include "src/battle_ui/battle_hand_host.h"
@@ -65,7 +66,7 @@ void DragToWorld::OnPointerDown(engine::PointerEventData& e) {
   dragging = true;
   active_ = this;
   WorldCursorHandler::FollowPointer(e.pointerId);
-  if (useBorder && BorderMarker::Instance) BorderMarker::Instance->SetVisibility(true);
+  if (useBorder && BorderMarker::Instance()) BorderMarker::Instance()->SetVisibility(true);
   needSlowDown_ = true;
   if (visualPart) visualPart->SetActive(true);
   Redraw();
@@ -82,10 +83,10 @@ engine::Vec2 DragToWorld::LineEnd() const {
   const engine::Vec2 screen = WorldCursorHandler::PointerScreenPosition();
   engine::Vec2 p = canvas ? canvas->ScreenToCanvas(screen) : screen;
   BattleHandHost* battle = BattleHandHost::Current();
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   if (useBorder && battle && cursor && canvas) {
     const engine::Vec3 front =
-        cursor->WorldPointToScreen(BattleHandHost::CellToWorld({0, battle->Location().battleFront}));
+        cursor->WorldPointToScreen(GridSpace::CellToWorld({0, battle->Location().battleFront}));
     // Canvas y grows upward, toward the enemy.
     p.y = std::min(p.y, canvas->ScreenToCanvas({front.x, front.y}).y);
   }
@@ -93,7 +94,7 @@ engine::Vec2 DragToWorld::LineEnd() const {
 }
 
 void DragToWorld::Redraw() {
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   if (cursor) cursor->Refresh();
   engine::Canvas* canvas = engine::Canvas::Find(node());
   if (line && visualPart && canvas) {
@@ -110,12 +111,12 @@ void DragToWorld::Redraw() {
 }
 
 std::optional<engine::Int2> DragToWorld::DropCell() {
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   WorldTargetMarker* marker = WorldTargetMarker::Instance();
-  if (cursor && marker && cursor->IsOverWorld()) return BattleHandHost::WorldToCell(marker->node()->WorldPosition());
+  if (cursor && marker && cursor->IsOverWorld()) return GridSpace::WorldToCell(marker->node()->WorldPosition());
   BattleHandHost* battle = BattleHandHost::Current();
   engine::Node* subTarget = battle ? battle->SubTarget() : nullptr;
-  if (FocusShadow::IsShown() && subTarget) return BattleHandHost::WorldToCell(subTarget->WorldPosition());
+  if (FocusShadow::IsShown() && subTarget) return GridSpace::WorldToCell(subTarget->WorldPosition());
   return std::nullopt;
 }
 
@@ -124,7 +125,7 @@ void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
   if (active_ && active_ != this) return;
   Sound::Play("card2", 1);
   needSlowDown_ = false;
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   // The release may come between two frames: judge it where the pointer let go.
   if (cursor) cursor->RefreshAt(e.position);
   if (WorldTargetMarker* marker = WorldTargetMarker::Instance()) {
@@ -134,7 +135,7 @@ void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
       marker->SetVisiblity(false);
     }
   }
-  if (useBorder && BorderMarker::Instance) BorderMarker::Instance->SetVisibility(false);
+  if (useBorder && BorderMarker::Instance()) BorderMarker::Instance()->SetVisibility(false);
   if (dragging && thumb) {
     if (auto cell = DropCell()) thumb->Act(*cell);
   }

@@ -10,7 +10,7 @@ namespace drumfield {
 void PauseKey::Update() {
   if (!engine::Input::GetKeyDown(kKey)) return;
   PopupManager* popups = PopupManager::Instance();
-  if (!popups || popups->CurrentPopup() || !World::Instance) return;
+  if (!popups || popups->CurrentPopup() || !World::Instance()) return;
   popups->OpenPopup(PausePopup::kName);
 }
 

@@ -44,7 +44,7 @@ void RevivePopup::Update() {
 void RevivePopup::Revive() {
   if (finished) return;
   finished = true;
-  if (World::Instance) World::Instance->Revive();
+  if (World::Instance()) World::Instance()->Revive();
   PanelKitExtensions::CloseKitPopup(this);
 }
 

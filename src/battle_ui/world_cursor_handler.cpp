@@ -15,12 +15,8 @@ constexpr float kParallelEpsilon = 1e-6f;
 
 }  // namespace
 
-WorldCursorHandler::~WorldCursorHandler() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void WorldCursorHandler::Awake() {
-  Instance = this;
+  RegisterInstance();
   cam = engine::Camera::main();
   worldPlane = engine::Plane::Ground();
 }

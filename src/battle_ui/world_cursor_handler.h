@@ -4,20 +4,18 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
 // Turns the pointer into a point on the battlefield's ground every frame and
 // tells whether the pointer is over the battlefield or over the interface.
-class WorldCursorHandler : public Common {
+class WorldCursorHandler : public Common, public SingleInstance<WorldCursorHandler> {
  public:
-  static inline WorldCursorHandler* Instance = nullptr;
-
   engine::Camera* cam = nullptr;
   // The ground the cards are dropped on: through (0,0,0), (0,0,1) and (1,0,1).
   engine::Plane worldPlane = engine::Plane::Ground();
 
-  ~WorldCursorHandler() override;
   void Awake() override;
   void Update() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/location_data.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/units_config.h"
@@ -11,12 +12,8 @@
 
 namespace drumfield {
 
-WorldTargetMarker::~WorldTargetMarker() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void WorldTargetMarker::Awake() {
-  instance_ = this;
+  RegisterInstance();
   node()->SetActive(false);
 }
 
@@ -31,7 +28,7 @@ void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBor
   if (visible && battle) {
     std::shared_ptr<UnitConfig> definition = UnitsConfigInUse().Get(oid);
     // The highlights and the target search follow the pointer's own cell.
-    const engine::Int2 at = BattleHandHost::WorldToCell(pos);
+    const engine::Int2 at = GridSpace::WorldToCell(pos);
     UnitTargets targets;
     const auto& mask = definition->mask;
     for (size_t i = 0; i < mask.size(); ++i) {
@@ -39,7 +36,7 @@ void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBor
       if (i >= cells.size()) cells.push_back(engine::Templates::Instantiate(cellHighlightTemplate, node()));
       engine::Node* cell = cells[i];
       cell->SetActive(true);
-      cell->SetWorldPosition(engine::Vec3{float(at.x + o.x), 0, float(at.y + o.y)} + kHighlightShift);
+      cell->SetWorldPosition(GridSpace::CellToWorld(at + o) + kHighlightShift);
       if (definition->canBeApplied) definition->canBeApplied(battle->Location(), oid, {at.x + o.x, at.y + o.y}, targets);
     }
     for (size_t i = mask.size(); i < cells.size(); ++i) cells[i]->SetActive(false);
@@ -48,9 +45,9 @@ void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBor
     for (BattleUnit* unit : targets) {
       if (auto* ud = dynamic_cast<UnitData*>(unit)) model.targets.push_back(ud);
     }
-    if (DragPopover::Instance) DragPopover::Instance->Populate(std::any(model));
-  } else if (DragPopover::Instance) {
-    DragPopover::Instance->Populate(std::any(DragPopoverModel{}));
+    if (DragPopover::Instance()) DragPopover::Instance()->Populate(std::any(model));
+  } else if (DragPopover::Instance()) {
+    DragPopover::Instance()->Populate(std::any(DragPopoverModel{}));
   }
   node()->SetActive(visible);
 }

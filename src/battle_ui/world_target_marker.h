@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace engine {
 class Node;
@@ -15,15 +16,12 @@ namespace drumfield {
 // The drop marker of a card drag: stands at the pointer's ground point, lays
 // out one highlight per cell the card would cover and collects the units it
 // would affect there.
-class WorldTargetMarker : public Common {
+class WorldTargetMarker : public Common, public SingleInstance<WorldTargetMarker> {
  public:
-  static WorldTargetMarker* Instance() { return instance_; }
-
   engine::ObjectTemplate cellHighlightTemplate;
   // Every highlight made so far; the list only grows, surplus ones are hidden.
   std::vector<engine::Node*> cells;
 
-  ~WorldTargetMarker() override;
   void Awake() override;
 
   void SetVisiblity(bool visible);
@@ -34,9 +32,6 @@ class WorldTargetMarker : public Common {
   // A highlight sits one unit below and one beyond its cell's point; the
   // template draws its picture back on the cell.
   static constexpr engine::Vec3 kHighlightShift{0, -1, 1};
-
- private:
-  static inline WorldTargetMarker* instance_ = nullptr;
 };
 
 }  // namespace drumfield

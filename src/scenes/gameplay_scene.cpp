@@ -62,10 +62,10 @@ void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& wor
   AddBulletSystem(worldNode);
   AddStatflySystem(worldNode);
   world.sendBullet = [](const WorldEvent& attack, BulletType type) {
-    if (BulletSystem::Instance) BulletSystem::Instance->SendBullet(attack, type);
+    if (BulletSystem::Instance()) BulletSystem::Instance()->SendBullet(attack, type);
   };
   world.showFloatingNumber = [](const World::FloatingNumber& number, engine::Int2 cell) {
-    if (StatflySystem::Instance) StatflySystem::Instance->Show(number.text, cell, number.color);
+    if (StatflySystem::Instance()) StatflySystem::Instance()->Show(number.text, cell, number.color);
   };
 }
 

@@ -16,11 +16,6 @@
 namespace drumfield {
 namespace {
 
-engine::Weak<PopupManager>& LastCreated() {
-  static engine::Weak<PopupManager> instance;
-  return instance;
-}
-
 void CollectPanels(engine::Node& node, bool insideCanvas, PopupManager& manager) {
   insideCanvas = insideCanvas || node.GetBehaviour<engine::Canvas>() != nullptr;
   if (insideCanvas) {
@@ -47,10 +42,8 @@ engine::Node* FindActiveUiNode(engine::Node& node, const std::string& name) {
 
 }  // namespace
 
-PopupManager* PopupManager::Instance() { return LastCreated().Get(); }
-
 void PopupManager::Awake() {
-  LastCreated() = this;
+  RegisterInstance();
   // Scripts reach what the player sees: a name is looked up in the open
   // popups first, top one first, so "Close" is the close button on top.
   engine::Weak<PopupManager> self = this;
@@ -69,7 +62,7 @@ void PopupManager::Awake() {
 
 void PopupManager::OnDestroy() {
   engine::UiAutomation::RemoveLocator(locatorId_);
-  if (LastCreated() == this) LastCreated().Reset();
+  ReleaseInstance();
 }
 
 void PopupManager::GetAllHolders() {

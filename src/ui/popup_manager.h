@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/panel.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
@@ -15,15 +16,12 @@ namespace drumfield {
 // menus (at most one beside the menu) and popups (stacked dialogs). It finds
 // every panel of the scene's canvases before the first frame and keeps the
 // open popups as breadcrumbs, bottom first.
-class PopupManager : public engine::Behaviour {
+class PopupManager : public engine::Behaviour, public SingleInstance<PopupManager> {
  public:
   using PanelRef = engine::Weak<engine::Panel>;
 
   static constexpr const char* kDefaultOpenSound = "quick";
   static constexpr const char* kDefaultCloseSound = "close";
-
-  // The manager created last; null when there is none.
-  static PopupManager* Instance();
 
   std::vector<PanelRef> AllMenus, AllPopups, AllSideMenus;
   PanelRef CurActiveMenu;

@@ -27,7 +27,7 @@ TEST_F(BulletSystemTest, InstanceIsTheScenesSystem) {
   ASSERT_NE(bullets, nullptr);
   EXPECT_EQ(bullets->node()->name(), "BulletSystem");
   engine::SceneManager::LoadSceneNow(kOtherScene);
-  EXPECT_EQ(BulletSystem::Instance, nullptr);
+  EXPECT_EQ(BulletSystem::Instance(), nullptr);
 }
 
 // Delivery in the first frame at which the flight time has passed, the
@@ -233,7 +233,7 @@ TEST_F(BulletSystemTest, LeavingTheBattleMidFlightOrBeforeTheDismissalIsSafe) {
     SCOPED_TRACE(landedFrames);
     auto* from = new TargetStub({0, 0});
     auto* to = new TargetStub({0, 4});
-    BulletSystem::Instance->SendBullet(Attack(*from, *to), BulletType::Blueball);
+    BulletSystem::Instance()->SendBullet(Attack(*from, *to), BulletType::Blueball);
     Frames(landedFrames, 0.125f);
     EXPECT_EQ(to->received.size(), landedFrames >= 4 ? 1u : 0u);
     engine::SceneManager::LoadScene(kOtherScene);
@@ -241,9 +241,9 @@ TEST_F(BulletSystemTest, LeavingTheBattleMidFlightOrBeforeTheDismissalIsSafe) {
     delete from;
     delete to;
     Frames(8, 0.125f);
-    EXPECT_EQ(BulletSystem::Instance, nullptr);
+    EXPECT_EQ(BulletSystem::Instance(), nullptr);
     engine::SceneManager::LoadSceneNow(kBattleScene);
-    ASSERT_NE(BulletSystem::Instance, nullptr);
+    ASSERT_NE(BulletSystem::Instance(), nullptr);
   }
 }
 

@@ -46,8 +46,8 @@ class EntitySystemsTest : public testing_support::EngineTest {
     engine::SceneManager::Register(kOtherScene, [](engine::Scene&) { engine::Node::Create("Elsewhere"); });
     engine::SceneManager::LoadSceneNow(kBattleScene);
     Game::Init();
-    bullets = BulletSystem::Instance;
-    statflies = StatflySystem::Instance;
+    bullets = BulletSystem::Instance();
+    statflies = StatflySystem::Instance();
   }
   void TearDown() override {
     Game::ResetForTests({});

@@ -3,6 +3,7 @@
 // every sweep re-expands every reached cell and shuffles the neighbours for
 // each of them. The differential test and the benchmark compare the real
 // search against it.
+#include <array>
 #include <climits>
 #include <string>
 #include <unordered_set>
@@ -70,12 +71,12 @@ class LiteralPathFinder {
         PathCell& c = Cell(p);
         const int k = PathFinder::APForCell(*character.location, p);
         if (c.ap - k > PathFinder::kCostCutOff) continue;
-        if (PathFinder::shuffleDirs) {
-          std::vector<engine::Int2> shuffled(PathFinder::dirs.begin(), PathFinder::dirs.end());
+        if (shuffleDirs) {
+          std::vector<engine::Int2> shuffled(dirs.begin(), dirs.end());
           shuffled = Utils::Randomize(shuffled);
-          std::copy(shuffled.begin(), shuffled.end(), PathFinder::dirs.begin());
+          std::copy(shuffled.begin(), shuffled.end(), dirs.begin());
         }
-        for (const engine::Int2 d : PathFinder::dirs) {
+        for (const engine::Int2 d : dirs) {
           const engine::Int2 q = p + d;
           if (!cells.InBounds(q) || (q != target && character.location->world->IsObstacle(q))) continue;
           PathCell candidate;
@@ -110,7 +111,7 @@ class LiteralPathFinder {
     int repetitions = 0;
     for (; repetitions < PathFinder::kMaxPathSteps; ++repetitions) {
       engine::Int2 y = x;
-      for (const engine::Int2 d : PathFinder::dirs) {
+      for (const engine::Int2 d : dirs) {
         const engine::Int2 q = x + d;
         if (cells.InBounds(q) && static_cast<long long>(Cell(q).seq) + 1 == Cell(x).seq) {
           y = q;
@@ -126,6 +127,9 @@ class LiteralPathFinder {
     return path;
   }
 
+  // The neighbour order, shuffled before every expansion unless shuffling is off.
+  std::array<engine::Int2, 8> dirs = GridSpace::kDirections;
+  bool shuffleDirs = true;
   ResetableMap<PathCell> cells;
   OrderedCells usedCells;
   OrderedCells tempCells;

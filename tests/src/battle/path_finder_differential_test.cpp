@@ -47,8 +47,8 @@ class PathFinderDifferentialTest : public SimulationTest {
 };
 
 TEST_F(PathFinderDifferentialTest, SameResultAsThePlainSearchOnRandomBoards) {
-  PathFinder::shuffleDirs = false;
   LiteralPathFinder literal;
+  literal.shuffleDirs = false;
   constexpr int kBoards = 400;
   int found = 0;
   int longest = 0;
@@ -65,28 +65,31 @@ TEST_F(PathFinderDifferentialTest, SameResultAsThePlainSearchOnRandomBoards) {
     const int units = Random::Range(0, 60);
 
     // A different fixed neighbour order on every board.
-    std::array<Int2, 8> order = PathFinder::kInitialDirs;
+    std::array<Int2, 8> order = GridSpace::kDirections;
     for (size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[Random::Range(0, int(i) + 1)]);
-    PathFinder::dirs = order;
+    literal.dirs = order;
 
     HeadlessBattleHost field;
     LocationData battle(field);
     battle.Restore();
+    PathFinder& finder = battle.pathFinder;
+    finder.shuffleDirs = false;
+    finder.dirs = order;
     UnitData& searcher = Populate(battle, field, board, obstacleShare, units);
-    PathFinder::Initialize(-4, -20, 9, board.lastRow + 5);
+    finder.Initialize(-4, -20, 9, board.lastRow + 5);
     literal.Initialize(-4, -20, 9, board.lastRow + 5);
 
     const std::vector<Int2> expected = literal.DoFindPath(searcher, board.target, board.attack);
-    const std::vector<Int2> actual = *PathFinder::DoFindPath(searcher, board.target, board.attack);
+    const std::vector<Int2> actual = *finder.DoFindPath(searcher, board.target, board.attack);
     ASSERT_EQ(actual, expected) << "board " << b << " target " << board.target.x << "," << board.target.y
                                 << " attack " << board.attack << " range " << board.range;
-    EXPECT_EQ(PathFinder::dirs, order) << "the order stays fixed";
+    EXPECT_EQ(finder.dirs, order) << "the order stays fixed";
     if (!expected.empty()) ++found;
     longest = std::max(longest, static_cast<int>(expected.size()));
 
     // A second search on the same grid starts from a clean slate.
     const Int2 other{Random::Range(-4, 5), Random::Range(-20, board.lastRow + 6)};
-    ASSERT_EQ(*PathFinder::DoFindPath(searcher, other, !board.attack), literal.DoFindPath(searcher, other, !board.attack))
+    ASSERT_EQ(*finder.DoFindPath(searcher, other, !board.attack), literal.DoFindPath(searcher, other, !board.attack))
         << "board " << b << " second search";
   }
   // The boards must exercise real searches, not only walled-off ones.
@@ -97,15 +100,16 @@ TEST_F(PathFinderDifferentialTest, SameResultAsThePlainSearchOnRandomBoards) {
 TEST_F(PathFinderDifferentialTest, ShuffledSearchStillFindsAValidPath) {
   // With shuffling on the two searches draw different orders; both must
   // still reach the same finish rule.
-  PathFinder::shuffleDirs = true;
   HeadlessBattleHost field;
   LocationData battle(field);
   battle.Restore();
+  PathFinder& finder = battle.pathFinder;
+  finder.shuffleDirs = true;
   Board board{80, {0, -5}, {2, 60}, false, 1};
   UnitData& searcher = Populate(battle, field, board, 0.1, 40);
-  PathFinder::Initialize(-4, -20, 9, board.lastRow + 5);
+  finder.Initialize(-4, -20, 9, board.lastRow + 5);
   for (int i = 0; i < 20; ++i) {
-    const auto path = PathFinder::DoFindPath(searcher, board.target, false);
+    const auto path = finder.DoFindPath(searcher, board.target, false);
     if (path->empty()) continue;
     EXPECT_EQ(path->back(), board.target);
     Int2 at = searcher.position;

@@ -50,15 +50,17 @@ class PathFinderTest : public SimulationTest {
   void SetUp() override {
     SimulationTest::SetUp();
     host.withViews = false;
-    PathFinder::Initialize(-4, -20, 9, 40);
+    finder.Initialize(-4, -20, 9, 40);
   }
   UnitData& Walker(Int2 at) { return Place(ResourceId::Peasant, at, kPlayerTeam); }
+
+  PathFinder& finder = location.pathFinder;
 };
 
 TEST_F(PathFinderTest, AdjacentCellIsAOneCellPath) {
   UnitData& unit = Walker({0, 0});
   for (Int2 next : {Int2{0, 1}, Int2{1, 1}, Int2{-1, 0}}) {
-    auto path = PathFinder::DoFindPath(unit, next, false);
+    auto path = finder.DoFindPath(unit, next, false);
     ASSERT_EQ(path->size(), 1u);
     EXPECT_EQ(path->front(), next);
   }
@@ -66,7 +68,7 @@ TEST_F(PathFinderTest, AdjacentCellIsAOneCellPath) {
 
 TEST_F(PathFinderTest, WalkingPathEndsAtTheTargetAndStepsOneCellAtATime) {
   UnitData& unit = Walker({0, 0});
-  auto path = PathFinder::DoFindPath(unit, {3, 12}, false);
+  auto path = finder.DoFindPath(unit, {3, 12}, false);
   ASSERT_FALSE(path->empty());
   EXPECT_EQ(path->back(), (Int2{3, 12}));
   EXPECT_EQ(std::count(path->begin(), path->end(), Int2{0, 0}), 0);
@@ -81,7 +83,7 @@ TEST_F(PathFinderTest, AttackSearchStopsWithinRange) {
   UnitData& archer = Place(ResourceId::Archer, {0, 0}, kPlayerTeam);
   ASSERT_EQ(archer.GetStat(StatId::Range), 3);
   const Int2 target{0, 15};
-  auto path = PathFinder::DoFindPath(archer, target, true);
+  auto path = finder.DoFindPath(archer, target, true);
   ASSERT_FALSE(path->empty());
   EXPECT_EQ(PathFinder::Distance(path->back(), target), 3);
   for (size_t i = 0; i + 1 < path->size(); ++i) EXPECT_GT(PathFinder::Distance((*path)[i], target), 3);
@@ -89,7 +91,7 @@ TEST_F(PathFinderTest, AttackSearchStopsWithinRange) {
 
 TEST_F(PathFinderTest, AttackSearchNeverTestsTheStartCell) {
   UnitData& archer = Place(ResourceId::Archer, {0, 0}, kPlayerTeam);
-  auto path = PathFinder::DoFindPath(archer, {0, 2}, true);
+  auto path = finder.DoFindPath(archer, {0, 2}, true);
   ASSERT_EQ(path->size(), 1u);
   EXPECT_LE(PathFinder::Distance(path->front(), {0, 2}), 3);
 }
@@ -98,7 +100,7 @@ TEST_F(PathFinderTest, ObstaclesAreAvoidedButAnObstacleTargetIsReached) {
   for (int x = -4; x <= 3; ++x) host.SetObstacle({x, 5});
   host.SetObstacle({0, 10});
   UnitData& unit = Walker({0, 0});
-  auto path = PathFinder::DoFindPath(unit, {0, 10}, false);
+  auto path = finder.DoFindPath(unit, {0, 10}, false);
   ASSERT_FALSE(path->empty());
   EXPECT_EQ(path->back(), (Int2{0, 10}));
   for (Int2 cell : *path) {
@@ -110,36 +112,36 @@ TEST_F(PathFinderTest, ObstaclesAreAvoidedButAnObstacleTargetIsReached) {
 TEST_F(PathFinderTest, WalledOffTargetGivesAnEmptyPath) {
   for (int x = -4; x <= 4; ++x) host.SetObstacle({x, 5});
   UnitData& unit = Walker({0, 0});
-  EXPECT_TRUE(PathFinder::DoFindPath(unit, {0, 10}, false)->empty());
-  EXPECT_TRUE(PathFinder::DoFindPath(unit, {0, 100}, false)->empty());
+  EXPECT_TRUE(finder.DoFindPath(unit, {0, 10}, false)->empty());
+  EXPECT_TRUE(finder.DoFindPath(unit, {0, 100}, false)->empty());
 }
 
 TEST_F(PathFinderTest, BudgetAllowsOneSearchPerFrame) {
   UnitData& unit = Walker({0, 0});
-  PathFinder::SetQuote(1);
-  EXPECT_FALSE(PathFinder::FindPath(unit, {0, 5}, false)->empty());
-  auto refused = PathFinder::FindPath(unit, {0, 6}, false);
+  finder.SetQuote(1);
+  EXPECT_FALSE(finder.FindPath(unit, {0, 5}, false)->empty());
+  auto refused = finder.FindPath(unit, {0, 6}, false);
   EXPECT_TRUE(refused->empty());
-  EXPECT_EQ(PathFinder::threads[unit.id].target, (Int2{0, 6}));
-  EXPECT_NE(refused, PathFinder::threads[unit.id].path);
-  PathFinder::SetQuote(1);
-  EXPECT_FALSE(PathFinder::FindPath(unit, {0, 6}, false)->empty());
+  EXPECT_EQ(finder.threads[unit.id].target, (Int2{0, 6}));
+  EXPECT_NE(refused, finder.threads[unit.id].path);
+  finder.SetQuote(1);
+  EXPECT_FALSE(finder.FindPath(unit, {0, 6}, false)->empty());
 }
 
 TEST_F(PathFinderTest, EverySearchRefillsTheUnitsOwnList) {
   UnitData& unit = Walker({0, 0});
-  auto first = PathFinder::DoFindPath(unit, {0, 4}, false);
-  auto second = PathFinder::DoFindPath(unit, {2, 2}, false);
+  auto first = finder.DoFindPath(unit, {0, 4}, false);
+  auto second = finder.DoFindPath(unit, {2, 2}, false);
   EXPECT_EQ(first, second);
   EXPECT_EQ(second->back(), (Int2{2, 2}));
 }
 
 TEST_F(PathFinderTest, CostCutOffBoundsTheReach) {
   // Past about 150 cost the wave stops spreading: a target 180 rows away is not found.
-  PathFinder::Initialize(-4, -20, 9, 205);
+  finder.Initialize(-4, -20, 9, 205);
   UnitData& unit = Walker({0, -5});
-  EXPECT_TRUE(PathFinder::DoFindPath(unit, {0, 180}, false)->empty());
-  EXPECT_FALSE(PathFinder::DoFindPath(unit, {0, 120}, false)->empty());
+  EXPECT_TRUE(finder.DoFindPath(unit, {0, 180}, false)->empty());
+  EXPECT_FALSE(finder.DoFindPath(unit, {0, 120}, false)->empty());
 }
 
 }  // namespace

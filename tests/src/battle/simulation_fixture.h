@@ -89,9 +89,7 @@ class SimulationTest : public ::testing::Test {
     LocalProfile{}.Reset();
     Statistics::ResetDataLink();
     PlayerResources::ResetDataLink();
-    PathFinder::ResetAll();
-    PathFinder::shuffleDirs = true;
-    PathFinder::Initialize(-4, -20, BattleHost::kFieldWidth, 60);
+    location.pathFinder.Initialize(-4, -20, BattleHost::kFieldWidth, 60);
     engine::Random::Seed(20261229);
     host.recordSounds = true;
     location.Restore();
@@ -100,8 +98,6 @@ class SimulationTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::PlatformLog::SetSink({});
-    PathFinder::ResetAll();
-    PathFinder::shuffleDirs = true;
     LocalProfile{}.Reset();
     Statistics::ResetDataLink();
     PlayerResources::ResetDataLink();

@@ -118,7 +118,7 @@ TEST_F(StatflySystemTest, HeadlessFrameShowsTheNumberWhileItIsUp) {
 TEST_F(StatflySystemTest, GoesWithItsScene) {
   statflies->Show("1", {0, 0});
   engine::SceneManager::LoadSceneNow(kOtherScene);
-  EXPECT_EQ(StatflySystem::Instance, nullptr);
+  EXPECT_EQ(StatflySystem::Instance(), nullptr);
   Frames(60, kDt);
 }
 

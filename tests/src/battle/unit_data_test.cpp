@@ -169,7 +169,7 @@ TEST_F(UnitDataTest, WalkingTakesStepsAndSlidesFromTheCellItLeft) {
   for (int i = 0; i < 400 && walker.state != UnitState::Attack; ++i) {
     walker.UpdateTime(0.02f);
     if (walker.state == UnitState::Idle) {
-      PathFinder::SetQuote(1);
+      location.pathFinder.SetQuote(1);
       walker.UpdateThink();
     }
   }
@@ -182,7 +182,7 @@ TEST_F(UnitDataTest, WalkingTakesStepsAndSlidesFromTheCellItLeft) {
 TEST_F(UnitDataTest, ABlockedFirstStepReturnsTheUnitToIdle) {
   UnitData& walker = Place(ResourceId::Peasant, {0, 0}, kPlayerTeam);
   Place(ResourceId::Goblin, {0, 5}, kEnemyTeam);
-  PathFinder::SetQuote(0);
+  location.pathFinder.SetQuote(0);
   walker.UpdateThink();
   EXPECT_EQ(walker.state, UnitState::Idle) << "search refused by the budget";
   EXPECT_EQ(walker.position, (Int2{0, 0}));

@@ -231,7 +231,7 @@ TEST_F(UnitSystemTest, TheBattleControllerHandsOutThePoolsViews) {
   UnitSystem* scenePool = scene->AddBehaviour<UnitSystem>();
   World* world = scene->AddBehaviour<World>();
   ASSERT_EQ(world->us, scenePool);
-  EXPECT_EQ(UnitSystem::Instance, scenePool);
+  EXPECT_EQ(UnitSystem::Instance(), scenePool);
   world->Location().Restore();
   UnitData& unit = world->Location().Spawn({0, 2}, ResourceId::Peasant, 1, kPlayerTeam, {0, 1});
   ASSERT_NE(unit.avatar, nullptr);
@@ -241,7 +241,7 @@ TEST_F(UnitSystemTest, TheBattleControllerHandsOutThePoolsViews) {
   EXPECT_EQ(ViewOf(unit).sr->sprite, Frame("Sprites\\Peasant_1_Idle_0_0"));
   engine::Node::Destroy(scene);
   Frames(1);
-  EXPECT_EQ(UnitSystem::Instance, nullptr);
+  EXPECT_EQ(UnitSystem::Instance(), nullptr);
 }
 
 }  // namespace

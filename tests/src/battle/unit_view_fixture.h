@@ -54,8 +54,7 @@ class UnitViewTest : public testing_support::EngineTest {
     LocalProfile{}.Reset();
     Statistics::ResetDataLink();
     PlayerResources::ResetDataLink();
-    PathFinder::ResetAll();
-    PathFinder::Initialize(-4, -20, BattleHost::kFieldWidth, 60);
+    location.pathFinder.Initialize(-4, -20, BattleHost::kFieldWidth, 60);
     engine::Random::Seed(20261230);
     AssetDB::ResetStateForTests();
     engine::AssetStore::Reset();
@@ -71,7 +70,6 @@ class UnitViewTest : public testing_support::EngineTest {
     host.pool = nullptr;
     AssetDB::ResetStateForTests();
     engine::AssetStore::Reset();
-    PathFinder::ResetAll();
     LocalProfile{}.Reset();
     Statistics::ResetDataLink();
     PlayerResources::ResetDataLink();

@@ -214,7 +214,7 @@ TEST_F(DeathTest, AShrinkOutlivingTheBattleSceneDoesNothing) {
   engine::Node::Destroy(battle);
   host.pool = nullptr;
   RunFor(0.5f);
-  EXPECT_EQ(UnitSystem::Instance, nullptr);
+  EXPECT_EQ(UnitSystem::Instance(), nullptr);
 }
 
 TEST_F(DeathTest, AShrinkLeavesAViewAloneOnceItDrawsAnotherUnit) {

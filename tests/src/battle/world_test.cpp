@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "src/battle/battle_hooks.h"
 #include "src/battle/spell_actions.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/objects_config_library.h"
 #include "src/battle/world_event.h"
 #include "src/battle_ui/pause_popup.h"
@@ -38,9 +39,10 @@ TEST_F(WorldTest, FieldEndsAfterThePiecesAndThePathGridReachesPastIt) {
     EXPECT_LE(enemy->position.x, 4);
     EXPECT_EQ(enemy->direction, (Int2{0, -1}));
   }
-  EXPECT_EQ(PathFinder::cells.GetMinY(), -20);
-  EXPECT_EQ(PathFinder::cells.GetMinY() + PathFinder::cells.GetHeight() - 1, 39);
-  EXPECT_EQ(PathFinder::cells.GetMinX(), -4);
+  const PathFinder::PathCellMap& grid = world.Location().pathFinder.cells;
+  EXPECT_EQ(grid.GetMinY(), -20);
+  EXPECT_EQ(grid.GetMinY() + grid.GetHeight() - 1, 39);
+  EXPECT_EQ(grid.GetMinX(), -4);
 
   // The pieces stand one after another from the first row.
   std::vector<float> starts;
@@ -83,7 +85,8 @@ TEST_F(WorldTest, ACellWithoutPiecesEndsTheFieldAtTheFirstRow) {
   EXPECT_EQ(world.FinalCursorPosition(), World::kFirstChunkRow);
   EXPECT_TRUE(Team(world, kEnemyTeam).empty());
   EXPECT_TRUE(LoggedError("no field pieces"));
-  EXPECT_EQ(PathFinder::cells.GetMinY() + PathFinder::cells.GetHeight() - 1, World::kFirstChunkRow + 5);
+  const PathFinder::PathCellMap& grid = world.Location().pathFinder.cells;
+  EXPECT_EQ(grid.GetMinY() + grid.GetHeight() - 1, World::kFirstChunkRow + 5);
 }
 
 TEST_F(WorldTest, LeaderIsTheFirstCardOfTheDeckOrTheHumanLeaderForAnEmptyDeck) {
@@ -287,9 +290,9 @@ TEST(WorldCoordinates, ScenePointsRoundToTheNearestCellWithHalvesToEven) {
       {{-4.51f, 0, 7.6f}, {-5, 8}}, {{3, -1, -5}, {3, -5}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(World::WorldToCell(c.point), c.cell) << c.point.x << ", " << c.point.z;
+    EXPECT_EQ(GridSpace::WorldToCell(c.point), c.cell) << c.point.x << ", " << c.point.z;
   }
-  EXPECT_EQ(World::FloatCellToWorld({1.25f, -2.5f}), (engine::Vec3{1.25f, 0, -2.5f}));
+  EXPECT_EQ(GridSpace::FloatCellToWorld({1.25f, -2.5f}), (engine::Vec3{1.25f, 0, -2.5f}));
 }
 
 TEST_F(WorldTest, TheCameraFollowsTheBattleFront) {
@@ -337,8 +340,8 @@ class BareWorldTest : public GameplaySceneTest {
     });
     engine::SceneManager::LoadSceneNow("barebattle");
     Frames(1, kFrame);
-    EXPECT_NE(World::Instance, nullptr);
-    return *World::Instance;
+    EXPECT_NE(World::Instance(), nullptr);
+    return *World::Instance();
   }
 
   std::vector<BattleResult> results;
@@ -425,7 +428,7 @@ TEST_F(WorldTest, LeavingMidMeteorAndMidBulletTouchesNothingOfTheOldBattle) {
   const int beforeLeaving = resolved;
   engine::SceneManager::LoadSceneNow(kOtherScene);
   Frames(1, kFrame);
-  EXPECT_EQ(World::Instance, nullptr);
+  EXPECT_EQ(World::Instance(), nullptr);
   RunFor(4, kFrame);
   EXPECT_EQ(resolved, beforeLeaving);
   EXPECT_TRUE(Game::IsInited());
@@ -438,7 +441,7 @@ TEST_F(WorldTest, FocusOperationsMoveTheSubTarget) {
   UnitData* leader = world.Location().GetLeader();
   EXPECT_EQ(world.FocusAnyFriend()->transform.localPosition, world.CellToWorld(leader->position));
   engine::Node* free = world.FocusAnyFreePos();
-  const Int2 cell = World::WorldToCell(free->transform.localPosition);
+  const Int2 cell = GridSpace::WorldToCell(free->transform.localPosition);
   EXPECT_EQ(cell, world.Location().FindFreePositionNearPoint(leader->position + Int2{0, 4}, ResourceId::Peasant));
 }
 

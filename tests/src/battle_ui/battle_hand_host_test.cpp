@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/scene/node.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/world.h"
 
 namespace drumfield {
@@ -32,8 +33,8 @@ TEST(BattleHandHostTest, CellsRoundHalvesToTheEvenNeighbour) {
     engine::Int2 cell;
   };
   const Case cases[] = {{{2.5f, 0, 3.5f}, {2, 4}}, {{-0.5f, 7, -1.5f}, {0, -2}}, {{1.49f, 0, 0.51f}, {1, 1}}};
-  for (const Case& c : cases) EXPECT_EQ(BattleHandHost::WorldToCell(c.pos), c.cell);
-  EXPECT_FLOAT_EQ(BattleHandHost::CellToWorld({3, -2}).z, -2);
+  for (const Case& c : cases) EXPECT_EQ(GridSpace::WorldToCell(c.pos), c.cell);
+  EXPECT_FLOAT_EQ(GridSpace::CellToWorld({3, -2}).z, -2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_automation.h"
+#include "src/battle/grid_space.h"
 #include "src/battle/unit_data.h"
 #include "src/battle_ui/border_marker.h"
 #include "src/battle_ui/drag_popover.h"
@@ -248,9 +249,9 @@ TEST_F(BattleHandTest, MarkerHighlightsTheMaskCellsAndReusesThem) {
     EXPECT_FLOAT_EQ(at.y, -1);
     EXPECT_FLOAT_EQ(at.z, float(6 + mask[i].y + 1));
   }
-  ASSERT_NE(DragPopover::Instance->model(), nullptr);
-  ASSERT_EQ(DragPopover::Instance->model()->targets.size(), 1u);
-  EXPECT_EQ(DragPopover::Instance->model()->targets[0]->position, (engine::Int2{1, 7}));
+  ASSERT_NE(DragPopover::Instance()->model(), nullptr);
+  ASSERT_EQ(DragPopover::Instance()->model()->targets.size(), 1u);
+  EXPECT_EQ(DragPopover::Instance()->model()->targets[0]->position, (engine::Int2{1, 7}));
 
   marker->SetVisiblity(true, {0, 0, 6}, false, R::Peasant);
   ASSERT_EQ(marker->cells.size(), 9u);
@@ -259,7 +260,7 @@ TEST_F(BattleHandTest, MarkerHighlightsTheMaskCellsAndReusesThem) {
 
   marker->SetVisiblity(false);
   EXPECT_FALSE(marker->node()->activeSelf());
-  EXPECT_TRUE(DragPopover::Instance->model()->targets.empty());
+  EXPECT_TRUE(DragPopover::Instance()->model()->targets.empty());
 }
 
 TEST_F(BattleHandTest, MarkerRoundsHalvesToEvenAndClampsOnlyItselfToTheFront) {
@@ -281,15 +282,15 @@ TEST_F(BattleHandTest, MarkerRoundsHalvesToEvenAndClampsOnlyItselfToTheFront) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pos.x + c.pos.z);
     marker->SetVisiblity(true, c.pos, c.useBorder, R::Peasant);
-    EXPECT_EQ(BattleHandHost::WorldToCell(marker->node()->WorldPosition()), c.markerCell);
+    EXPECT_EQ(GridSpace::WorldToCell(marker->node()->WorldPosition()), c.markerCell);
     const engine::Vec3 cell = marker->cells[0]->WorldPosition() - WorldTargetMarker::kHighlightShift;
-    EXPECT_EQ(BattleHandHost::WorldToCell(cell), c.highlightCell);
+    EXPECT_EQ(GridSpace::WorldToCell(cell), c.highlightCell);
   }
 }
 
 TEST_F(BattleHandTest, PopoverFloatsOverTheFieldOnlyForSpells) {
   BuildHand();
-  DragPopover* popover = DragPopover::Instance;
+  DragPopover* popover = DragPopover::Instance();
   ASSERT_NE(popover, nullptr);
   struct Case {
     const char* card;
@@ -319,7 +320,7 @@ TEST_F(BattleHandTest, PopoverFloatsOverTheFieldOnlyForSpells) {
 
 TEST_F(BattleHandTest, CursorMeetsTheGroundOrFallsBackToTheOrigin) {
   BuildHand();
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   ASSERT_NE(cursor, nullptr);
   engine::Vec3 p = cursor->ScreenToWorldPoint({CellScreen({-3, 7}).x, CellScreen({-3, 7}).y, 0});
   EXPECT_NEAR(p.x, -3, 1e-4f);
@@ -339,7 +340,7 @@ TEST_F(BattleHandTest, CursorMeetsTheGroundOrFallsBackToTheOrigin) {
 }
 
 TEST_F(BattleHandTest, WithoutAnEventSystemThePointerIsAlwaysOverTheField) {
-  WorldCursorHandler* cursor = WorldCursorHandler::Instance;
+  WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   ASSERT_NE(cursor, nullptr);
   while (engine::EventSystem* events = engine::EventSystem::current()) {
     engine::Node::Destroy(events->node());
@@ -352,7 +353,7 @@ TEST_F(BattleHandTest, WithoutAnEventSystemThePointerIsAlwaysOverTheField) {
 TEST_F(BattleHandTest, BorderFollowsTheFrontAndFadesWithTheDrag) {
   host.location.battleFront = 2;
   BuildHand();
-  BorderMarker* border = BorderMarker::Instance;
+  BorderMarker* border = BorderMarker::Instance();
   ASSERT_NE(border, nullptr);
   Frames(60);
   EXPECT_NEAR(border->node()->WorldPosition().z, 2, 1e-2f);

@@ -38,6 +38,7 @@
 #include "src/tutorial/anchor.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
+#include "support/game_state.h"
 
 namespace drumfield::testing {
 
@@ -84,7 +85,6 @@ class BattleHandTest : public ::testing::Test {
     engine::Text::SetMeasurerForTests(std::make_shared<engine::FixedWidthMeasurer>());
     engine::Input::Reset();
     Fresh();
-    DragToWorld::ResetForTests();
     BattleHandHost::Register(&host);
     engine::Application::SetInputInjector([this] {
       auto input = std::exchange(pendingInput_, {});
@@ -115,7 +115,6 @@ class BattleHandTest : public ::testing::Test {
     for (auto& [id, act] : savedActs_) UnitsConfigInUse().Get(id)->act = act;
     BattleHandHost::Register(nullptr);
     engine::Application::SetInputInjector(nullptr);
-    DragToWorld::ResetForTests();
     engine::Input::Reset();
     engine::Application::ResetForTests();
     engine::Text::SetMeasurerForTests(nullptr);
@@ -124,7 +123,7 @@ class BattleHandTest : public ::testing::Test {
   }
 
   static void Fresh() {
-    Rx::ResetForTests();
+    testing_support::ResetGameState();
     LocalProfile{}.Reset();
     Units{}.Reset();
     PlayerResources{}.Reset();

@@ -40,7 +40,7 @@ TEST_F(RevivePopupTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
   revive->Revive();
   RunFor(1, kFrame);
   EXPECT_EQ(OpenPopup(), "");
-  EXPECT_TRUE(World::Instance->Location().GetLeader()->IsAlive());
+  EXPECT_TRUE(World::Instance()->Location().GetLeader()->IsAlive());
   EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
 }
 

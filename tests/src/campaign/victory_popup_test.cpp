@@ -36,7 +36,7 @@ TEST_F(VictoryPopupTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayH
   EXPECT_EQ(PlayerResources::Data()[ResourceId::Archer], 6);
   RunFor(0.5f, kFrame);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "lobby");
-  EXPECT_EQ(World::Instance, nullptr);
+  EXPECT_EQ(World::Instance(), nullptr);
 }
 
 TEST_F(VictoryPopupTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {

@@ -36,6 +36,7 @@
 #include "src/scenes/gameplay_scene.h"
 #include "src/ui/popup_manager.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 namespace drumfield::testing {
 
@@ -91,11 +92,7 @@ class GameplaySceneTest : public testing_support::EngineTest {
     engine::Application::SetDevelopmentBuild(true);
     engine::Clock::Set(1700000000);
     engine::Random::Seed(11);
-    engine::AdNetwork::ResetForTests();
-    Rx::ResetForTests();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
-    PathFinder::ResetAll();
+    testing_support::ResetGameState();
     Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
                          ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
                          ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
@@ -109,11 +106,7 @@ class GameplaySceneTest : public testing_support::EngineTest {
   void TearDown() override {
     engine::SceneManager::Shutdown();
     Game::ResetForTests({});
-    engine::AdNetwork::ResetForTests();
-    PathFinder::ResetAll();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
-    Rx::ResetForTests();
+    testing_support::ResetGameState();
     engine::Clock::UseSystem();
     engine::Application::SetDevelopmentBuild(false);
     EngineTest::TearDown();
@@ -134,9 +127,9 @@ class GameplaySceneTest : public testing_support::EngineTest {
   World& StartBattle() {
     engine::SceneManager::LoadSceneNow("gameplay");
     Frames(1, kFrame);
-    EXPECT_NE(World::Instance, nullptr);
-    EXPECT_TRUE(World::Instance->IsRunning());
-    return *World::Instance;
+    EXPECT_NE(World::Instance(), nullptr);
+    EXPECT_TRUE(World::Instance()->IsRunning());
+    return *World::Instance();
   }
 
   static std::vector<UnitData*> Team(World& world, int team) {

@@ -16,6 +16,7 @@
 #include "src/framework/modules/scene_loader.h"
 #include "src/framework/modules/splash_redirector.h"
 #include "src/scenes/game_scenes.h"
+#include "support/game_state.h"
 
 namespace drumfield {
 namespace {
@@ -44,12 +45,7 @@ class SplashFlowTest : public testing::DocumentsFixture {
     DocumentsFixture::SetUp();
     Game::ResetForTests({});
     engine::SceneManager::Shutdown();
-    Rx::ResetForTests();
-    AssetDB::ResetStateForTests();
-    SceneLoader::ResetStateForTests();
-    SplashRedirector::ResetStateForTests();
-    Music::ResetStateForTests();
-    Localization::ResetStateForTests();
+    testing_support::ResetGameState();
     engine::AssetStore::AddProvider(clips_);
     RegisterGameScenes();
     loads_.clear();
@@ -60,12 +56,7 @@ class SplashFlowTest : public testing::DocumentsFixture {
     Game::ResetForTests({});
     engine::SceneManager::Shutdown();
     engine::AssetStore::RemoveProvider(clips_);
-    SceneLoader::ResetStateForTests();
-    SplashRedirector::ResetStateForTests();
-    Music::ResetStateForTests();
-    Localization::ResetStateForTests();
-    AssetDB::ResetStateForTests();
-    Rx::ResetForTests();
+    testing_support::ResetGameState();
     SlowModule::started = {};
     DocumentsFixture::TearDown();
   }

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/ui/button.h"
 #include "src/framework/documents/documents_fixture.h"
+#include "support/game_state.h"
 #include "support/silent_clip_provider.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
@@ -27,10 +28,7 @@ class SettingsPopupTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    Rx::ResetForTests();
-    Sound::ResetStateForTests();
-    Music::ResetStateForTests();
-    Localization::ResetStateForTests();
+    testing_support::ResetGameState();
     Localization::OverrideDeviceLanguage(SystemLanguage::English);
     engine::AssetStore::Reset();
     engine::AssetStore::AddProvider(std::make_shared<testing_support::SilentClipProvider>(std::vector<std::string>{"Sounds/"}, 4410));
@@ -43,10 +41,7 @@ class SettingsPopupTest : public testing::DocumentsFixture {
     engine::Audio::SetBackend(nullptr);
     engine::AssetStore::Reset();
     Localization::OverrideDeviceLanguage(std::nullopt);
-    Localization::ResetStateForTests();
-    Sound::ResetStateForTests();
-    Music::ResetStateForTests();
-    Rx::ResetForTests();
+    testing_support::ResetGameState();
     DocumentsFixture::TearDown();
   }
   void Build() {

@@ -15,11 +15,12 @@
 #include "src/framework/modules/game.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "support/game_state.h"
 
 namespace drumfield::testing {
 
 // A private persistent folder, development-build logging captured, and the
-// two documents forgotten before and after each test.
+// game's services (the two documents among them) fresh before and after each test.
 class DocumentsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,8 +35,7 @@ class DocumentsFixture : public ::testing::Test {
     engine::PlatformLog::SetQuiet(true);
     engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { log_.push_back(line); });
     engine::Clock::Set(1700000000);
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
+    testing_support::ResetGameState();
     BaseConfigData::OverrideApplicationVersion("1.4.2");
     StartGame({});
   }
@@ -43,8 +43,7 @@ class DocumentsFixture : public ::testing::Test {
   void TearDown() override {
     Game::ResetForTests({});
     engine::Application::ResetForTests();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
+    testing_support::ResetGameState();
     BaseConfigData::OverrideApplicationVersion(std::nullopt);
     engine::PlatformLog::SetSink({});
     engine::PlatformLog::SetQuiet(false);
