@@ -10,7 +10,7 @@ struct LogState {
   PlatformLog::Sink sink;
   bool quiet = false;
 };
-LogState& State() {
+LogState& TheLog() {
   static LogState state;
   return state;
 }
@@ -20,7 +20,7 @@ void PlatformLog::Info(const std::string& text) { Write(Level::Info, text); }
 void PlatformLog::Error(const std::string& text) { Write(Level::Error, text); }
 
 void PlatformLog::Write(Level level, const std::string& text) {
-  auto& s = State();
+  auto& s = TheLog();
   const char* tag = level == Level::Error ? "E " : "I ";
   if (!s.quiet) {
     std::fprintf(stderr, "%s%s\n", tag, text.c_str());
@@ -33,14 +33,14 @@ void PlatformLog::Write(Level level, const std::string& text) {
 }
 
 bool PlatformLog::OpenFile(const std::string& path) {
-  auto& s = State();
+  auto& s = TheLog();
   s.file.close();
   s.file.open(path, std::ios::out | std::ios::trunc);
   return s.file.is_open();
 }
 
-void PlatformLog::CloseFile() { State().file.close(); }
-void PlatformLog::SetSink(Sink sink) { State().sink = std::move(sink); }
-void PlatformLog::SetQuiet(bool quiet) { State().quiet = quiet; }
+void PlatformLog::CloseFile() { TheLog().file.close(); }
+void PlatformLog::SetSink(Sink sink) { TheLog().sink = std::move(sink); }
+void PlatformLog::SetQuiet(bool quiet) { TheLog().quiet = quiet; }
 
 }  // namespace engine

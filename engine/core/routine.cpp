@@ -35,7 +35,7 @@ struct SchedulerState {
   int resumeDepth = 0;
 };
 
-SchedulerState& State() {
+SchedulerState& TheScheduler() {
   static SchedulerState state;
   return state;
 }
@@ -59,7 +59,7 @@ bool HostGone(const Entry& e) {
 
 // Resumes the innermost frame and reports whether the routine has finished.
 bool ResumeEntry(Entry& e) {
-  auto& state = State();
+  auto& state = TheScheduler();
   ++state.resumeDepth;
   auto leaf = e.context->leaf;
   e.context->wait = {};
@@ -102,7 +102,7 @@ bool IsDue(const detail::Wait& w, bool endOfFrame) {
 }
 
 void Compact() {
-  auto& state = State();
+  auto& state = TheScheduler();
   if (state.resumeDepth > 0) return;  // never free a frame that is running
   std::erase_if(state.entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
 }
@@ -127,7 +127,7 @@ void Until::await_suspend(Routine::Handle h) const {
 Scheduler::Id Scheduler::Start(Routine routine, Behaviour* host, std::function<void(const Error&)> onDone) {
   if (!routine.Valid()) return 0;
   if (host && (!host->node() || !host->node()->activeInHierarchy())) return 0;
-  auto& state = State();
+  auto& state = TheScheduler();
   auto entry = std::make_unique<Entry>();
   entry->id = state.nextId++;
   entry->context = routine.handle().promise().context;
@@ -149,21 +149,21 @@ Scheduler::Id Scheduler::Start(Routine routine, Behaviour* host, std::function<v
 }
 
 void Scheduler::Stop(Id id) {
-  for (auto& e : State().entries) {
+  for (auto& e : TheScheduler().entries) {
     if (e->id == id) e->stopped = true;
   }
   Compact();
 }
 
 void Scheduler::StopAllOf(const Behaviour* host) {
-  for (auto& e : State().entries) {
+  for (auto& e : TheScheduler().entries) {
     if (e->hosted && (e->host.Get() == host || !e->host)) e->stopped = true;
   }
   Compact();
 }
 
 bool Scheduler::IsRunning(Id id) {
-  for (auto& e : State().entries) {
+  for (auto& e : TheScheduler().entries) {
     if (e->id == id) return !e->stopped;
   }
   return false;
@@ -171,12 +171,12 @@ bool Scheduler::IsRunning(Id id) {
 
 size_t Scheduler::Count() {
   size_t n = 0;
-  for (auto& e : State().entries) n += e->stopped ? 0 : 1;
+  for (auto& e : TheScheduler().entries) n += e->stopped ? 0 : 1;
   return n;
 }
 
 void Scheduler::RunPass(bool endOfFrame) {
-  auto& state = State();
+  auto& state = TheScheduler();
   ++g_pass;
   // Snapshot: routines started during the pass wait for the next one.
   std::vector<Entry*> snapshot;
@@ -197,7 +197,7 @@ void Scheduler::RunPass(bool endOfFrame) {
 }
 
 void Scheduler::RunUpdatePass() {
-  auto& state = State();
+  auto& state = TheScheduler();
   if (!state.timers.empty()) {
     double now = Time::realtimeSinceStartup();
     std::vector<RealTimer> due;
@@ -214,11 +214,11 @@ void Scheduler::RunUpdatePass() {
 void Scheduler::RunEndOfFramePass() { RunPass(true); }
 
 void Scheduler::AfterRealSeconds(float seconds, std::function<void()> fn) {
-  State().timers.push_back({double(Time::realtimeSinceStartup()) + seconds, std::move(fn)});
+  TheScheduler().timers.push_back({double(Time::realtimeSinceStartup()) + seconds, std::move(fn)});
 }
 
 void Scheduler::Clear() {
-  auto& state = State();
+  auto& state = TheScheduler();
   for (auto& e : state.entries) e->stopped = true;
   state.timers.clear();
   Compact();

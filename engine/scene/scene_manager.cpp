@@ -26,7 +26,7 @@ struct ManagerState {
   int nextListener = 1;
 };
 
-ManagerState& State() {
+ManagerState& TheManager() {
   static ManagerState state;
   return state;
 }
@@ -50,14 +50,14 @@ void SceneManager::Register(const std::string& path, Builder builder) {
   std::string name = path;
   std::replace(name.begin(), name.end(), '\\', '/');
   if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-  State().scenes[key] = {name, std::move(builder)};
+  TheManager().scenes[key] = {name, std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(const std::string& nameOrPath) { return State().scenes.count(Key(nameOrPath)) > 0; }
+bool SceneManager::IsRegistered(const std::string& nameOrPath) { return TheManager().scenes.count(Key(nameOrPath)) > 0; }
 
 std::vector<std::string> SceneManager::RegisteredNames() {
   std::vector<std::string> out;
-  for (auto& [key, scene] : State().scenes) out.push_back(scene.name);
+  for (auto& [key, scene] : TheManager().scenes) out.push_back(scene.name);
   return out;
 }
 
@@ -66,14 +66,14 @@ bool SceneManager::LoadScene(const std::string& nameOrPath) {
     PlatformLog::Error("Scene '" + nameOrPath + "' is not registered; staying in '" + ActiveSceneName() + "'");
     return false;
   }
-  State().pending = Key(nameOrPath);
+  TheManager().pending = Key(nameOrPath);
   return true;
 }
 
-bool SceneManager::HasPendingLoad() { return !State().pending.empty(); }
+bool SceneManager::HasPendingLoad() { return !TheManager().pending.empty(); }
 
 void SceneManager::ProcessPendingLoad() {
-  auto& state = State();
+  auto& state = TheManager();
   if (state.pending.empty()) return;
   std::string key = std::move(state.pending);
   state.pending.clear();
@@ -81,7 +81,7 @@ void SceneManager::ProcessPendingLoad() {
 }
 
 bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
-  auto& state = State();
+  auto& state = TheManager();
   auto it = state.scenes.find(Key(nameOrPath));
   if (it == state.scenes.end()) {
     PlatformLog::Error("Scene '" + nameOrPath + "' is not registered; staying in '" + ActiveSceneName() + "'");
@@ -105,46 +105,46 @@ bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
 }
 
 Scene* SceneManager::ActiveScene() {
-  auto& state = State();
+  auto& state = TheManager();
   if (!state.active) state.active = std::make_unique<Scene>("untitled");
   return state.active.get();
 }
 
 Scene* SceneManager::PersistentScene() {
-  auto& state = State();
+  auto& state = TheManager();
   if (!state.persistent) state.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
   return state.persistent.get();
 }
 
 std::string SceneManager::ActiveSceneName() {
-  auto& state = State();
+  auto& state = TheManager();
   return state.active ? state.active->name() : std::string();
 }
 
 int SceneManager::AddLoadedListener(LoadedListener listener) {
-  auto& state = State();
+  auto& state = TheManager();
   int id = state.nextListener++;
   state.listeners.emplace_back(id, std::move(listener));
   return id;
 }
 
 void SceneManager::RemoveLoadedListener(int id) {
-  std::erase_if(State().listeners, [id](auto& p) { return p.first == id; });
+  std::erase_if(TheManager().listeners, [id](auto& p) { return p.first == id; });
 }
 
 int SceneManager::AddUnloadingListener(UnloadingListener listener) {
-  auto& state = State();
+  auto& state = TheManager();
   int id = state.nextListener++;
   state.unloadingListeners.emplace_back(id, std::move(listener));
   return id;
 }
 
 void SceneManager::RemoveUnloadingListener(int id) {
-  std::erase_if(State().unloadingListeners, [id](auto& p) { return p.first == id; });
+  std::erase_if(TheManager().unloadingListeners, [id](auto& p) { return p.first == id; });
 }
 
 void SceneManager::Shutdown() {
-  auto& state = State();
+  auto& state = TheManager();
   state.pending.clear();
   state.active.reset();
   state.persistent.reset();

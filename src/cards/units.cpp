@@ -7,16 +7,9 @@
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
+#include "src/framework/core/containers.h"
 
 namespace drumfield {
-
-namespace {
-
-bool Contains(const std::vector<ResourceId>& list, ResourceId id) {
-  return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-}  // namespace
 
 ModuleTypes Units::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
 

@@ -8,14 +8,11 @@
 #include "src/economy/player_resources.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/documents/json_serializer.h"
+#include "src/framework/core/containers.h"
 
 namespace drumfield {
 
 namespace {
-
-bool Contains(const std::vector<ResourceId>& list, ResourceId id) {
-  return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 std::string IdList(const std::vector<ResourceId>& ids) {
   std::string text;

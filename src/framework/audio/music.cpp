@@ -16,7 +16,7 @@ struct MusicState {
   engine::Weak<engine::Node> go;
 };
 
-MusicState& State() {
+MusicState& TheMusic() {
   static MusicState state;
   return state;
 }
@@ -27,9 +27,9 @@ ModuleTypes Music::GetDependencies() { return {}; }
 
 engine::Promise<> Music::Initialize() {
   engine::Node* node = CreateSceneNode();
-  State().go = node;
-  State().musicSource = node->AddBehaviour<engine::AudioSource>();
-  if (State().startMusic) Play(*State().startMusic, true);
+  TheMusic().go = node;
+  TheMusic().musicSource = node->AddBehaviour<engine::AudioSource>();
+  if (TheMusic().startMusic) Play(*TheMusic().startMusic, true);
   Game::OnInitialized<LocalProfile>().Then([] {
     if (auto* source = Source()) source->SetVolume(Data().volume);
   });
@@ -39,7 +39,7 @@ engine::Promise<> Music::Initialize() {
 void Music::Play(const std::string& music, bool loop) {
   engine::AudioSource* source = Source();
   if (!source) {
-    State().startMusic = music;
+    TheMusic().startMusic = music;
     return;
   }
   auto clip = engine::AssetStore::LoadAudio("Music\\" + music);
@@ -60,9 +60,9 @@ void Music::SetVolume(float volume) {
   if (auto* source = Source()) source->SetVolume(volume);
 }
 
-engine::AudioSource* Music::Source() { return State().musicSource.Get(); }
-const std::optional<std::string>& Music::StartMusic() { return State().startMusic; }
-void Music::ResetStateForTests() { State() = MusicState{}; }
+engine::AudioSource* Music::Source() { return TheMusic().musicSource.Get(); }
+const std::optional<std::string>& Music::StartMusic() { return TheMusic().startMusic; }
+void Music::ResetStateForTests() { TheMusic() = MusicState{}; }
 
 DRUMFIELD_RECORD_DEFINE(MusicSettings)
 

@@ -21,7 +21,7 @@ struct SoundState {
   std::map<std::string, std::unique_ptr<LoopPlayer>> loops;
 };
 
-SoundState& State() {
+SoundState& TheSound() {
   static SoundState state;
   return state;
 }
@@ -55,7 +55,7 @@ ModuleTypes Sound::GetDependencies() { return {}; }
 
 engine::Promise<> Sound::Initialize() {
   engine::Node* node = CreateSceneNode();
-  State().source = node->AddBehaviour<engine::AudioSource>();
+  TheSound().source = node->AddBehaviour<engine::AudioSource>();
   node->AddBehaviour<SoundSettingsNode>();
   Game::OnInitialized<LocalProfile>().Then([] {
     if (auto* source = Source()) source->SetVolume(Data().volume);
@@ -66,7 +66,7 @@ engine::Promise<> Sound::Initialize() {
 void Sound::Play(const std::string& sound, float multiply) {
   engine::AudioSource* source = Source();
   if (!source) return;
-  auto& throttle = State().throttle;
+  auto& throttle = TheSound().throttle;
   const float now = engine::Time::time();
   if (auto it = throttle.find(sound); it != throttle.end() && now - it->second < kThrottleSeconds) return;
   throttle[sound] = now;
@@ -95,7 +95,7 @@ void Sound::SetVolume(float volume) {
 }
 
 void Sound::ForcePlayLoop(const std::string& sound) {
-  auto& loops = State().loops;
+  auto& loops = TheSound().loops;
   auto it = loops.find(sound);
   if (it == loops.end()) {
     GameRoot* root = Game::Root();
@@ -112,11 +112,11 @@ void Sound::ForcePlayLoop(const std::string& sound) {
   it->second->Play();
 }
 
-engine::AudioSource* Sound::Source() { return State().source.Get(); }
+engine::AudioSource* Sound::Source() { return TheSound().source.Get(); }
 
-const std::map<std::string, std::unique_ptr<LoopPlayer>>& Sound::Loops() { return State().loops; }
+const std::map<std::string, std::unique_ptr<LoopPlayer>>& Sound::Loops() { return TheSound().loops; }
 
-void Sound::ResetStateForTests() { State() = SoundState{}; }
+void Sound::ResetStateForTests() { TheSound() = SoundState{}; }
 
 void SoundSettingsNode::Start() {
   Subscribe(Sound::SoundChangeVolume, [this](const std::any&) {
@@ -125,7 +125,7 @@ void SoundSettingsNode::Start() {
 }
 
 void SoundSettingsNode::Update() {
-  for (auto& [name, player] : State().loops) player->Advance();
+  for (auto& [name, player] : TheSound().loops) player->Advance();
 }
 
 DRUMFIELD_RECORD_DEFINE(SoundSettings)

@@ -6,16 +6,11 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "src/framework/core/text_compare.h"
 
 namespace drumfield::Utils {
 
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 void CollectNamed(engine::Node* node, std::string_view name, std::vector<engine::Node*>& found) {
   if (!node->IsSceneRoot() && node->name() == name) found.push_back(node);

@@ -10,6 +10,8 @@
 
 #include "src/framework/core/for_each_macro.h"
 
+#include "src/framework/core/text_compare.h"
+
 // Names of enumeration values, for JSON keys and table texts.
 //
 //   enum class Platform { GooglePlay = 0, Apple = 1, PC = 2 };
@@ -76,15 +78,8 @@ std::optional<E> EnumFromName(std::string_view name) {
       return map;
     }();
     if (auto it = byName.find(name); it != byName.end()) return it->second;
-    auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
-      if (a.size() != b.size()) return false;
-      for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-          return false;
-      return true;
-    };
     for (const auto& entry : EnumEntries<E>())
-      if (sameIgnoringCase(entry.name, name)) return entry.value;
+      if (SameIgnoringCase(entry.name, name)) return entry.value;
     return std::nullopt;
   } else {
     std::underlying_type_t<E> number{};

@@ -13,7 +13,7 @@ struct ConfigState {
   bool isTest = false;
 };
 
-ConfigState& State() {
+ConfigState& TheConfig() {
   static ConfigState state;
   return state;
 }
@@ -35,8 +35,8 @@ std::unique_ptr<ConfigData> ReadNewerDocument(const std::string& text, const Con
 
 }  // namespace
 
-ConfigData* LocalConfig::Data() { return State().data.get(); }
-void LocalConfig::SetData(std::unique_ptr<ConfigData> document) { State().data = std::move(document); }
+ConfigData* LocalConfig::Data() { return TheConfig().data.get(); }
+void LocalConfig::SetData(std::unique_ptr<ConfigData> document) { TheConfig().data = std::move(document); }
 
 engine::Promise<> LocalConfig::Initialize() { return LoadLocalConfig(); }
 
@@ -46,11 +46,11 @@ engine::Promise<> LocalConfig::LoadLocalConfig() {
     std::string text = Utils::LoadTextFile(kConfigFilename);
     auto defaults = std::make_unique<ConfigData>(BaseConfigData::CreateDefault());
     auto newer = ReadNewerDocument(text, *defaults);
-    State().data = newer ? std::move(newer) : std::move(defaults);
+    TheConfig().data = newer ? std::move(newer) : std::move(defaults);
   } catch (const std::exception& e) {
     Log::Message("Can't load local Config, creating a blank one...");
     Log::Message(e.what());
-    State().data = std::make_unique<ConfigData>(BaseConfigData::CreateDefault());
+    TheConfig().data = std::make_unique<ConfigData>(BaseConfigData::CreateDefault());
   }
   return engine::Promise<>::Resolved();
 }
@@ -77,11 +77,11 @@ engine::Promise<> LocalConfig::MigrateConfig() {
 }
 
 void LocalConfig::TestInitialize() {
-  State().isTest = true;
-  State().data = std::make_unique<ConfigData>();
+  TheConfig().isTest = true;
+  TheConfig().data = std::make_unique<ConfigData>();
 }
 
-bool LocalConfig::IsTest() { return State().isTest; }
-void LocalConfig::ResetStateForTests() { State() = ConfigState{}; }
+bool LocalConfig::IsTest() { return TheConfig().isTest; }
+void LocalConfig::ResetStateForTests() { TheConfig() = ConfigState{}; }
 
 }  // namespace drumfield

@@ -39,14 +39,14 @@ struct ProfileState {
   bool isTest = false;
 };
 
-ProfileState& State() {
+ProfileState& TheProfile() {
   static ProfileState state;
   return state;
 }
 
 void Install(std::unique_ptr<ProfileData> document) {
-  State().data = std::move(document);
-  ++State().generation;
+  TheProfile().data = std::move(document);
+  ++TheProfile().generation;
 }
 
 // Moves an unreadable profile.json out of the way, so the next save does not
@@ -71,13 +71,13 @@ void KeepUnreadableFileAside() {
 }  // namespace
 
 ProfileData& LocalProfile::Data() {
-  if (!State().data) Install(std::make_unique<ProfileData>());
-  return *State().data;
+  if (!TheProfile().data) Install(std::make_unique<ProfileData>());
+  return *TheProfile().data;
 }
 
 void LocalProfile::OverrideData(std::unique_ptr<ProfileData> document) { Install(std::move(document)); }
 
-uint64_t LocalProfile::DocumentGeneration() { return State().generation; }
+uint64_t LocalProfile::DocumentGeneration() { return TheProfile().generation; }
 
 ModuleTypes LocalProfile::GetDependencies() { return ModuleTypesOf<LocalConfig>(); }
 
@@ -113,7 +113,7 @@ engine::Promise<> LocalProfile::LoadLocalProfile() {
     KeepUnreadableFileAside();
     Install(std::make_unique<ProfileData>());
   }
-  State().loadedOnce = true;
+  TheProfile().loadedOnce = true;
   Data().Migrate();
   return engine::Promise<>::Resolved();
 }
@@ -121,7 +121,7 @@ engine::Promise<> LocalProfile::LoadLocalProfile() {
 engine::Promise<> LocalProfile::SaveLocalProfile() {
   ProfileData& document = Data();
   document.BeforeSave();
-  if (!State().loadedOnce)
+  if (!TheProfile().loadedOnce)
     return engine::Promise<>::Rejected(engine::MakeError("the profile is not loaded yet; nothing saved"));
   document.updatedAt = static_cast<double>(engine::Clock::UnixSeconds());
   try {
@@ -145,15 +145,15 @@ engine::Promise<> LocalProfile::MigrateProfile() {
 
 void LocalProfile::TestInitialize() {
   Install(std::make_unique<ProfileData>());
-  State().isTest = true;
+  TheProfile().isTest = true;
 }
 
-bool LocalProfile::IsTest() { return State().isTest; }
-bool LocalProfile::LoadedOnce() { return State().loadedOnce; }
+bool LocalProfile::IsTest() { return TheProfile().isTest; }
+bool LocalProfile::LoadedOnce() { return TheProfile().loadedOnce; }
 void LocalProfile::ResetStateForTests() {
-  uint64_t generation = State().generation;
-  State() = ProfileState{};
-  State().generation = generation + 1;
+  uint64_t generation = TheProfile().generation;
+  TheProfile() = ProfileState{};
+  TheProfile().generation = generation + 1;
 }
 
 }  // namespace drumfield

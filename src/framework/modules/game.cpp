@@ -8,6 +8,7 @@
 #include "src/framework/modules/game_root.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/rx.h"
+#include "src/framework/core/containers.h"
 
 namespace drumfield {
 namespace {
@@ -49,10 +50,6 @@ const std::vector<ModuleType>& ActivatedTypes() {
   static const std::vector<ModuleType> none;
   GameRoot* root = S().root.Get();
   return root ? root->activatedModulesTypes : none;
-}
-
-bool Contains(const std::vector<ModuleType>& list, const ModuleType& type) {
-  return std::find(list.begin(), list.end(), type) != list.end();
 }
 
 std::string Join(const std::vector<std::string>& names) {

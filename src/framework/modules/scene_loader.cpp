@@ -41,7 +41,7 @@ void TellSceneLeaving() {
   for (auto& listener : LeavingListeners()) listener();
 }
 
-LoaderState& State() {
+LoaderState& TheLoader() {
   static LoaderState state;
   return state;
 }
@@ -86,7 +86,7 @@ engine::Node* BuildCurtain(engine::Node* parent) {
 ModuleTypes SceneLoader::GetDependencies() { return {}; }
 
 engine::Promise<> SceneLoader::Initialize() {
-  auto& state = State();
+  auto& state = TheLoader();
   engine::Node* go = CreateSceneNode();
   state.go = go;
   state.canvas = nullptr;
@@ -135,15 +135,15 @@ void SceneLoader::SetCurtainActivity(bool active) {
 
 std::string SceneLoader::CurrentScene() { return engine::SceneManager::ActiveSceneName(); }
 
-engine::Node* SceneLoader::Go() { return State().go.Get(); }
-engine::Node* SceneLoader::Canvas() { return State().canvas.Get(); }
+engine::Node* SceneLoader::Go() { return TheLoader().go.Get(); }
+engine::Node* SceneLoader::Canvas() { return TheLoader().canvas.Get(); }
 
 void SceneLoader::RegisterCurtainTemplate() {
   engine::Templates::Register(std::string("Gearloom\\") + kCurtainTemplate, BuildCurtain);
 }
 
 void SceneLoader::ResetStateForTests() {
-  auto& state = State();
+  auto& state = TheLoader();
   if (state.loadedListener) engine::SceneManager::RemoveLoadedListener(state.loadedListener);
   if (state.unloadingListener) engine::SceneManager::RemoveUnloadingListener(state.unloadingListener);
   state = LoaderState{};

@@ -24,7 +24,7 @@ struct LocalizationState {
   Localization::TextAssetSource source;
 };
 
-LocalizationState& State() {
+LocalizationState& TheLocalization() {
   static LocalizationState state;
   return state;
 }
@@ -79,13 +79,13 @@ engine::Promise<> Localization::Initialize() {
 }
 
 std::string Localization::Translate(const std::string& key, bool restrict) {
-  return TranslateFromLanguage(key, State().language, restrict);
+  return TranslateFromLanguage(key, TheLocalization().language, restrict);
 }
 
 std::string Localization::TranslateFromLanguage(const std::string& key, const std::string& strictLanguage,
                                                 bool restrict) {
   const std::string& code = strictLanguage.empty() ? std::string(kFallbackLanguage) : strictLanguage;
-  const Table* table = State().translations.Find(code);
+  const Table* table = TheLocalization().translations.Find(code);
   if (!table) return key;
   auto it = table->find(Lower(key));
   if (it == table->end()) return restrict ? std::string() : key;
@@ -104,15 +104,15 @@ std::string Localization::Translate(const std::string& key, const std::vector<st
   return text;
 }
 
-const std::string& Localization::CurrentLanguage() { return State().language; }
+const std::string& Localization::CurrentLanguage() { return TheLocalization().language; }
 
 void Localization::SetCurrentLanguage(const std::string& code) {
-  State().language = code;
+  TheLocalization().language = code;
   Data().currentLanguage = code;
   Rx::Publish(MSG_SWITCH_LANGUAGE, code);
 }
 
-std::vector<std::string> Localization::Languages() { return State().translations.Keys(); }
+std::vector<std::string> Localization::Languages() { return TheLocalization().translations.Keys(); }
 
 std::vector<std::string> Localization::OfferedLanguages() {
   auto config = Config();
@@ -124,14 +124,14 @@ void Localization::TryToSetSystemLanguage() {
   if (config) {
     if (const std::string* code = config->languages.Find(DeviceLanguage())) {
       Data().currentLanguage = *code;
-      State().language = *code;
+      TheLocalization().language = *code;
       return;
     }
     const std::string* english = config->languages.Find(SystemLanguage::English);
     if (!english) Log::Error("LocalizationConfig has no English entry; using " + std::string(kFallbackLanguage));
     Data().currentLanguage = english ? *english : std::string(kFallbackLanguage);
   }
-  State().language = Data().currentLanguage;
+  TheLocalization().language = Data().currentLanguage;
 }
 
 void Localization::RefreshLanguages() {
@@ -141,7 +141,7 @@ void Localization::RefreshLanguages() {
   else
     SetCurrentLanguage(saved);
 
-  auto& state = State();
+  auto& state = TheLocalization();
   auto assets = state.source ? state.source(kFolder) : ReadAssetFolder(kFolder);
   for (const auto& asset : assets) {
     state.translations.Remove(asset.name);
@@ -150,17 +150,17 @@ void Localization::RefreshLanguages() {
 }
 
 SystemLanguage Localization::DeviceLanguage() {
-  if (State().deviceOverride) return *State().deviceOverride;
+  if (TheLocalization().deviceOverride) return *TheLocalization().deviceOverride;
   return SystemLanguageFromLocale(engine::Application::systemLanguage());
 }
 
 void Localization::OverrideDeviceLanguage(std::optional<SystemLanguage> language) {
-  State().deviceOverride = language;
+  TheLocalization().deviceOverride = language;
 }
 
-void Localization::SetTextAssetSource(TextAssetSource source) { State().source = std::move(source); }
+void Localization::SetTextAssetSource(TextAssetSource source) { TheLocalization().source = std::move(source); }
 
-void Localization::ResetStateForTests() { State() = LocalizationState{}; }
+void Localization::ResetStateForTests() { TheLocalization() = LocalizationState{}; }
 
 DRUMFIELD_RECORD_DEFINE(LocalizationSettings)
 DRUMFIELD_RECORD_DEFINE(LocalizationConfig)

@@ -17,7 +17,7 @@ namespace {
 
 using R = ResourceId;
 
-constexpr double kNow = 1'700'000'123.25;
+constexpr double kStartupNow = 1'700'000'123.25;
 
 // The balances module started by the framework the way a headless run does.
 class PlayerResourcesStartupTest : public testing_support::EngineTest {
@@ -29,7 +29,7 @@ class PlayerResourcesStartupTest : public testing_support::EngineTest {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     engine::Application::SetPersistentDataPath(dataDir);
-    engine::Clock::Set(kNow);
+    engine::Clock::Set(kStartupNow);
     Rx::ResetForTests();
     LocalProfile{}.Reset();
     Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
@@ -60,20 +60,20 @@ TEST_F(PlayerResourcesStartupTest, NewProfileHoldsFullEnergyAndKeysAfterAFewSeco
   RunFor(3);
   EXPECT_EQ(Data()[R::Energy], 30);
   EXPECT_EQ(Data()[R::Key], 2);
-  EXPECT_EQ(Data().lastTimeRefilled[R::Energy], std::floor(kNow / 1800) * 1800);
-  EXPECT_EQ(Data().lastTimeRefilled[R::Key], std::floor(kNow / 10800) * 10800);
+  EXPECT_EQ(Data().lastTimeRefilled[R::Energy], std::floor(kStartupNow / 1800) * 1800);
+  EXPECT_EQ(Data().lastTimeRefilled[R::Key], std::floor(kStartupNow / 10800) * 10800);
 }
 
 TEST_F(PlayerResourcesStartupTest, ChecksAgainEveryMinute) {
   Start();
   RunFor(1);
   Data()[R::Energy] = 25;
-  Data().lastTimeRefilled[R::Energy] = kNow - 3700;
+  Data().lastTimeRefilled[R::Energy] = kStartupNow - 3700;
   RunFor(58);
   EXPECT_EQ(Data()[R::Energy], 25) << "no check before the minute is up";
   RunFor(2);
   EXPECT_EQ(Data()[R::Energy], 30);
-  EXPECT_EQ(Data().lastTimeRefilled[R::Energy], kNow - 3700 + 3600);
+  EXPECT_EQ(Data().lastTimeRefilled[R::Energy], kStartupNow - 3700 + 3600);
 }
 
 TEST_F(PlayerResourcesStartupTest, RefillWithoutPeriodIsLoggedOnceAndIgnored) {

@@ -10,17 +10,17 @@
 namespace drumfield {
 namespace {
 
-enum class Coin { Gold, Gem, Energy };
-DRUMFIELD_ENUM(Coin, Gold, Gem, Energy)
+enum class Purse { Gold, Gem, Energy };
+DRUMFIELD_ENUM(Purse, Gold, Gem, Energy)
 
 struct Bag {
   std::vector<int> items;
 };
 
 TEST(HashTable, ReadingMissingKeyAddsDefault) {
-  HashTable<Coin, double> table;
-  EXPECT_EQ(table[Coin::Gold], 0.0);
-  EXPECT_TRUE(table.ContainsKey(Coin::Gold));
+  HashTable<Purse, double> table;
+  EXPECT_EQ(table[Purse::Gold], 0.0);
+  EXPECT_TRUE(table.ContainsKey(Purse::Gold));
   EXPECT_EQ(table.Count(), 1u);
   EXPECT_EQ(table.CountWithout(0), 0u);
   EXPECT_TRUE(table.KeysWithout(0).empty());
@@ -59,28 +59,28 @@ TEST(HashTable, KeysAreASnapshot) {
 }
 
 TEST(HashTable, EqualityIgnoresOrder) {
-  HashTable<Coin, double> a;
-  a[Coin::Gold] = 100;
-  a[Coin::Gem] = 5;
-  HashTable<Coin, double> b;
-  b[Coin::Gem] = 5;
-  b[Coin::Gold] = 100;
+  HashTable<Purse, double> a;
+  a[Purse::Gold] = 100;
+  a[Purse::Gem] = 5;
+  HashTable<Purse, double> b;
+  b[Purse::Gem] = 5;
+  b[Purse::Gold] = 100;
   EXPECT_EQ(a, b);
   EXPECT_TRUE(a.Equals(b));
   EXPECT_EQ(a, a);
-  EXPECT_EQ((HashTable<Coin, double>()), (HashTable<Coin, double>()));
+  EXPECT_EQ((HashTable<Purse, double>()), (HashTable<Purse, double>()));
   EXPECT_EQ(a.ToString(), "Gold=>100, Gem=>5, ");
   EXPECT_EQ(b.ToString(), "Gem=>5, Gold=>100, ");
 
-  b[Coin::Gem] = 6;
+  b[Purse::Gem] = 6;
   EXPECT_NE(a, b);
-  b[Coin::Gem] = 5;
-  b[Coin::Energy] = 0;  // an extra key with a default value still counts
+  b[Purse::Gem] = 5;
+  b[Purse::Energy] = 0;  // an extra key with a default value still counts
   EXPECT_NE(a, b);
   EXPECT_FALSE(a.Equals(b));
 
-  EXPECT_TRUE((TablesEqual<Coin, double>(nullptr, nullptr)));
-  EXPECT_FALSE((TablesEqual<Coin, double>(&a, nullptr)));
+  EXPECT_TRUE((TablesEqual<Purse, double>(nullptr, nullptr)));
+  EXPECT_FALSE((TablesEqual<Purse, double>(&a, nullptr)));
 }
 
 TEST(HashTable, HashIsZeroSoEqualTablesMeetInASet) {
@@ -102,9 +102,9 @@ TEST(HashTable, ToStringTexts) {
 }
 
 TEST(HashTable, CountWithoutAndKeysWithout) {
-  HashTable<Coin, double> table{{Coin::Gold, 0}, {Coin::Gem, 3}, {Coin::Energy, 1}};
+  HashTable<Purse, double> table{{Purse::Gold, 0}, {Purse::Gem, 3}, {Purse::Energy, 1}};
   EXPECT_EQ(table.CountWithout(0), 2u);
-  EXPECT_EQ(table.KeysWithout(0), (std::vector<Coin>{Coin::Gem, Coin::Energy}));
+  EXPECT_EQ(table.KeysWithout(0), (std::vector<Purse>{Purse::Gem, Purse::Energy}));
 }
 
 TEST(HashTable, CopyIsIndependentAndAssignable) {
@@ -130,11 +130,11 @@ TEST(DictionaryExtensions, BothLeaveTheKeyPresent) {
   EXPECT_EQ(absent, nullptr);
   EXPECT_TRUE(map.contains("other"));
 
-  HashTable<Coin, int> table;
-  DictionaryExtensions::GetOrDefault(table, Coin::Gem) += 2;
-  EXPECT_EQ(table[Coin::Gem], 2);
-  DictionaryExtensions::GetOrCreate(table, Coin::Gold);
-  EXPECT_EQ(table.Keys(), (std::vector<Coin>{Coin::Gem, Coin::Gold}));
+  HashTable<Purse, int> table;
+  DictionaryExtensions::GetOrDefault(table, Purse::Gem) += 2;
+  EXPECT_EQ(table[Purse::Gem], 2);
+  DictionaryExtensions::GetOrCreate(table, Purse::Gold);
+  EXPECT_EQ(table.Keys(), (std::vector<Purse>{Purse::Gem, Purse::Gold}));
 }
 
 }  // namespace
