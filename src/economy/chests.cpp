@@ -185,8 +185,9 @@ void Chests::Open(ResourceId entity) {
   UnshownRewards::Hold(chest.resources);
   // Saved before anything is shown: a crash, a call or a swipe now loses nothing.
   if (LocalProfile::LoadedOnce()) LocalProfile::SaveProfile();
-  Log::Message("Chest " + ResourceIdName(entity) + " opened with " + std::to_string(chest.resources.size()) +
-               " items");
+  std::string items;
+  for (const auto& item : chest.resources) items += (items.empty() ? "" : ", ") + item.ToString();
+  Log::Message("Chest " + ResourceIdName(entity) + " opened and credited: " + items);
   Rx::Publish(MSG_OPEN_CHEST, chest);
 }
 

@@ -12,7 +12,7 @@
 namespace drumfield {
 namespace {
 
-constexpr engine::Rgba kBackdrop{0.10f, 0.06f, 0.18f, 0.92f};
+constexpr engine::Rgba kBackdrop{0.10f, 0.06f, 0.18f, 0.96f};
 constexpr engine::Rgba kHalo{1, 0.9f, 0.5f, 0.35f};
 constexpr float kTitleTop = 230;
 constexpr engine::Vec2 kTitleSize{760, 140};
