@@ -1,6 +1,5 @@
 #include "src/app/default_config.h"
 
-#include "src/economy/chests.h"
 #include "src/economy/glory_path.h"
 #include "src/economy/shop.h"
 #include "src/framework/documents/config_data.h"
@@ -15,7 +14,6 @@ void AddDefaultConfigRecords(ConfigData& document) {
   document.GetConfigFor<AppsflyerConfig>();
   document.GetConfigFor<AdmobConfig>();
   document.GetConfigFor<ShopConfig>();
-  document.GetConfigFor<ChestsConfig>();
   document.GetConfigFor<GloryPathConfig>();
 }
 
