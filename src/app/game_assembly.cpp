@@ -2,12 +2,38 @@
 
 #include "src/app/default_config.h"
 #include "src/app/module_registry.h"
+#include "src/battle/units_config.h"
+#include "src/cards/units.h"
 #include "src/framework/documents/config_data.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/scene_loader.h"
 #include "src/tutorial/anchor.h"
+#include "src/ui/rewards/reward_view_hooks.h"
 
 namespace drumfield {
+
+namespace {
+
+// The reward views sit below the card collection; they learn about cards here.
+void InstallRewardViewHooks() {
+  RewardViewHooks hooks;
+  hooks.isCard = [](ResourceId id) { return UnitsConfigInUse().units.ContainsKey(id); };
+  hooks.cardLevel = [](ResourceId id) { return Units::Data().GetLevel(id); };
+  hooks.copiesForNextLevel = [](ResourceId id) {
+    const auto price = Units::GetUpgradePrice(id, Units::Data().GetLevel(id));
+    const double* copies = price.Find(id);
+    return copies ? *copies : 0.0;
+  };
+  hooks.rarityColor = [](ResourceId id) -> std::optional<engine::Rgba> {
+    UnitsConfig& units = UnitsConfigInUse();
+    if (!units.units.ContainsKey(id)) return std::nullopt;
+    const engine::Rgba* color = units.rarityColor.Find(units.Get(id)->rarity);
+    return color ? std::optional<engine::Rgba>(*color) : std::nullopt;
+  };
+  RewardViewHooks::Install(std::move(hooks));
+}
+
+}  // namespace
 
 void AssembleGame() {
   static bool assembled = false;
@@ -16,6 +42,7 @@ void AssembleGame() {
   Game::SetDefaultRegistry(GameModules);
   ConfigData::SetDefaultRecords(AddDefaultConfigRecords);
   SceneLoader::AddSceneLeavingListener([] { Anchor::ResetAnchors(); });
+  InstallRewardViewHooks();
 }
 
 }  // namespace drumfield

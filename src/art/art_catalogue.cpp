@@ -114,7 +114,7 @@ std::vector<std::string> ArtCatalogue::PicturePaths() {
                                     "team1marker", "team0marker", "shadow", "cell_ok", "cell_bad", "border"}));
     Append(out, Prefixed("World/", {"hex_grass", "hex_forest", "hex_snow", "hex_sand", "hex_lava", "hex_stone",
                                     "hex_swamp", "hex_grey", "water", "cell_marker"}));
-    Append(out, Prefixed("Fx/", {"spawn2", "meteor", "meteorFall", "icepeaks", "rage", "destroy", "hit", "spark",
+    Append(out, Prefixed("Fx/", {"spawn2", "meteor", "meteorFall", "icepeaks", "rage", "destroy", "hit", "spark", "chest_flash", "chest_rays",
                                  "smoke"}));
     out.push_back("Buffs/shield");
     Append(out, Prefixed("Projectiles/", {"Arrow", "Fireball", "Blueball"}));

@@ -9,6 +9,7 @@
 #include "engine/ui/engine_gallery.h"
 #include "src/app/game_assembly.h"
 #include "src/campaign/dev_battle.h"
+#include "src/campaign/dev_chest.h"
 #include "src/framework/text/inline_icons.h"
 #include "src/scenes/game_scenes.h"
 
@@ -26,15 +27,18 @@ int main(int argc, char** argv) {
   // The game's own option is taken out before the engine reads the rest.
   std::vector<std::string> args(argv + 1, argv + argc);
   std::optional<std::string> battle;
+  std::optional<std::string> chest;
   engine::RunOptions options;
   std::string error;
-  if (!drumfield::DevBattle::Extract(args, battle, error) || !engine::ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "drumfield: %s\n%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
-                 drumfield::DevBattle::kUsage);
+  if (!drumfield::DevBattle::Extract(args, battle, error) || !drumfield::DevChest::Extract(args, chest, error) ||
+      !engine::ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "drumfield: %s\n%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
+                 drumfield::DevBattle::kUsage, drumfield::DevChest::kUsage);
     return engine::kExitBadCommandLine;
   }
   if (options.help) {
-    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage).c_str(), stdout);
+    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage + drumfield::DevChest::kUsage).c_str(),
+               stdout);
     return engine::kExitOk;
   }
   if (battle) {
@@ -46,6 +50,14 @@ int main(int argc, char** argv) {
       return engine::kExitBadCommandLine;
     }
     drumfield::DevBattle::SetPending(request);
+  }
+  if (chest) {
+    auto kind = drumfield::DevChest::Parse(*chest, error);
+    if (!kind) {
+      std::fprintf(stderr, "drumfield: %s\n", error.c_str());
+      return engine::kExitBadCommandLine;
+    }
+    drumfield::DevChest::Install(*kind);
   }
   return engine::Run(options, hooks);
 }

@@ -654,6 +654,19 @@ def effect_picture(name):
               d.poly(star_points(64, 70, 50, 22, n=9), d.shade("#ff8a2a", 0.5), sw=3),
               d.poly(star_points(64, 70, 28, 12, n=7), "#fff06a", sw=2),
               d.ellipse(64, 108, 46, 10, "#5a3a2a", stroke=False, opacity=0.6)]
+    elif name == "chest_flash":  # the burst when a chest's lid flies open
+        b += [d.circle(64, 64, 63, d.radial("#ffffff", "#ffd23a", 1, 0), stroke=False),
+              d.circle(64, 64, 34, d.radial("#ffffff", "#fff6b0", 1, 0.6), stroke=False)]
+        for i in range(8):
+            a = math.radians(i * 45 + 22.5)
+            b.append(d.poly(star_points(64 + 44 * math.cos(a), 64 + 44 * math.sin(a), 6, 2), "#ffffff",
+                            stroke=False, opacity=0.9))
+    elif name == "chest_rays":  # light that turns behind an open chest
+        for i in range(12):
+            a0, a1 = math.radians(i * 30 - 6), math.radians(i * 30 + 6)
+            b.append(d.poly([(64, 64), (64 + 64 * math.cos(a0), 64 + 64 * math.sin(a0)),
+                             (64 + 64 * math.cos(a1), 64 + 64 * math.sin(a1))],
+                            d.radial("#fff6b0", "#ffd23a", 1, 0), stroke=False, opacity=0.75))
     elif name == "icepeaks":
         for x, hgt, w in ((30, 50, 14), (98, 56, 14), (46, 74, 16), (82, 80, 16), (64, 100, 20)):
             b.append(d.poly([(x - w, 118), (x, 118 - hgt), (x + w, 118)], d.shade("#dff6ff", 0.1, 0.1)))
@@ -857,7 +870,7 @@ UI_NAMES = ["panel", "popup", "button_normal", "button_pressed", "button_disable
             "menu_shop", "menu_cards", "menu_battle", "menu_spells", "menu_rewards", "badge", "hand", "focus_hole",
             "focus_nohole", "shadow", "lock", "plus", "close", "check", "glow", "cooldown_veil", "settings", "pause",
             "play", "retreat", "toast", "curtain", "frame_locked", "frame_unlocked", "frame_taken", "leader_frame"]
-EFFECTS = ["spawn2", "meteor", "meteorFall", "icepeaks", "rage", "destroy", "hit", "spark", "smoke"]
+EFFECTS = ["spawn2", "meteor", "meteorFall", "icepeaks", "rage", "destroy", "hit", "spark", "smoke", "chest_flash", "chest_rays"]
 FIELD_MARKERS = ["team1marker", "team0marker", "shadow", "cell_ok", "cell_bad", "border"]
 
 
