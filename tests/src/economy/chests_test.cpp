@@ -188,7 +188,7 @@ TEST(ChestRollTest, ReplaysFromItsSeed) {
 
 // ---- The module with the player's state ----
 
-class ChestsTest : public testing::Test {
+class ChestsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Rx::ResetForTests();

@@ -129,7 +129,7 @@ TEST(PlayerResourcesConfigTest, DefaultsAndJsonShape) {
 
 // ---- The module's operations ----
 
-class PlayerResourcesTest : public testing::Test {
+class PlayerResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Rx::ResetForTests();
