@@ -6,10 +6,12 @@
 #include "engine/app/application.h"
 #include "engine/app/default_platform.h"
 #include "engine/app/runner.h"
+#include "engine/sdk/ad_network.h"
 #include "engine/ui/engine_gallery.h"
 #include "src/campaign/dev_battle.h"
 #include "src/framework/inline_icons.h"
 #include "src/scenes/game_scenes.h"
+#include "src/services/ad_script_commands.h"
 
 int main(int argc, char** argv) {
   engine::RunHooks hooks;
@@ -26,13 +28,15 @@ int main(int argc, char** argv) {
   std::optional<std::string> battle;
   engine::RunOptions options;
   std::string error;
-  if (!drumfield::DevBattle::Extract(args, battle, error) || !engine::ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "drumfield: %s\n%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
-                 drumfield::DevBattle::kUsage);
+  if (!drumfield::DevBattle::Extract(args, battle, error) || !engine::AdNetwork::ExtractCommandLine(args, error) ||
+      !engine::ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "drumfield: %s\n%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
+                 drumfield::DevBattle::kUsage, engine::AdNetwork::kCommandLineUsage);
     return engine::kExitBadCommandLine;
   }
   if (options.help) {
-    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage).c_str(), stdout);
+    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage + engine::AdNetwork::kCommandLineUsage).c_str(),
+               stdout);
     return engine::kExitOk;
   }
   if (battle) {
@@ -45,5 +49,7 @@ int main(int argc, char** argv) {
     }
     drumfield::DevBattle::SetPending(request);
   }
+  // Before the script is read, so its "ad" lines are known verbs.
+  drumfield::RegisterAdScriptCommands();
   return engine::Run(options, hooks);
 }

@@ -1,17 +1,64 @@
 #include "src/services/admob.h"
 
-#include "engine/sdk/ad_network.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "src/framework/common_utils.h"
 #include "src/framework/local_config.h"
+#include "src/framework/log.h"
+#include "src/services/admob_agent.h"
+#include "src/services/monetization.h"
 
 namespace drumfield {
+
+AdmobConfig::AdmobConfig() {
+  adIds.Set(AdType::Interstitial, kReleaseInterstitialId);
+  adIds.Set(AdType::Rewarded, kReleaseRewardedId);
+  debugIds.Set(AdType::Interstitial, kTestInterstitialId);
+  debugIds.Set(AdType::Rewarded, kTestRewardedId);
+}
 
 ModuleTypes Admob::GetDependencies() { return ModuleTypesOf<LocalConfig>(); }
 
 engine::Promise<> Admob::Initialize() {
-  // Activated only once the advertising SDK reports that it is ready.
-  engine::Promise<> ready;
-  engine::AdNetwork::Initialize([ready]() mutable { ready.Resolve(); });
-  return ready;
+  engine::Node* node = CreateSceneNode();
+  AdmobAgent* agent = node->AddBehaviour<AdmobAgent>();
+  admobAgent = agent;
+  engine::PlatformLog::Info("============ Activating ads");
+  return agent->Initialize().Then([this] { Monetization::RegisterProvider(this); });
+}
+
+bool Admob::HaveRewarded() {
+  AdmobAgent* agent = Agent();
+  if (!agent) {
+    Log::Error("NO MONETIZATION");
+    return false;
+  }
+  return agent->IsRewardedAdLoaded();
+}
+
+engine::Promise<> Admob::ShowRewarded() {
+  Log::Message("------------------------- STARTED SHOW REWARDED ");
+  AdmobAgent* agent = Agent();
+  if (!agent) return engine::Promise<>::Rejected(engine::MakeError("NO MONETIZATION"));
+  return agent->ShowRewardedAds();
+}
+
+engine::Promise<> Admob::ShowInterstitial() {
+  const double now = Utils::GetCurrentTimestampFull();
+  if (lastTime == 0) lastTime = now;
+  const auto config = Config();
+  const double interval =
+      config ? config->interstitialTimeInterval : AdProviderConfig::kDefaultInterstitialTimeInterval;
+  if (now - lastTime > interval) {
+    if (AdmobAgent* agent = Agent()) agent->ShowOrdinaryAds();
+    lastTime = now;
+  }
+  return engine::Promise<>::Resolved();
+}
+
+void Admob::ResetForTests() {
+  admobAgent.Reset();
+  lastTime = 0;
 }
 
 }  // namespace drumfield

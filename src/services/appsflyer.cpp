@@ -1,5 +1,7 @@
 #include "src/services/appsflyer.h"
 
+#include "engine/sdk/attribution_sdk.h"
+#include "src/framework/game.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
 #include "src/services/analytics.h"
@@ -9,7 +11,20 @@ namespace drumfield {
 ModuleTypes Appsflyer::GetDependencies() { return ModuleTypesOf<Analytics, LocalConfig, LocalProfile>(); }
 
 engine::Promise<> Appsflyer::Initialize() {
+  const auto config = Config();
+  const AppsflyerConfig defaults;
+  const AppsflyerConfig& settings = config ? *config : defaults;
+  engine::AttributionSdk::Initialize(settings.devId, settings.appId);
+  engine::AttributionSdk::Start();
+  if (const std::string& id = engine::AttributionSdk::DeviceId(); !id.empty()) Game::meta += kMetaSeparator + id;
+  Analytics::RegisterProvider(this);
   return engine::Promise<>::Resolved();
+}
+
+void Appsflyer::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+  engine::AnalyticsEventFile::Parameters values;
+  for (const auto& [key, value] : parameters) values.emplace_back(key, value);
+  engine::AttributionSdk::SendEvent(eventName, values);
 }
 
 }  // namespace drumfield

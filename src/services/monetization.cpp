@@ -1,34 +1,70 @@
 #include "src/services/monetization.h"
 
-#include "engine/sdk/ad_network.h"
+#include <algorithm>
+#include <optional>
+
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
+#include "src/framework/log.h"
+#include "src/services/analytics_events.h"
 
 namespace drumfield {
+
+namespace {
+// The answer is logged only when it changes: screens ask every frame.
+std::optional<bool>& LastAnswer() {
+  static std::optional<bool> answer;
+  return answer;
+}
+}  // namespace
 
 ModuleTypes Monetization::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
 
-engine::Promise<> Monetization::Initialize() {
-  return engine::Promise<>::Resolved();
+engine::Promise<> Monetization::Initialize() { return engine::Promise<>::Resolved(); }
+
+void Monetization::Reset() {
+  providers.clear();
+  LastAnswer().reset();
+  GameModuleConfigured::Reset();
 }
 
-}  // namespace drumfield
+void Monetization::RegisterProvider(AdProvider* provider) {
+  if (!provider || std::find(providers.begin(), providers.end(), provider) != providers.end()) return;
+  providers.push_back(provider);
+}
 
-namespace drumfield {
-
-bool Monetization::HaveRewarded() { return engine::AdNetwork::IsRewardedLoaded(); }
+bool Monetization::HaveRewarded() {
+  bool ready = false;
+  for (AdProvider* provider : providers) {
+    if (provider->HaveRewarded()) {
+      ready = true;
+      break;
+    }
+  }
+  if (LastAnswer() != ready) {
+    LastAnswer() = ready;
+    Log::Message(std::string("Monetization.HaveRewarded: ") + (ready ? "true" : "false"));
+  }
+  return ready;
+}
 
 engine::Promise<> Monetization::ShowRewarded(const std::string& placement) {
-  if (!HaveRewarded()) return engine::Promise<>::Rejected(engine::MakeError("no rewarded advertisement for " + placement));
-  engine::Promise<> shown;
-  engine::AdNetwork::ShowRewarded([shown, placement](bool earned) mutable {
-    if (earned) {
-      shown.Resolve();
-    } else {
-      shown.Reject(engine::MakeError("the rewarded advertisement for " + placement + " was not watched"));
-    }
-  });
-  return shown;
+  for (AdProvider* provider : providers) {
+    if (!provider->HaveRewarded()) continue;
+    return provider->ShowRewarded().Then([placement] { AnalyticsEvents::RewardedVideo(placement); });
+  }
+  return engine::Promise<>::Rejected(engine::MakeError("No rewarded advertisement is ready for " + placement));
+}
+
+bool Monetization::HaveInterstitial() {
+  return std::any_of(providers.begin(), providers.end(), [](AdProvider* p) { return p->HaveInterstitial(); });
+}
+
+engine::Promise<> Monetization::ShowInterstital() {
+  for (AdProvider* provider : providers) {
+    if (provider->HaveInterstitial()) return provider->ShowInterstitial();
+  }
+  return engine::Promise<>::Resolved();
 }
 
 }  // namespace drumfield

@@ -17,7 +17,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"
-#include "engine/sdk/ad_network.h"
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
 #include "src/battle/finish_popup_model.h"
@@ -35,9 +34,11 @@
 #include "src/framework/rx.h"
 #include "src/scenes/battle_popups.h"
 #include "src/scenes/gameplay_scene.h"
+#include "src/services/monetization.h"
 #include "src/tutorial/focus_shadow.h"
 #include "src/ui/popup_manager.h"
 #include "support/engine_fixture.h"
+#include "support/fake_ad_provider.h"
 
 namespace drumfield {
 namespace {
@@ -86,6 +87,9 @@ void RegisterTestTemplates() {
 // the modules a battle reads, and the clock driven by the test.
 class WorldTest : public testing_support::EngineTest {
  protected:
+  // The only advertisement provider of these battles.
+  testing_support::FakeAdProvider ads;
+
   void SetUp() override {
     EngineTest::SetUp();
     folder_ = std::filesystem::temp_directory_path() /
@@ -96,7 +100,6 @@ class WorldTest : public testing_support::EngineTest {
     engine::Application::SetDevelopmentBuild(true);
     engine::Clock::Set(1700000000);
     engine::Random::Seed(11);
-    engine::AdNetwork::ResetForTests();
     Rx::ResetForTests();
     LocalConfig::ResetStateForTests();
     LocalProfile::ResetStateForTests();
@@ -106,6 +109,8 @@ class WorldTest : public testing_support::EngineTest {
                          ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
                          ModuleFactory::Of<Statistics>()});
     Game::Init();
+    Monetization::ResetProvidersForTests();
+    Monetization::RegisterProvider(&ads);
     RegisterTestTemplates();
     pieceHeights.clear();
     nextPiece = 0;
@@ -114,7 +119,7 @@ class WorldTest : public testing_support::EngineTest {
   void TearDown() override {
     engine::SceneManager::Shutdown();
     Game::ResetForTests({});
-    engine::AdNetwork::ResetForTests();
+    Monetization::ResetProvidersForTests();
     PathFinder::ResetAll();
     LocalConfig::ResetStateForTests();
     LocalProfile::ResetStateForTests();
@@ -294,9 +299,7 @@ TEST_F(WorldTest, FallenLeaderOpensReviveWhenAnAdvertisementIsReadyAndDefeatOthe
   };
   for (Case c : {Case{true, World::kRevivePopup}, Case{false, World::kDefeatPopup}}) {
     SCOPED_TRACE(c.popup);
-    engine::AdNetwork::ResetForTests();
-    engine::AdNetwork::SetRewardedFillForTests(c.adReady);
-    engine::AdNetwork::Initialize(nullptr);
+    ads.rewardedReady = c.adReady;
     nextPiece = 0;
     SetEnemies({});
     World& world = StartBattle();
@@ -321,7 +324,7 @@ TEST_F(WorldTest, VictoryComesFirstEvenWhenTheLeaderHasJustFallen) {
 }
 
 TEST_F(WorldTest, ReviveRestoresTheLeaderAndManaAndTheBattleGoesOn) {
-  engine::AdNetwork::Initialize(nullptr);
+  ads.rewardedReady = true;
   World& world = StartBattle();
   FarEnemy(world);
   RunFor(1.2f, kFrame);
@@ -583,7 +586,7 @@ class BattleResultTest : public WorldTest {
   // The leader falls with an enemy attacker left and an advertisement ready:
   // the revive popup is up.
   RevivePopup* LoseLeaderWithReviveOffered() {
-    engine::AdNetwork::Initialize(nullptr);
+    ads.rewardedReady = true;
     World& world = StartBattle();
     FarEnemy(world);
     RunFor(1.2f, kFrame);
@@ -595,7 +598,7 @@ class BattleResultTest : public WorldTest {
 };
 
 TEST_F(BattleResultTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayHome) {
-  engine::AdNetwork::Initialize(nullptr);
+  ads.rewardedReady = true;
   StartBattle();
   RunFor(1.1f, kFrame);
   ASSERT_EQ(OpenPopup(), World::kVictoryPopup);
@@ -622,8 +625,8 @@ TEST_F(BattleResultTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayH
 }
 
 TEST_F(BattleResultTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {
-  engine::AdNetwork::Initialize(nullptr);
-  engine::AdNetwork::SetRewardedWatchedForTests(false);
+  ads.rewardedReady = true;
+  ads.watched = false;
   StartBattle();
   RunFor(1.1f, kFrame);
   VictoryPopup& popup = ResultPopup();
@@ -636,7 +639,7 @@ TEST_F(BattleResultTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {
 
 TEST_F(BattleResultTest, DefeatPaysATenthNeverOffersDoublingAndConquersNothing) {
   Campaign().currentReward = {{ResourceId::Gold, 150}, {ResourceId::Gem, 5}};
-  engine::AdNetwork::SetRewardedFillForTests(false);
+  ads.rewardedReady = false;
   World& world = StartBattle();
   FarEnemy(world);
   RunFor(1.2f, kFrame);
@@ -697,7 +700,7 @@ TEST_F(BattleResultTest, BackKeyPausesButNeverOverAResult) {
   ASSERT_EQ(OpenPopup(), "");
 
   KillLeader(world);
-  engine::AdNetwork::SetRewardedFillForTests(false);
+  ads.rewardedReady = false;
   RunFor(0.1f, kFrame);
   ASSERT_EQ(OpenPopup(), World::kDefeatPopup);
   PressKey(PauseKey::kKey);
