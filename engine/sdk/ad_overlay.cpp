@@ -24,16 +24,21 @@ Weak<AdOverlay>& CurrentOverlay() {
 }
 
 // Colours of the house card, from the game's interface palette.
-constexpr Rgba kBackdrop{0.05f, 0.04f, 0.08f, 0.92f};
+constexpr Rgba kBackdrop{0.05f, 0.04f, 0.08f, 1};
 constexpr Rgba kParchment{1.0f, 0.965f, 0.878f, 1};
 constexpr Rgba kInk{0.169f, 0.129f, 0.208f, 1};
 constexpr Rgba kGold{0.961f, 0.773f, 0.259f, 1};
 constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Rgba kDimmed{1, 1, 1, 0.45f};
 
-constexpr Vec2 kCardSize{940, 1500};
-constexpr float kPictureHeight = 760;
+constexpr Vec2 kCardSize{940, 1420};
+constexpr float kPictureTop = 56;
+constexpr float kPictureInset = 56;
+constexpr float kPictureHeight = 680;
 constexpr Vec2 kCloseSize{120, 120};
+// Above the card: the countdown and the close button, then the progress bar.
+constexpr float kTopRowGap = 110;
+constexpr float kBarGap = 34;
 
 Node* UiNode(const std::string& name, Node* parent) {
   Node* n = Node::Create(name, parent);
@@ -121,42 +126,37 @@ void AdOverlay::Build(const AdHouseCard& card) {
   Node* cardNode = UiNode("Ad Card", root);
   RectTransform::Of(cardNode)->Place({0.5f, 0.5f}, {0, -20}, kCardSize);
   AddImage(cardNode, Sliced("UI/popup", {256, 256}, {44, 44, 44, 72}), kParchment);
+  // Rows of the card, placed from its top edge.
+  const auto row = [cardNode](const std::string& name, float top, Vec2 size) {
+    Node* n = UiNode(name, cardNode);
+    RectTransform::Of(n)->Place({0.5f, 1}, {0, -top}, size);
+    return n;
+  };
 
-  Node* picture = UiNode("Ad Picture", cardNode);
-  auto* pictureRt = RectTransform::Of(picture);
-  pictureRt->SetAnchors({0, 1}, {1, 1});
-  pictureRt->pivot = {0.5f, 1};
-  pictureRt->anchoredPosition = {0, -40};
-  pictureRt->sizeDelta = {-80, kPictureHeight};
-  AddImage(picture, AssetStore::LoadSprite(card.picture, {860, 760}), kWhite);
-
+  Node* picture = row("Ad Picture", kPictureTop, {kCardSize.x - 2 * kPictureInset, kPictureHeight});
+  AddImage(picture, AssetStore::LoadSprite(card.picture, {828, 680}), kWhite);
   Node* logo = UiNode("Ad Logo", picture);
-  RectTransform::Of(logo)->Place({0.5f, 0.5f}, {0, 10}, {620, 420});
-  auto* logoImage = AddImage(logo, AssetStore::LoadSprite(card.logo, {620, 420}), kWhite);
-  logoImage->preserveAspect = true;
+  RectTransform::Of(logo)->Place({0.5f, 0.5f}, {0, 10}, {560, 400});
+  AddImage(logo, AssetStore::LoadSprite(card.logo, {560, 400}), kWhite)->preserveAspect = true;
 
-  Node* title = UiNode("Ad Title", cardNode);
-  RectTransform::Of(title)->Place({0.5f, 1}, {0, -kPictureHeight - 110}, {840, 110});
-  AddLabel(title, "Ad Title Text", "<b>" + card.title + "</b>", 84, kInk);
+  // The badge every advertisement carries, so it is never taken for the game.
+  Node* badge = UiNode("Ad Badge", picture);
+  RectTransform::Of(badge)->Place({0, 1}, {20, -20}, {150, 70});
+  RectTransform::Of(badge)->pivot = {0, 1};
+  AddImage(badge, Sliced("UI/button_yellow", {256, 96}, {36, 36, 36, 30}), kWhite);
+  AddLabel(badge, "Ad Badge Label", "<b>" + card.adBadge + "</b>", 36, kInk);
 
-  Node* body = UiNode("Ad Text", cardNode);
-  RectTransform::Of(body)->Place({0.5f, 1}, {0, -kPictureHeight - 250}, {800, 150});
-  AddLabel(body, "Ad Text Label", card.text, 46, kInk);
+  AddLabel(row("Ad Title", 760, {840, 110}), "Ad Title Text", "<b>" + card.title + "</b>", 84, kInk);
+  AddLabel(row("Ad Text", 880, {780, 170}), "Ad Text Label", card.text, 46, kInk);
 
-  Node* cta = UiNode("Ad Call To Action", cardNode);
-  RectTransform::Of(cta)->Place({0.5f, 0}, {0, 250}, {620, 150});
+  Node* cta = row("Ad Call To Action", 1080, {620, 150});
   AddImage(cta, Sliced("UI/button_normal", {256, 96}, {36, 36, 36, 30}), kWhite);
   AddLabel(cta, "Ad Call To Action Label", "<b>" + card.callToAction + "</b>", 60, kWhite);
 
-  // The badge every advertisement carries, so it is never taken for the game.
-  Node* badge = UiNode("Ad Badge", cardNode);
-  RectTransform::Of(badge)->Place({0, 1}, {110, -80}, {130, 64});
-  AddImage(badge, Sliced("UI/badge", {128, 64}, {24, 24, 24, 24}), kGold);
-  AddLabel(badge, "Ad Badge Label", "<b>" + card.adBadge + "</b>", 38, kInk);
-
   if (rewarded_) {
-    Node* bar = UiNode("Ad Progress", cardNode);
-    RectTransform::Of(bar)->Place({0.5f, 0}, {0, 110}, {760, 44});
+    // Above the card, under the countdown, as the players know it from other games.
+    Node* bar = UiNode("Ad Progress", root);
+    RectTransform::Of(bar)->Place({0.5f, 0.5f}, {0, kCardSize.y / 2 + kBarGap}, {kCardSize.x, 36});
     AddImage(bar, Sliced("UI/bar_bg", {256, 40}, {19, 18, 19, 18}), kWhite);
     Node* fill = UiNode("Ad Progress Fill", bar);
     RectTransform::Of(fill)->Stretch(6, 6, 6, 6);
@@ -164,15 +164,16 @@ void AdOverlay::Build(const AdHouseCard& card) {
     fillImage->type = Image::Type::Filled;
     fillImage->fillMethod = Image::FillMethod::Horizontal;
     fillImage->fillAmount = 0;
+    RectTransform::Of(fill)->Stretch(4, 4, 4, 4);
     progress_ = fillImage;
 
     Node* count = UiNode("Ad Countdown", root);
-    RectTransform::Of(count)->Place({0.5f, 0.5f}, {-60, kCardSize.y / 2 + 50}, {760, 80});
+    RectTransform::Of(count)->Place({0.5f, 0.5f}, {-60, kCardSize.y / 2 + kTopRowGap}, {kCardSize.x - 120, 80});
     countdown_ = AddLabel(count, "Ad Countdown Text", "", 48, kWhite, TextAnchor::MiddleLeft);
   }
 
   Node* close = UiNode(kCloseButtonName, root);
-  RectTransform::Of(close)->Place({0.5f, 0.5f}, {kCardSize.x / 2 - 60, kCardSize.y / 2 + 50}, kCloseSize);
+  RectTransform::Of(close)->Place({0.5f, 0.5f}, {kCardSize.x / 2 - 60, kCardSize.y / 2 + kTopRowGap}, kCloseSize);
   closeIcon_ = AddImage(close, AssetStore::LoadSprite("UI/close", {120, 120}), kWhite, true);
   auto* button = close->AddBehaviour<Button>();
   Weak<AdOverlay> self = this;

@@ -44,7 +44,6 @@ engine::Promise<> AdmobAgent::Initialize() {
   engine::Promise<> ready;
   engine::AdNetwork::SetPauseAppWhileShowing(true);
   engine::AdNetwork::SetChildDirectedTreatment(engine::ChildDirectedTreatment::Unspecified);
-  engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
   engine::Weak<AdmobAgent> self = this;
   engine::AdNetwork::Initialize([self, ready](const std::string& status) mutable {
     Log::Message("=========== ADS STATUS: " + status);
@@ -146,6 +145,8 @@ engine::Promise<> AdmobAgent::ShowRewardedAds() {
     return rewardedPromise;
   }
   SceneLoader::SetCurtainActivity(true);
+  // Texts are taken at showing time: the language may have changed since start-up.
+  engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
   rewardedAd->Show();
   WatchForSilence(rewardedPromise, "rewarded advertisement");
   return rewardedPromise;
@@ -155,6 +156,7 @@ engine::Promise<> AdmobAgent::ShowOrdinaryAds() {
   ordinaryPromise = engine::Promise<>();
   if (Game::IsDebug()) ordinaryPromise.Resolve();
   if (interstitial && interstitial->IsLoaded()) {
+    engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
     interstitial->Show();
     WatchForSilence(ordinaryPromise, "interstitial");
   } else {

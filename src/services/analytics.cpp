@@ -1,18 +1,46 @@
 #include "src/services/analytics.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <random>
 
 #include "engine/core/error.h"
+#include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/sdk/analytics_event_file.h"
 #include "src/framework/common_utils.h"
-#include "src/framework/json_utils.h"
 #include "src/framework/local_config.h"
 #include "src/framework/local_profile.h"
 #include "src/framework/log.h"
 
 namespace drumfield {
+
+namespace {
+
+// Session ids come from a stream of their own, seeded from the run's seed:
+// a session renewed in the background must not change the next battle's
+// draws, and a replayed run still gets the same ids.
+std::string NewSessionId() {
+  static constexpr uint64_t kSessionStreamSalt = 0x5e55105e55105e55ull;
+  static std::mt19937_64 stream;
+  static std::optional<uint64_t> seededWith;
+  if (seededWith != engine::Random::CurrentSeed()) {
+    seededWith = engine::Random::CurrentSeed();
+    stream.seed(*seededWith ^ kSessionStreamSalt);
+  }
+  uint64_t high = stream();
+  uint64_t low = stream();
+  high = (high & ~uint64_t(0xF000)) | uint64_t(0x4000);                // version 4
+  low = (low & ~(uint64_t(0xC) << 60)) | (uint64_t(0x8) << 60);        // RFC 4122 variant
+  char text[37];
+  std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(high >> 32),
+                unsigned((high >> 16) & 0xFFFF), unsigned(high & 0xFFFF), unsigned(low >> 48),
+                static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+  return text;
+}
+
+}  // namespace
 
 ModuleTypes Analytics::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile>(); }
 
@@ -67,7 +95,7 @@ const std::string& Analytics::SessionId() {
 
 void Analytics::UpdateSessionID() {
   const double now = Utils::GetCurrentTimestampFull();
-  if (!_sessionID || now - lastTimeActive > kSessionTimeoutSeconds) _sessionID = Utils::GenerateUUID();
+  if (!_sessionID || now - lastTimeActive > kSessionTimeoutSeconds) _sessionID = NewSessionId();
   lastTimeActive = now;
 }
 
