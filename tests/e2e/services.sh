@@ -45,6 +45,18 @@ assert {e["provider"] for e in watched} == {"appmetrica", "appsflyer"}, watched
 assert all(e["parameters"] == {"placement": "BattleEndPopup"} for e in watched), watched
 PY
 
+# A config.json newer than the build can turn the event file off.
+mkdir -p "$out/data-quiet"
+cat > "$out/data-quiet/config.json" <<'JSON'
+{"version": "99.0.0", "modules": {"AnalyticsConfig": {"$type": "AnalyticsConfig, Drumfield", "localEventFile": false}}}
+JSON
+printf '2 ad rewarded BattleEndPopup\n' > "$out/quiet.script"
+"$bin" --headless --dev --seed 2 --ads instant --seconds 4 --script "$out/quiet.script" \
+  --data-dir "$out/data-quiet" --log "$out/quiet.log" 2>/dev/null || fail "quiet run exited $?"
+grep -q "ad rewarded BattleEndPopup: earned" "$out/quiet.log" || fail "instant did not pay at once"
+grep -q 'ANALYTICS <<< rv_finish <<< { "placement": "BattleEndPopup" }' "$out/quiet.log" || fail "the event was not logged"
+[ ! -e "$out/data-quiet/analytics.jsonl" ] || fail "the event file was written although turned off"
+
 # Closing early earns nothing.
 cat > "$out/close.script" <<'SCRIPT'
 2 ad rewarded Revive

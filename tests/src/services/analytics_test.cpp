@@ -83,6 +83,16 @@ TEST_F(AnalyticsTest, TheSessionLastsThroughShortPausesAndRenewsAfterFiveMinutes
   EXPECT_NE(Analytics::SessionId(), first);
 }
 
+TEST_F(AnalyticsTest, ANewSessionLeavesTheGamesRandomSequenceAlone) {
+  engine::Random::Seed(77);
+  const uint64_t expected = engine::Random::NextBits();
+  engine::Random::Seed(77);
+  Analytics::UpdateSessionID();
+  engine::Clock::Advance(Analytics::kSessionTimeoutSeconds + 1);
+  Analytics::UpdateSessionID();
+  EXPECT_EQ(engine::Random::NextBits(), expected);
+}
+
 TEST_F(AnalyticsTest, TheFixedStepKeepsTheSessionAliveWhileTheGameRuns) {
   Start<Analytics>();
   const std::string first = Analytics::SessionId();
