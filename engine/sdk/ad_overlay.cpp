@@ -36,6 +36,8 @@ constexpr float kPictureTop = 56;
 constexpr float kPictureInset = 56;
 constexpr float kPictureHeight = 680;
 constexpr Vec2 kCloseSize{120, 120};
+// Room for the word in every language ("Ad", "Реклама").
+constexpr float kBadgeWidth = 190;
 // Above the card: the countdown and the close button, then the progress bar.
 constexpr float kTopRowGap = 110;
 constexpr float kBarGap = 34;
@@ -141,10 +143,10 @@ void AdOverlay::Build(const AdHouseCard& card) {
 
   // The badge every advertisement carries, so it is never taken for the game.
   Node* badge = UiNode("Ad Badge", picture);
-  RectTransform::Of(badge)->Place({0, 1}, {20, -20}, {150, 70});
+  RectTransform::Of(badge)->Place({0, 1}, {20, -20}, {kBadgeWidth, 70});
   RectTransform::Of(badge)->pivot = {0, 1};
   AddImage(badge, Sliced("UI/button_yellow", {256, 96}, {36, 36, 36, 30}), kWhite);
-  AddLabel(badge, "Ad Badge Label", "<b>" + card.adBadge + "</b>", 36, kInk);
+  AddLabel(badge, "Ad Badge Label", "<b>" + card.adBadge + "</b>", 34, kInk)->wrap = false;
 
   AddLabel(row("Ad Title", 760, {840, 110}), "Ad Title Text", "<b>" + card.title + "</b>", 84, kInk);
   AddLabel(row("Ad Text", 880, {780, 170}), "Ad Text Label", card.text, 46, kInk);

@@ -1,8 +1,8 @@
 #include "src/services/admob.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "src/framework/common_utils.h"
 #include "src/framework/local_config.h"
 #include "src/framework/log.h"
 #include "src/services/admob_agent.h"
@@ -44,7 +44,9 @@ engine::Promise<> Admob::ShowRewarded() {
 }
 
 engine::Promise<> Admob::ShowInterstitial() {
-  const double now = Utils::GetCurrentTimestampFull();
+  // Game time: the interval is about how much of the player's session the
+  // interstitials take, not about the wall clock.
+  const float now = engine::Time::time();
   if (lastTime == 0) lastTime = now;
   const auto config = Config();
   const double interval =

@@ -46,13 +46,13 @@ class Admob : public GameModuleConfigured<AdmobData, AdmobConfig>, public AdProv
 
   // The agent on the module's scene node; null before start-up.
   static AdmobAgent* Agent() { return admobAgent.Get(); }
-  // Unix time of the last interstitial; 0 = none asked for yet.
-  static double LastInterstitialTime() { return lastTime; }
+  // Game time of the last interstitial; 0 = none asked for yet.
+  static float LastInterstitialTime() { return lastTime; }
   static void ResetForTests();
 
  private:
   static inline engine::Weak<AdmobAgent> admobAgent;
-  static inline double lastTime = 0;
+  static inline float lastTime = 0;
 };
 
 }  // namespace drumfield

@@ -172,15 +172,15 @@ TEST_F(AdmobTest, TheFirstInterstitialOnlyStartsTheClockAndTheIntervalLimitsTheR
   Wait(0.1f);
   EXPECT_EQ(AdOverlay::Current(), nullptr) << "the first request shows nothing";
   EXPECT_GT(Admob::LastInterstitialTime(), 0) << "the clock has started";
-  const double started = Admob::LastInterstitialTime();
+  const float started = Admob::LastInterstitialTime();
 
-  engine::Clock::Advance(AdProviderConfig::kDefaultInterstitialTimeInterval - 1);
+  RunFor(AdProviderConfig::kDefaultInterstitialTimeInterval - 1, 0.25f);
   Monetization::ShowInterstital();
   Wait(0.1f);
   EXPECT_EQ(AdOverlay::Current(), nullptr) << "too soon";
   EXPECT_EQ(Admob::LastInterstitialTime(), started);
 
-  engine::Clock::Advance(2);
+  RunFor(2, 0.25f);
   Monetization::ShowInterstital();
   Wait(0.1f);
   ASSERT_NE(AdOverlay::Current(), nullptr);
