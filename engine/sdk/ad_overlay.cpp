@@ -210,17 +210,22 @@ void AdOverlay::Update() {
 
 void AdOverlay::Close() {
   if (closed_) return;
+  Node::Destroy(node());
+  Finish();
+}
+
+void AdOverlay::Finish() {
+  if (closed_) return;
   closed_ = true;
   auto onClosed = std::move(onClosed_);
   onClosed_ = nullptr;
   onEarned_ = nullptr;
-  Node::Destroy(node());
   if (onClosed) onClosed();
 }
 
 void AdOverlay::OnDestroy() {
   // Torn down with its scene (shutdown): the advertisement still ends for its caller.
-  Close();
+  Finish();
 }
 
 }  // namespace engine

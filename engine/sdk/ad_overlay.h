@@ -41,6 +41,8 @@ class AdOverlay : public Behaviour {
  private:
   void Build(const AdHouseCard& card);
   void Redraw();
+  // Tells the caller the advertisement is over, once.
+  void Finish();
 
   bool rewarded_ = false;
   bool earned_ = false;
