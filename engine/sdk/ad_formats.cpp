@@ -66,30 +66,30 @@ void FullScreenAd::Show() {
   state_ = State::Showing;
   ++attempt_;
   if (AdNetwork::IsSilent()) return;
+  // What is on screen keeps its advertisement alive: the game may already
+  // have asked for the next one and let go of this, yet the viewer's reward
+  // and close must still be told.
+  std::shared_ptr<FullScreenAd> self = shared_from_this();
+  const auto soon = [self](std::function<void(FullScreenAd&)> fn) {
+    Scheduler::AfterRealSeconds(0, [self, fn = std::move(fn)] { fn(*self); });
+  };
   if (AdNetwork::Mode() == AdFillMode::Fail) {
-    Later(0, [](FullScreenAd& ad) {
+    soon([](FullScreenAd& ad) {
       ad.state_ = State::Done;
       ad.FailShow(AdNetwork::kShowFailedMessage);
     });
     return;
   }
-  Later(0, [](FullScreenAd& ad) {
+  soon([](FullScreenAd& ad) {
     if (ad.onOpening) ad.onOpening();
     if (ad.onImpression) ad.onImpression();
   });
   if (AdNetwork::Mode() == AdFillMode::Instant) {
-    Later(0, [](FullScreenAd& ad) { ad.Finish(ad.rewarded()); });
+    soon([](FullScreenAd& ad) { ad.Finish(ad.rewarded()); });
     return;
   }
-  std::weak_ptr<FullScreenAd> weak = weak_from_this();
   AdOverlay::Open(
-      rewarded(), AdNetwork::HouseCard(),
-      [weak] {
-        if (auto self = weak.lock()) self->EarnReward();
-      },
-      [weak] {
-        if (auto self = weak.lock()) self->Finish(false);
-      });
+      rewarded(), AdNetwork::HouseCard(), [self] { self->EarnReward(); }, [self] { self->Finish(false); });
 }
 
 void FullScreenAd::Finish(bool earned) {

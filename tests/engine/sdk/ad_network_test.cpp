@@ -118,5 +118,16 @@ TEST_F(RewardedAdTest, AnAdvertisementDroppedBeforeItsAnswerHearsNothing) {
   EXPECT_TRUE(heard.empty());
 }
 
+// The game may ask for the next advertisement while one is on screen; the
+// one showing still tells its reward and its close.
+TEST_F(RewardedAdTest, AnAdvertisementOnScreenOutlivesTheGamesLinkToIt) {
+  LoadAndShow();
+  ad.reset();
+  RunFor(AdNetwork::kCountdownSeconds + 0.1f);
+  ASSERT_NE(AdOverlay::Current(), nullptr);
+  AdOverlay::Current()->Close();
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opening", "earned", "closed"}));
+}
+
 }  // namespace
 }  // namespace engine
