@@ -102,6 +102,8 @@ void AdmobAgent::CreateAndLoadRewardedAd() {
   rewardedAd->Load();
 }
 
+void AdmobAgent::HandleAdDidRecordImpression() { Log::Message("--- HandleAdDidRecordImpression"); }
+
 void AdmobAgent::RequestInterstitial() {
   interstitial = engine::InterstitialAd::Create(AdId(AdType::Interstitial));
   interstitial->Load();
@@ -123,7 +125,6 @@ void AdmobAgent::RequestInterstitial() {
     }
     Log::Message("--- HandleAdClosed event received");
   };
-  interstitial->onImpression = [] { Log::Message("--- HandleAdDidRecordImpression"); };
 }
 
 bool AdmobAgent::IsRewardedAdLoaded() {

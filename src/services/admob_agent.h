@@ -40,6 +40,9 @@ class AdmobAgent : public Common {
   engine::Promise<> ShowRewardedAds();
   // Shows the interstitial if one is loaded, else asks for one.
   engine::Promise<> ShowOrdinaryAds();
+  // Kept for the impression report; the network's impression event is not
+  // wired to it, as impressions are counted by the network itself.
+  void HandleAdDidRecordImpression();
 
  private:
   // Runs `fn` after `seconds` of real time if this agent still exists.

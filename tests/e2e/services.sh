@@ -4,7 +4,7 @@
 # is reported to analytics.jsonl, and leaving the game writes the reminders
 # and the refill notification to notifications.json.
 set -u
-bin="$1"
+bin="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"  # the watch run changes folder
 out="$2"
 rm -rf "$out" && mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
