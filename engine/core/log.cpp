@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 namespace engine {
 namespace {
@@ -9,6 +10,9 @@ struct LogState {
   std::ofstream file;
   PlatformLog::Sink sink;
   bool quiet = false;
+  std::map<int, PlatformLog::Sink> listeners;
+  int nextListener = 1;
+  bool notifying = false;
 };
 LogState& TheLog() {
   static LogState state;
@@ -30,6 +34,12 @@ void PlatformLog::Write(Level level, const std::string& text) {
     s.file.flush();
   }
   if (s.sink) s.sink(level, text);
+  if (!s.listeners.empty() && !s.notifying) {
+    s.notifying = true;
+    auto listeners = s.listeners;
+    for (auto& [id, listener] : listeners) listener(level, text);
+    s.notifying = false;
+  }
 }
 
 bool PlatformLog::OpenFile(const std::string& path) {
@@ -42,5 +52,14 @@ bool PlatformLog::OpenFile(const std::string& path) {
 void PlatformLog::CloseFile() { TheLog().file.close(); }
 void PlatformLog::SetSink(Sink sink) { TheLog().sink = std::move(sink); }
 void PlatformLog::SetQuiet(bool quiet) { TheLog().quiet = quiet; }
+
+int PlatformLog::AddListener(Sink listener) {
+  auto& s = TheLog();
+  const int id = s.nextListener++;
+  s.listeners[id] = std::move(listener);
+  return id;
+}
+
+void PlatformLog::RemoveListener(int id) { TheLog().listeners.erase(id); }
 
 }  // namespace engine

@@ -22,6 +22,11 @@ class PlatformLog {
   static void SetSink(Sink sink);
   // Stops writing to stderr (tests that expect many lines).
   static void SetQuiet(bool quiet);
+  // Listeners hear every line after it was written (crash and error
+  // reporting); a listener that writes to the log itself is not called again
+  // for that line. AddListener returns the id to remove it with.
+  static int AddListener(Sink listener);
+  static void RemoveListener(int id);
 };
 
 }  // namespace engine

@@ -6,12 +6,14 @@
 #include "engine/app/application.h"
 #include "engine/app/default_platform.h"
 #include "engine/app/runner.h"
+#include "engine/sdk/ad_network.h"
 #include "engine/ui/engine_gallery.h"
 #include "src/app/game_assembly.h"
 #include "src/campaign/dev_battle.h"
 #include "src/campaign/dev_chest.h"
 #include "src/framework/text/inline_icons.h"
 #include "src/scenes/game_scenes.h"
+#include "src/services/ad_script_commands.h"
 
 int main(int argc, char** argv) {
   drumfield::AssembleGame();
@@ -31,13 +33,14 @@ int main(int argc, char** argv) {
   engine::RunOptions options;
   std::string error;
   if (!drumfield::DevBattle::Extract(args, battle, error) || !drumfield::DevChest::Extract(args, chest, error) ||
-      !engine::ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "drumfield: %s\n%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
-                 drumfield::DevBattle::kUsage, drumfield::DevChest::kUsage);
+      !engine::AdNetwork::ExtractCommandLine(args, error) || !engine::ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "drumfield: %s\n%s%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
+                 drumfield::DevBattle::kUsage, drumfield::DevChest::kUsage, engine::AdNetwork::kCommandLineUsage);
     return engine::kExitBadCommandLine;
   }
   if (options.help) {
-    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage + drumfield::DevChest::kUsage).c_str(),
+    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage + drumfield::DevChest::kUsage +
+                engine::AdNetwork::kCommandLineUsage).c_str(),
                stdout);
     return engine::kExitOk;
   }
@@ -59,5 +62,7 @@ int main(int argc, char** argv) {
     }
     drumfield::DevChest::Install(*kind);
   }
+  // Before the script is read, so its "ad" lines are known verbs.
+  drumfield::RegisterAdScriptCommands();
   return engine::Run(options, hooks);
 }

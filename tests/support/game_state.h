@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/sdk/ad_network.h"
+#include "src/services/monetization.h"
 #include "src/battle_ui/drag_to_world.h"
 #include "src/framework/audio/music.h"
 #include "src/framework/audio/sound.h"
@@ -30,6 +31,7 @@ inline void ResetGameState() {
   drumfield::SplashRedirector::ResetStateForTests();
   drumfield::DragToWorld::ResetForTests();
   engine::AdNetwork::ResetForTests();
+  drumfield::Monetization::ResetProvidersForTests();
 }
 
 }  // namespace testing_support

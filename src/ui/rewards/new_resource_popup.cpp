@@ -20,7 +20,7 @@ constexpr float kNameHeight = 80;
 constexpr float kCountTop = 410;
 constexpr float kCountHeight = 100;
 constexpr engine::Vec2 kButtonSize{340, 120};
-constexpr int kIconPixels = 512;
+constexpr int kPopupIconPixels = 512;
 constexpr int kLineIconPixels = 128;
 constexpr float kLineGap = 16;
 constexpr engine::Rgba kGlow{1, 0.93f, 0.55f, 0.85f};
@@ -30,7 +30,7 @@ constexpr engine::Rgba kGlow{1, 0.93f, 0.55f, 0.85f};
 void NewResourcePopup::Populate() {
   const auto* content = model();
   if (!content) return;
-  if (auto* image = icon.Get()) image->sprite = UiSkin::Picture(RewardTexts::AvatarPath(content->entity), kIconPixels);
+  if (auto* image = icon.Get()) image->sprite = UiSkin::Picture(RewardTexts::AvatarPath(content->entity), kPopupIconPixels);
   if (auto* t = contentTitleText.Get()) t->SetText(RewardTexts::Title(content->entity));
   if (auto* t = countText.Get()) t->SetText(RewardTexts::Count(content->count));
 }
@@ -42,7 +42,7 @@ engine::Node* NewResourcePopup::Build(engine::Node* canvas) {
   auto* popup = parts.panel->node()->AddBehaviour<NewResourcePopup>();
 
   auto* glow = Widgets::MakeQuad(parts.content, "Glow", kGlow);
-  glow->sprite = UiSkin::Picture("UI/glow", kIconPixels);
+  glow->sprite = UiSkin::Picture("UI/glow", kPopupIconPixels);
   glow->raycastTarget = false;
   engine::RectTransform::Of(glow->node())->Place({0.5f, 1}, {0, -kIconTop + kIconSize * 0.2f},
                                                  {kIconSize * 1.4f, kIconSize * 1.4f});

@@ -9,14 +9,14 @@
 namespace drumfield {
 namespace {
 
-constexpr int kIconPixels = 256;
+constexpr int kBlockIconPixels = 256;
 
 void Show(const engine::Weak<engine::Text>& text, const std::string& value) {
   if (auto* t = text.Get()) t->SetText(value);
 }
 
 void ShowIcon(const engine::Weak<engine::Image>& icon, ResourceId id) {
-  if (auto* image = icon.Get()) image->sprite = UiSkin::Picture(RewardTexts::AvatarPath(id), kIconPixels);
+  if (auto* image = icon.Get()) image->sprite = UiSkin::Picture(RewardTexts::AvatarPath(id), kBlockIconPixels);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace drumfield::RewardWidgets {
 namespace {
 
-constexpr int kIconPixels = 192;
+constexpr int kBarIconPixels = 192;
 constexpr float kPlateInsetRatio = 0.45f;
 constexpr float kSliderHeightRatio = 0.22f;
 constexpr float kTextSizeRatio = 0.46f;
@@ -50,11 +50,11 @@ ResourceBar* MakeResourceBar(engine::Node* parent, const std::string& name, Reso
   iconRect->pivot = {0, 0.5f};
   iconRect->sizeDelta = {h, h};
   auto* icon = iconNode->AddBehaviour<engine::Image>();
-  icon->sprite = UiSkin::Picture("Icons/" + ResourceIdName(resource), kIconPixels);
+  icon->sprite = UiSkin::Picture("Icons/" + ResourceIdName(resource), kBarIconPixels);
   icon->preserveAspect = true;
   icon->raycastTarget = false;
 
-  auto* plus = Widgets::MakeIconButton(root, "Plus", UiSkin::Picture("UI/plus", kIconPixels));
+  auto* plus = Widgets::MakeIconButton(root, "Plus", UiSkin::Picture("UI/plus", kBarIconPixels));
   auto* plusRect = engine::RectTransform::Of(plus->node());
   plusRect->SetAnchors({1, 0.5f}, {1, 0.5f});
   plusRect->pivot = {0.5f, 0.5f};

@@ -147,9 +147,7 @@ TEST_F(WorldTest, FallenLeaderOpensReviveWhenAnAdvertisementIsReadyAndDefeatOthe
   };
   for (Case c : {Case{true, RevivePopup::kName}, Case{false, VictoryPopup::kDefeatName}}) {
     SCOPED_TRACE(c.popup);
-    engine::AdNetwork::ResetForTests();
-    engine::AdNetwork::SetRewardedFillForTests(c.adReady);
-    engine::AdNetwork::Initialize(nullptr);
+    ads.rewardedReady = c.adReady;
     nextPiece = 0;
     SetEnemies({});
     World& world = StartBattle();
@@ -174,7 +172,7 @@ TEST_F(WorldTest, VictoryComesFirstEvenWhenTheLeaderHasJustFallen) {
 }
 
 TEST_F(WorldTest, ReviveRestoresTheLeaderAndManaAndTheBattleGoesOn) {
-  engine::AdNetwork::Initialize(nullptr);
+  ads.rewardedReady = true;
   World& world = StartBattle();
   FarEnemy(world);
   RunFor(1.2f, kFrame);

@@ -20,7 +20,7 @@ TEST_F(PausePopupTest, BackKeyPausesButNeverOverAResult) {
   ASSERT_EQ(OpenPopup(), "");
 
   KillLeader(world);
-  engine::AdNetwork::SetRewardedFillForTests(false);
+  ads.rewardedReady = false;
   RunFor(0.1f, kFrame);
   ASSERT_EQ(OpenPopup(), VictoryPopup::kDefeatName);
   PressKey(PauseKey::kKey);

@@ -13,7 +13,7 @@ using engine::Int2;
 using VictoryPopupTest = BattleResultTest;
 
 TEST_F(VictoryPopupTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayHome) {
-  engine::AdNetwork::Initialize(nullptr);
+  ads.rewardedReady = true;
   StartBattle();
   RunFor(1.1f, kFrame);
   ASSERT_EQ(OpenPopup(), VictoryPopup::kVictoryName);
@@ -40,8 +40,8 @@ TEST_F(VictoryPopupTest, VictoryConquersAtOnceAndDoubledRewardIsClaimedOnTheWayH
 }
 
 TEST_F(VictoryPopupTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {
-  engine::AdNetwork::Initialize(nullptr);
-  engine::AdNetwork::SetRewardedWatchedForTests(false);
+  ads.rewardedReady = true;
+  ads.watched = false;
   StartBattle();
   RunFor(1.1f, kFrame);
   VictoryPopup& popup = ResultPopup();
@@ -54,7 +54,7 @@ TEST_F(VictoryPopupTest, AnAdvertisementNotWatchedLeavesTheRewardAndTheButton) {
 
 TEST_F(VictoryPopupTest, DefeatPaysATenthNeverOffersDoublingAndConquersNothing) {
   Campaign().currentReward = {{ResourceId::Gold, 150}, {ResourceId::Gem, 5}};
-  engine::AdNetwork::SetRewardedFillForTests(false);
+  ads.rewardedReady = false;
   World& world = StartBattle();
   FarEnemy(world);
   RunFor(1.2f, kFrame);

@@ -35,7 +35,9 @@
 #include "src/framework/modules/rx.h"
 #include "src/scenes/gameplay_scene.h"
 #include "src/ui/popup_manager.h"
+#include "src/services/monetization.h"
 #include "support/engine_fixture.h"
+#include "support/fake_ad_provider.h"
 #include "support/game_state.h"
 
 namespace drumfield::testing {
@@ -82,6 +84,9 @@ inline void RegisterTestTemplates() {
 // the modules a battle reads, and the clock driven by the test.
 class GameplaySceneTest : public testing_support::EngineTest {
  protected:
+  // The only advertisement provider of these battles.
+  testing_support::FakeAdProvider ads;
+
   void SetUp() override {
     EngineTest::SetUp();
     folder_ = std::filesystem::temp_directory_path() /
@@ -93,6 +98,7 @@ class GameplaySceneTest : public testing_support::EngineTest {
     engine::Clock::Set(1700000000);
     engine::Random::Seed(11);
     testing_support::ResetGameState();
+    Monetization::RegisterProvider(&ads);
     Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
                          ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
                          ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
@@ -180,7 +186,7 @@ class BattleResultTest : public GameplaySceneTest {
   // The leader falls with an enemy attacker left and an advertisement ready:
   // the revive popup is up.
   RevivePopup* LoseLeaderWithReviveOffered() {
-    engine::AdNetwork::Initialize(nullptr);
+    ads.rewardedReady = true;
     World& world = StartBattle();
     FarEnemy(world);
     RunFor(1.2f, kFrame);

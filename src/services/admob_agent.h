@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/promise.h"
+#include "engine/sdk/ad_formats.h"
+#include "src/framework/behaviours/common.h"
+
+namespace drumfield {
+
+// Talks to the advertising SDK for Admob: keeps one rewarded advertisement
+// and one interstitial loaded and turns the SDK's events into promises. Every
+// settlement of the rewarded promise lowers the curtain it raised.
+class AdmobAgent : public Common {
+ public:
+  // A failed rewarded load is retried no sooner than this, and only when asked.
+  static constexpr double kRewardedRetrySeconds = 15;
+  static constexpr float kEarnedResolveDelay = 0.5f;
+  static constexpr float kClosedRejectDelay = 1;
+  static constexpr float kInterstitialClosedDelay = 0.5f;
+  // An SDK that never reports back must not leave a screen waiting.
+  static constexpr float kShowTimeoutSeconds = 30;
+
+  std::shared_ptr<engine::RewardedAd> rewardedAd;
+  std::shared_ptr<engine::InterstitialAd> interstitial;
+  // Unix seconds of the last reload a readiness check asked for.
+  double lastRewardedDemand = 0;
+  engine::Promise<> rewardedPromise = engine::Promise<>::Resolved();
+  engine::Promise<> ordinaryPromise = engine::Promise<>::Resolved();
+
+  // Starts the SDK; resolves once it reported back and the first loads began.
+  engine::Promise<> Initialize();
+  void CreateAndLoadRewardedAd();
+  void RequestInterstitial();
+  // Whether a rewarded advertisement is loaded; restarts a failed load when
+  // the last one asked for is long enough ago.
+  bool IsRewardedAdLoaded();
+  // Resolves when the reward was earned; rejects when closed early, failed,
+  // nothing was loaded or the SDK went silent.
+  engine::Promise<> ShowRewardedAds();
+  // Shows the interstitial if one is loaded, else asks for one.
+  engine::Promise<> ShowOrdinaryAds();
+  // Kept for the impression report; the network's impression event is not
+  // wired to it, as impressions are counted by the network itself.
+  void HandleAdDidRecordImpression();
+
+ private:
+  // Runs `fn` after `seconds` of real time if this agent still exists.
+  void After(float seconds, std::function<void(AdmobAgent&)> fn);
+  void SettleRewarded(bool earned, const std::string& why);
+  void WatchForSilence(engine::Promise<> promise, const char* what);
+};
+
+}  // namespace drumfield

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/error.h"
+#include "engine/core/promise.h"
+#include "engine/core/routine.h"
+#include "src/services/ad_provider.h"
+
+namespace testing_support {
+
+// An advertisement provider that answers as a test tells it to, on the next
+// frame like a real network. Register it with Monetization.
+class FakeAdProvider : public drumfield::AdProvider {
+ public:
+  bool rewardedReady = false;
+  // Whether the viewer sits the rewarded advertisement out.
+  bool watched = true;
+  int rewardedShown = 0;
+
+  bool HaveRewarded() override { return rewardedReady; }
+  engine::Promise<> ShowRewarded() override {
+    ++rewardedShown;
+    engine::Promise<> shown;
+    const bool earned = watched;
+    engine::Scheduler::AfterRealSeconds(0, [shown, earned]() mutable {
+      if (earned) {
+        shown.Resolve();
+      } else {
+        shown.Reject(engine::MakeError("closed early"));
+      }
+    });
+    return shown;
+  }
+  bool HaveInterstitial() override { return false; }
+  engine::Promise<> ShowInterstitial() override { return engine::Promise<>::Resolved(); }
+};
+
+}  // namespace testing_support
