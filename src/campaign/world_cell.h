@@ -45,6 +45,13 @@ class WorldCell : public Common {
   // Snaps the cell onto its grid position.
   void FitPosition();
   void CollectRenderers();
+  // Shows the cell's status on the current map and keeps the open-cell
+  // marker only while the cell can be attacked.
+  void Actualize();
+  // Gives every sprite of the cell the material and colour of `status`.
+  void ActualizeStatus(MapCellStatus status);
+  // The marker's node name, "cell.<x>,<y>", which scripts tap.
+  static std::string MarkerName(engine::Int2 pos);
 };
 
 }  // namespace drumfield
