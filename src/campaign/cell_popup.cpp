@@ -14,7 +14,7 @@
 namespace drumfield {
 namespace {
 
-constexpr engine::Vec2 kWindowSize{900, 1000};
+constexpr engine::Vec2 kWindowSize{900, 1180};
 constexpr float kRowHeight = 150;
 constexpr float kLabelWidth = 280;
 constexpr engine::Vec2 kButtonSize{520, 140};

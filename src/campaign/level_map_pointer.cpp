@@ -80,6 +80,11 @@ void LevelMapPointer::Process() {
       }
       break;
     case PointerState::Up:
+      // A press and release within one frame is a tap that began here.
+      if (engine::Input::GetMouseButtonDown(0)) {
+        panning = true;
+        startMousePointer = position;
+      }
       // Only a press that began on the map can end in a tap.
       if (panning && engine::Vec3::Distance(startMousePointer, position) < clickThreshold && map) {
         map->Clicked(ScreenToWorldPoint(position) + map->correctionOffset);
