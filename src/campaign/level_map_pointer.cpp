@@ -87,7 +87,7 @@ void LevelMapPointer::Process() {
       }
       // Only a press that began on the map can end in a tap.
       if (panning && engine::Vec3::Distance(startMousePointer, position) < clickThreshold && map) {
-        map->Clicked(ScreenToWorldPoint(position) + map->correctionOffset);
+        StartRoutine(TapAfterInterface(ScreenToWorldPoint(position) + map->correctionOffset));
       }
       panning = false;
       break;
@@ -99,6 +99,14 @@ void LevelMapPointer::Process() {
       break;
     case PointerState::None: break;
   }
+}
+
+engine::Routine LevelMapPointer::TapAfterInterface(engine::Vec3 worldPoint) {
+  // The interface has handled this frame's press and release by the end of
+  // the frame, so the battle offer that opens under the finger does not take
+  // the same tap for a press of its own start button.
+  co_await engine::EndOfFrame();
+  if (LevelMap* map = LevelMap::Instance()) map->Clicked(worldPoint);
 }
 
 void LevelMapPointer::ForceClick() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
@@ -50,6 +51,7 @@ class LevelMapPointer : public engine::Behaviour {
 
  private:
   void ReadPointer();
+  engine::Routine TapAfterInterface(engine::Vec3 worldPoint);
 };
 
 }  // namespace drumfield

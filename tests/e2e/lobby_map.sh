@@ -21,4 +21,5 @@ for shot in 1-lobby 2-battle-popup; do
 done
 grep -a -q "CLICKED! .* cell: (0, 0)" "$out/run.log" || { echo "the tap did not reach the map"; exit 1; }
 grep -a -q "Opening Pop-up faild" "$out/run.log" && { echo "no battle popup in the lobby"; exit 1; }
+grep -a -q "Loading scene gameplay" "$out/run.log" && { echo "the tap that opened the offer also started the battle"; exit 1; }
 echo "lobby map ok"
