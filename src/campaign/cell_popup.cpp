@@ -94,7 +94,9 @@ engine::Node* CellPopup::Build(engine::Node* canvas) {
   engine::Node* content = parts.content;
   popup->place = Row(content, "Place", "battle.cell", 0);
   popup->enemies = Row(content, "Enemies", "battle.enemies", 1);
+  // Two rows for the list of enemies; the label stays level with its middle.
   engine::RectTransform::Of(popup->enemies->node())->sizeDelta.y = kRowHeight * 2;
+  if (engine::Node* label = content->Find("EnemiesLabel")) engine::RectTransform::Of(label)->sizeDelta.y = kRowHeight * 2;
   popup->reward = Row(content, "Reward", "battle.reward", 3);
   popup->price = Row(content, "Price", "battle.price", 4);
 

@@ -51,7 +51,8 @@ constexpr float kBottomBarHeight = 250;
 constexpr float kBottomButtonWidth = 204;
 constexpr float kBottomIcon = 124;
 constexpr float kLockIcon = 76;
-constexpr engine::Rgba kBarColor{0.17f, 0.13f, 0.24f, 0.88f};
+// Opaque: the map's hidden rows would otherwise show through behind the counters.
+constexpr engine::Rgba kBarColor{0.17f, 0.13f, 0.24f, 1};
 constexpr engine::Rgba kActiveColor{1.0f, 0.84f, 0.3f, 1};
 constexpr engine::Rgba kCounterBack{0.1f, 0.07f, 0.15f, 0.7f};
 
