@@ -45,7 +45,8 @@ engine::Node* BuildThumb(engine::Node* parent) {
   auto* picture = Widgets::MakeQuad(root, "Picture", engine::Rgba::White());
   picture->raycastTarget = false;
   picture->preserveAspect = true;
-  engine::RectTransform::Of(picture->node())->Place({0, 0.5f}, {kInset + kPictureSize / 2, 0}, {kPictureSize, kPictureSize});
+  // Pivot on the left edge: the picture keeps to its column left of the texts.
+  engine::RectTransform::Of(picture->node())->Place({0, 0.5f}, {kInset, 0}, {kPictureSize, kPictureSize});
   thumb->thumbnail = picture;
 
   const float left = 2 * kInset + kPictureSize;
@@ -183,6 +184,8 @@ engine::Node* WorldMapPopup::Build(engine::Node* canvas) {
   auto parts = Widgets::MakePopup(canvas, kName, "worldmap.title", kWindowSize);
   auto* popup = parts.panel->node()->AddBehaviour<WorldMapPopup>();
   popup->list = Widgets::MakeScrollList(parts.content, "Worlds", kInset);
+  // The list's viewport fills the window; its mask clips the entries to it.
+  engine::RectTransform::Of(popup->list->parent())->Stretch();
   popup->thumbTemplate = engine::Templates::Make("WorldThumb", BuildThumb, &typeid(WorldThumb));
   engine::Weak<WorldMapPopup> self = popup;
   parts.close->onClick.AddListener([self] { if (self) self->Close(); });
