@@ -62,9 +62,6 @@ void Lobby::Start() {
 
 void Lobby::OnGameReady() {
   ready_ = true;
-  // Balances that refilled while the player was away, or a profile that was
-  // just started over, show at once rather than at the next minute's check.
-  PlayerResources::CheckRefills();
   Music::Play(kMusic, true);
   BottomButton::Open({MenuSection::Battle, std::nullopt});
   Publish(MSG_GLOBAL_UPDATE);

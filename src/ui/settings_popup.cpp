@@ -71,6 +71,7 @@ void SettingsPopup::Close() { PanelKitExtensions::CloseKitPopup(this); }
 
 void SettingsPopup::Restart() {
   Game::ResetModules();
+  if (onStartedOver) onStartedOver();
   // The screens on show were drawn from the old profile; the game starts
   // over the way a first run does.
   SceneLoader::LoadScene(freshStartScene);

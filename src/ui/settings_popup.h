@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/object.h"
@@ -27,6 +28,9 @@ class SettingsPopup : public Common {
   engine::Weak<engine::Slider> sound;
   engine::Weak<engine::Slider> music;
   std::string freshStartScene = kFreshStartScene;
+  // Runs once the profile has been started over, before the splash loads
+  // (the game's assembly fills in what a new profile needs at once).
+  std::function<void()> onStartedOver;
   // The framed window, which shrinks when there is no reset button.
   engine::Weak<engine::Node> window;
 

@@ -194,6 +194,11 @@ TEST_F(SettingsPopupTest, StartingOverBeginsAFreshGameFromTheSplash) {
   });
   Build();
   popup->freshStartScene = "settings-fresh-start";
+  // What the game fills into the new profile sees the new profile.
+  std::vector<std::string> languagesSeen;
+  popup->onStartedOver = [&] {
+    languagesSeen.push_back(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage);
+  };
   Localization::SetCurrentLanguage("ru-RU");
   manager->OpenPopup(SettingsPopup::kName);
   Frames(2);
@@ -202,6 +207,7 @@ TEST_F(SettingsPopupTest, StartingOverBeginsAFreshGameFromTheSplash) {
   manager->CurrentPopup()->node()->Find("OK")->GetBehaviour<engine::Button>()->Press();
   Frames(2);
   EXPECT_EQ(freshStarts, 1);
+  EXPECT_EQ(languagesSeen, std::vector<std::string>{""});
   EXPECT_NE(engine::Node::FindAnywhere("Splash"), nullptr);
   EXPECT_EQ(engine::Node::FindAnywhere(SettingsPopup::kName), nullptr) << "the old screen is gone";
   EXPECT_TRUE(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage.empty());
