@@ -29,7 +29,7 @@ constexpr engine::Int2 kPhoneScreen{1080, 1920};
 // Five rows of five cells.
 constexpr int kMapRows = 5;
 constexpr int kMapRowCells = 5;
-constexpr float kMapViewHalfHeight = 11;
+constexpr float kBenchMapViewHalfHeight = 11;
 
 // A world of 25 battle cells with forest and grass pictures, (0, 0) open.
 engine::ObjectTemplate TwentyFiveCellWorld() {
@@ -73,7 +73,7 @@ struct MapScene {
     target->transform.localPosition = {2.5f, 4, 0};
     engine::Node* rig = engine::Node::Create("MapCamera");
     auto* camera = rig->AddBehaviour<engine::Camera>();
-    camera->orthographicSize = kMapViewHalfHeight;
+    camera->orthographicSize = kBenchMapViewHalfHeight;
     auto* follow = rig->AddBehaviour<engine::CameraFollow>();
     follow->target = target;
     auto* pointer = rig->AddBehaviour<LevelMapPointer>();

@@ -101,7 +101,7 @@ class LobbySceneTest : public ::testing::Test {
   }
 };
 
-constexpr MenuSection kAllSections[] = {MenuSection::None,   MenuSection::Shop,   MenuSection::Cards,
+constexpr MenuSection kEverySection[] = {MenuSection::None,   MenuSection::Shop,   MenuSection::Cards,
                                         MenuSection::Battle, MenuSection::Spells, MenuSection::Rewards};
 
 TEST_F(LobbySceneTest, SectionsUnlockWithConquests) {
@@ -119,7 +119,7 @@ TEST_F(LobbySceneTest, SectionsUnlockWithConquests) {
   for (const Case& c : cases) {
     WorldMap::Data().totalConquered = c.conquered;
     std::vector<MenuSection> unlocked;
-    for (MenuSection s : kAllSections) {
+    for (MenuSection s : kEverySection) {
       if (Lobby::IsSectionUnlocked(s)) unlocked.push_back(s);
     }
     EXPECT_EQ(unlocked, c.unlocked) << c.conquered << " conquests";

@@ -150,10 +150,10 @@ TEST_F(SettingsPopupTest, StartingOverAsksFirst) {
 
 
 // Canvas rectangles of the popup's rows, top and bottom edges.
-struct RowEdges {
+struct SettingsRowEdges {
   float top, bottom;
 };
-RowEdges EdgesOf(engine::Node* node) {
+SettingsRowEdges SettingsEdgesOf(engine::Node* node) {
   const engine::Rect r = engine::RectTransform::Of(node)->CanvasRect();
   return {std::max(r.y, r.yMax()), std::min(r.y, r.yMax())};
 }
@@ -171,9 +171,9 @@ TEST_F(SettingsPopupTest, TheWindowClosesUpWhereTheResetButtonIsHidden) {
     manager->OpenPopup(SettingsPopup::kName);
     Frames(2);
     EXPECT_EQ(popup->resetButton->activeSelf(), c.development);
-    const RowEdges lowest = EdgesOf(popup->node()->Find(c.lowestRow));
-    const RowEdges version = EdgesOf(popup->version->node());
-    const RowEdges window = EdgesOf(popup->node()->Find("Window"));
+    const SettingsRowEdges lowest = SettingsEdgesOf(popup->node()->Find(c.lowestRow));
+    const SettingsRowEdges version = SettingsEdgesOf(popup->version->node());
+    const SettingsRowEdges window = SettingsEdgesOf(popup->node()->Find("Window"));
     gaps.push_back(lowest.bottom - version.top);
     heights.push_back(window.top - window.bottom);
     EXPECT_GE(gaps.back(), 0) << "the version line stays below the last row";
