@@ -8,10 +8,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "src/campaign/world_map.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/rx.h"
+#include "src/framework/text/localization.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
 
@@ -93,6 +95,30 @@ TEST_F(WorldMapPopupTest, FramesTellCurrentLockedAndFinishedWorldsApart) {
     EXPECT_EQ(entry->Find("Past")->activeSelf(), c.past);
     EXPECT_EQ(entry->Find("CurrentMark")->activeSelf(), c.current);
     EXPECT_EQ(entry->Find("DoneMark")->activeSelf(), c.past);
+  }
+}
+
+
+TEST_F(WorldMapPopupTest, OnlyAnUnlockedWorldWithAMapCanBeChosen) {
+  WorldMap::Data().unlockedWorlds.insert(WorldId::IceWorld);
+  ASSERT_FALSE(WorldMap::HasMap(WorldId::IceWorld)) << "this test needs an unlocked world without a map";
+  manager->OpenPopup(WorldMapPopup::kName);
+  Frames(2);
+  engine::Node* ice = popup->list->Find("world.IceWorld");
+  ASSERT_NE(ice, nullptr);
+  EXPECT_EQ(ice->Find("Progress")->GetBehaviour<engine::Text>()->text(), Localization::Translate("worldmap.soon"));
+
+  struct Case {
+    WorldId world;
+    bool chosen;
+  };
+  for (const Case& c : {Case{WorldId::IceWorld, false}, Case{WorldId::Deserts, false}, Case{WorldId::Grimwald, true}}) {
+    SCOPED_TRACE(EnumName(c.world));
+    EXPECT_EQ(popup->node()->Find("world.IceWorld")->GetBehaviour<WorldThumb>()->CanChoose(), false);
+    EXPECT_EQ(popup->Choose(c.world), c.chosen);
+    EXPECT_EQ(WorldMap::Data().currentWorld, WorldId::Grimwald);
+    Frames(30);
+    EXPECT_EQ(manager->CurrentPopup() != nullptr, !c.chosen) << "choosing a world closes the list";
   }
 }
 
