@@ -113,7 +113,7 @@ std::vector<std::string> ArtCatalogue::PicturePaths() {
     Append(out, Prefixed("Field/", {"grass", "grass2", "meadow", "path", "snow", "sand", "ash", "stone", "swamp",
                                     "team1marker", "team0marker", "shadow", "cell_ok", "cell_bad", "border"}));
     Append(out, Prefixed("World/", {"hex_grass", "hex_forest", "hex_snow", "hex_sand", "hex_lava", "hex_stone",
-                                    "hex_swamp", "hex_grey", "water", "cell_marker"}));
+                                    "hex_swamp", "hex_grey", "hex_hills", "hex_camp", "water", "cell_marker"}));
     Append(out, Prefixed("Fx/", {"spawn2", "meteor", "meteorFall", "icepeaks", "rage", "destroy", "hit", "spark", "chest_flash", "chest_rays",
                                  "smoke"}));
     out.push_back("Buffs/shield");

@@ -20,6 +20,9 @@ struct LevelMapGrid {
   static constexpr float hdx = 0.64f;
   // Middle part of a row band, split diagonally between two rows.
   static constexpr float ccy = 0.64f;
+  // A cell's picture stands this far above its grid point, so a tap is
+  // moved down by as much before it is turned into a cell.
+  static constexpr float kPictureLift = 1.3f;
 
   static engine::Vec3 CellToWorld(engine::Int2 pos);
   // The cell whose hexagon holds the point (x and y of pos).

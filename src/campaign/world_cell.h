@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "src/battle/enemy_spawn_info.h"
+#include "src/campaign/map_cell_status.h"
 #include "src/campaign/world_data.h"
 #include "src/economy/content_object.h"
 #include "src/economy/resource_id.h"
@@ -45,6 +46,13 @@ class WorldCell : public Common {
   // Snaps the cell onto its grid position.
   void FitPosition();
   void CollectRenderers();
+  // Shows the cell's status on the current map and keeps the open-cell
+  // marker only while the cell can be attacked.
+  void Actualize();
+  // Gives every sprite of the cell the material and colour of `status`.
+  void ActualizeStatus(MapCellStatus status);
+  // The marker's node name, "cell.<x>,<y>", which scripts tap.
+  static std::string MarkerName(engine::Int2 pos);
 };
 
 }  // namespace drumfield

@@ -1,5 +1,9 @@
 #include "src/campaign/world_map.h"
 
+#include <algorithm>
+
+#include "engine/assets/asset_store.h"
+#include "src/campaign/world_data.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/documents/json_serializer.h"
 
@@ -35,7 +39,8 @@ bool WorldMap::IsWorldUnlocked(WorldId worldId) { return Data().unlockedWorlds.c
 bool WorldMap::IsWorldDone(WorldId worldId) {
   if (!IsWorldUnlocked(worldId)) return false;
   auto world = GetWorldData(worldId);
-  return world->GetConqueredCount() >= world->totalCells;
+  // A map never built counts no cells; it is not done for that.
+  return world->totalCells > 0 && world->GetConqueredCount() >= world->totalCells;
 }
 
 float WorldMap::WorldProgress(WorldId worldId) {
@@ -44,6 +49,36 @@ float WorldMap::WorldProgress(WorldId worldId) {
   // A map that was never built has no cells to divide by.
   if (world->totalCells == 0) return 0;
   return static_cast<float>(world->GetConqueredCount()) / static_cast<float>(world->totalCells);
+}
+
+bool WorldMap::UnlockNextWorlds() {
+  auto config = Config();
+  if (!config) return false;
+  const std::vector<WorldConfig>& worlds = config->worlds;
+  bool added = false;
+  for (size_t i = 0; i + 1 < worlds.size(); ++i) {
+    if (IsWorldDone(worlds[i].worldId)) added |= Data().unlockedWorlds.insert(worlds[i + 1].worldId).second;
+  }
+  return added;
+}
+
+bool WorldMap::HasMap(WorldId worldId) {
+  if (worldId == WorldId::None) return false;
+  const std::vector<std::string> files = engine::AssetStore::List("Worlds");
+  return std::find(files.begin(), files.end(), WorldData::AssetPath(worldId)) != files.end();
+}
+
+bool WorldMap::SelectWorld(WorldId worldId) {
+  if (!IsWorldUnlocked(worldId) || !HasMap(worldId)) return false;
+  WorldMapData& data = Data();
+  if (data.currentWorld != worldId) {
+    data.currentWorld = worldId;
+    // The camera starts at the new world's first cell, not where the last
+    // battle of the old one was fought.
+    data.currentCellPosition = {0, 0};
+  }
+  data.Current()->Restore();
+  return true;
 }
 
 DRUMFIELD_RECORD_DEFINE(WorldConfig)

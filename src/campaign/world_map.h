@@ -71,6 +71,14 @@ class WorldMap : public GameModuleConfigured<WorldMapData, WorldMapConfig> {
   static bool IsWorldDone(WorldId worldId);
   // 0 when locked or when the world's map was never built; else the conquered share.
   static float WorldProgress(WorldId worldId);
+  // Every world of the list that follows a done world becomes unlocked.
+  // Returns whether any world was added.
+  static bool UnlockNextWorlds();
+  // Whether the world has a map to play ("Worlds/" + name).
+  static bool HasMap(WorldId worldId);
+  // Makes an unlocked world with a map the current one and rebuilds its
+  // discovery map; false (and nothing changes) otherwise.
+  static bool SelectWorld(WorldId worldId);
 };
 
 }  // namespace drumfield

@@ -257,7 +257,8 @@ Node* BuildWorld(Node* parent, WorldId world) {
     node->transform.localPosition = cellData.grid || !cellData.position ? LevelMapGrid::CellToWorld(grid)
                                                                        : *cellData.position;
     const std::string picture = cellData.sprite.empty() ? "World/hex_grass" : cellData.sprite;
-    MakeSprite(node, "Picture", AssetDB::LoadSprite(picture), 1, engine::SpriteFacing::Camera);
+    Node* drawn = MakeSprite(node, "Picture", AssetDB::LoadSprite(picture), 1, engine::SpriteFacing::Camera);
+    drawn->transform.localPosition = {0, LevelMapGrid::kPictureLift, 0};
     auto* cell = node->AddBehaviour<WorldCell>();
     cell->Apply(cellData);
     cell->root = node;

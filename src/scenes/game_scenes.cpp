@@ -8,7 +8,7 @@
 #include "src/scenes/gallery/asset_gallery.h"
 #include "src/scenes/battle_templates.h"
 #include "src/scenes/gameplay_scene.h"
-#include "src/scenes/lobby_settings.h"
+#include "src/scenes/lobby_scene.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
 #include "src/framework/modules/scene_loader.h"
@@ -25,23 +25,6 @@ void RegisterStartingScene(const char* path) {
   });
 }
 
-// The lobby until its hub exists: a meadow, the game's name and the settings.
-void BuildPlaceholderLobby(engine::Scene&) {
-  engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
-  engine::Node* canvas = Widgets::MakeCanvas("LobbyCanvas");
-  auto* sky = Widgets::MakeQuad(canvas, "Sky", UiSkin::kLobbySky);
-  engine::RectTransform::Of(sky->node())->Stretch();
-  auto* grass = Widgets::MakeQuad(canvas, "Grass", UiSkin::kLobbyGrass);
-  auto* grassRect = engine::RectTransform::Of(grass->node());
-  grassRect->SetAnchors({0, 0}, {1, 0.45f});
-  grassRect->sizeDelta = {0, 0};
-  auto* title = Widgets::MakeLabel(canvas, "GameTitle", "", UiSkin::kTitleSize * 1.6f, UiSkin::kLightText);
-  title->SetText("Drumfield");
-  engine::RectTransform::Of(title->node())->Place({0.5f, 0.5f}, {0, 300}, {900, 200});
-  canvas->AddBehaviour<PopupManager>();
-  AddLobbySettings(canvas);
-}
-
 }  // namespace
 
 void RegisterGameScenes() {
@@ -53,12 +36,13 @@ void RegisterGameScenes() {
   RegisterAssetGalleryScene();
   SceneLoader::RegisterCurtainTemplate();
   RegisterBattleTemplates();
+  RegisterLobbyTemplates();
   engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
   engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
   for (const char* path : {"Scenes/cutscene"}) {
     RegisterStartingScene(path);
   }
-  engine::SceneManager::Register("Scenes/lobby", BuildPlaceholderLobby);
+  engine::SceneManager::Register("Scenes/lobby", BuildLobbyScene);
 }
 
 }  // namespace drumfield

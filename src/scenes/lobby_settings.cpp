@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/rect_transform.h"
+#include "src/economy/player_resources.h"
 #include "src/ui/confirm_popup.h"
 #include "src/ui/settings_button.h"
 #include "src/ui/settings_popup.h"
@@ -45,7 +46,10 @@ void AddLobbySettings(engine::Node* canvas) {
   static engine::ObjectTemplate toastTemplate = engine::Templates::Make("Toast", BuildToast, &typeid(Toast));
   toasts->AddBehaviour<ToastPlace>()->toastTemplate = toastTemplate;
 
-  SettingsPopup::Build(canvas);
+  auto* popup = SettingsPopup::Build(canvas)->GetBehaviour<SettingsPopup>();
+  // A new profile holds no balances until the first refill check; the one
+  // that follows starting over should not wait a minute for its energy.
+  popup->onStartedOver = [] { PlayerResources::CheckRefills(); };
   ConfirmPopup::Build(canvas);
 }
 

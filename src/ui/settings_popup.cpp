@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "src/framework/modules/game.h"
+#include "src/framework/modules/scene_loader.h"
 #include "src/framework/text/language_button.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/text/localization.h"
@@ -42,6 +43,7 @@ void SettingsPopup::Populate() {
     }
   }
   if (auto* reset = resetButton.Get()) reset->SetActive(Game::IsDebug());
+  FitWindow(Game::IsDebug());
   ShowVersion();
 }
 
@@ -67,6 +69,12 @@ void SettingsPopup::UpdateMusic(float volume) { UiAudio::SetMusicVolume(volume);
 
 void SettingsPopup::Close() { PanelKitExtensions::CloseKitPopup(this); }
 
-void SettingsPopup::Restart() { Game::ResetModules(); }
+void SettingsPopup::Restart() {
+  Game::ResetModules();
+  if (onStartedOver) onStartedOver();
+  // The screens on show were drawn from the old profile; the game starts
+  // over the way a first run does.
+  SceneLoader::LoadScene(freshStartScene);
+}
 
 }  // namespace drumfield

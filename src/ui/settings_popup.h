@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -15,6 +18,8 @@ class SettingsPopup : public Common {
   static constexpr const char* kName = "SettingsPopup";
   static constexpr const char* kVersionKey = "ui.version";
   static constexpr const char* kClickSound = "click";
+  // Where starting over leads: the splash, and from there a new lobby.
+  static constexpr const char* kFreshStartScene = "splash";
 
   engine::ObjectTemplate languageButtonTemplate;
   engine::Weak<engine::Node> languages;
@@ -22,13 +27,23 @@ class SettingsPopup : public Common {
   engine::Weak<engine::Node> resetButton;
   engine::Weak<engine::Slider> sound;
   engine::Weak<engine::Slider> music;
+  std::string freshStartScene = kFreshStartScene;
+  // Runs once the profile has been started over, before the splash loads
+  // (the game's assembly fills in what a new profile needs at once).
+  std::function<void()> onStartedOver;
+  // The framed window, which shrinks when there is no reset button.
+  engine::Weak<engine::Node> window;
 
   void Populate() override;
   using Common::Populate;
   void UpdateSound(float volume);
   void UpdateMusic(float volume);
   void Close();
+  // Wipes the profile and starts the game afresh from the splash.
   void Restart();
+  // Sizes the window to its rows, with or without the reset button
+  // (settings_popup_layout.cpp).
+  void FitWindow(bool withReset);
   void ShowVersion();
 
   void Awake() override;

@@ -13,7 +13,8 @@
 namespace drumfield {
 namespace {
 
-constexpr engine::Vec2 kWindowSize{940, 1100};
+// Tall enough for the reset button with the version line close below it.
+constexpr engine::Vec2 kWindowSize{940, 1000};
 constexpr float kRowHeight = 96;
 constexpr float kLabelWidth = 250;
 constexpr float kLabelGap = 20;
@@ -26,6 +27,9 @@ constexpr float kLanguagesHeight = 130;
 constexpr float kResetTop = 590;
 constexpr engine::Vec2 kResetSize{520, 112};
 constexpr float kVersionHeight = 56;
+// The band the reset button takes below the languages; the window loses it
+// when the button is hidden.
+constexpr float kResetBand = kResetTop + kResetSize.y - (kLanguagesTop + kLanguagesHeight);
 constexpr engine::Vec2 kLanguageButtonSize{370, 120};
 constexpr engine::Vec2 kFlagSize{88, 66};
 constexpr float kSelectedMarkSize = 60;
@@ -110,11 +114,18 @@ engine::ObjectTemplate SettingsPopup::LanguageButtonTemplate() {
   return made;
 }
 
+void SettingsPopup::FitWindow(bool withReset) {
+  if (engine::Node* frame = window.Get()) {
+    engine::RectTransform::Of(frame)->sizeDelta = {kWindowSize.x, kWindowSize.y - (withReset ? 0 : kResetBand)};
+  }
+}
+
 engine::Node* SettingsPopup::Build(engine::Node* canvas) {
   auto parts = Widgets::MakePopup(canvas, kName, "settings.title", kWindowSize);
   engine::Node* content = parts.content;
   const float width = kWindowSize.x - 2 * 56;
   auto* popup = parts.panel->node()->AddBehaviour<SettingsPopup>();
+  popup->window = parts.window;
 
   popup->sound = VolumeRow(content, "sound", "settings.sound", kSoundRowTop, width);
   popup->music = VolumeRow(content, "music", "settings.music", kMusicRowTop, width);

@@ -395,7 +395,8 @@ def field_marker(name):
 # -- campaign map -------------------------------------------------------------
 HEX = {"grass": ("#7cc35a", "#5a9a3a"), "forest": ("#4f9a4a", "#3a7a36"), "snow": ("#eef5ff", "#b8c8e0"),
        "sand": ("#f0d890", "#c9a860"), "lava": ("#6a4040", "#4a2a2a"), "stone": ("#a8acb4", "#7a7e88"),
-       "swamp": ("#6a8a4a", "#4a6a3a"), "grey": ("#9a9aa6", "#70707c")}
+       "swamp": ("#6a8a4a", "#4a6a3a"), "grey": ("#9a9aa6", "#70707c"), "hills": ("#8cc860", "#5a9a3a"),
+       "camp": ("#b8c870", "#7a8a42")}
 
 
 def hex_tile(name):
@@ -414,6 +415,25 @@ def hex_tile(name):
     elif name == "lava":
         b.append(d.path("M60 90 Q100 120 130 110 Q170 100 196 150", None, "#ff8a2a", 10))
         b.append(d.path("M60 90 Q100 120 130 110 Q170 100 196 150", None, "#ffd23a", 4))
+    elif name == "hills":
+        # Three rounded mounds, back to front, each lit from the top left.
+        for x, y, r, c in ((92, 118, 46, "#6aae4a"), (170, 126, 52, "#5fa444"), (124, 176, 50, "#7cc35a")):
+            b.append(d.path("M%s %s Q%s %s %s %s Z" % (fmt(x - r), fmt(y), fmt(x), fmt(y - r * 1.5), fmt(x + r), fmt(y)),
+                            d.shade(c, 0.3, 0.15), sw=3))
+            b.append(d.path("M%s %s Q%s %s %s %s" % (fmt(x - r * 0.55), fmt(y - r * 0.35), fmt(x - r * 0.2),
+                                                      fmt(y - r * 0.75), fmt(x + r * 0.1), fmt(y - r * 0.72)),
+                            None, "#b8e890", 4, opacity=0.8))
+    elif name == "camp":
+        # A tent with its banner and a camp fire on trodden ground.
+        b.append(d.ellipse(128, 150, 92, 42, darken(top, 0.12), stroke=False))
+        b.append(d.poly([(64, 160), (120, 72), (176, 160)], d.shade("#c8463a", 0.3, 0.2), sw=4))
+        b.append(d.poly([(104, 160), (120, 112), (136, 160)], "#5a3b22", sw=3))
+        b.append(d.path("M120 72 L120 40", None, OUTLINE, 4))
+        b.append(d.poly([(120, 40), (150, 48), (120, 58)], d.shade(GOLD), sw=2.5))
+        b.append(d.rect(170, 166, 34, 8, "#8a5a2b", r=3, sw=2, rot=-18, rot_center=(187, 170)))
+        b.append(d.rect(170, 166, 34, 8, "#9a6a3a", r=3, sw=2, rot=18, rot_center=(187, 170)))
+        b.append(d.path("M187 166 Q176 150 187 132 Q198 150 187 166 Z", d.shade("#ff8a2a"), sw=2.5))
+        b.append(d.path("M187 164 Q182 154 187 144 Q192 154 187 164 Z", "#ffd23a", stroke=False))
     elif name == "snow":
         for _ in range(3):
             x, y = rnd.uniform(70, 186), rnd.uniform(90, 160)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/framework/documents/json_utils.h"
+#include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 
 namespace drumfield {
@@ -124,6 +125,86 @@ TEST_F(WorldMapTest, DefaultConfigListsNineWorlds) {
   EXPECT_EQ(config.worlds.front().cutscenes, std::vector<CutsceneId>{CutsceneId::Intro});
   EXPECT_EQ(config.worlds.back().worldId, WorldId::Shell);
   EXPECT_TRUE(config.worlds[1].cutscenes.empty());
+}
+
+
+// The world list's order decides which world a finished one opens.
+class NextWorldTest : public WorldMapTest {
+ protected:
+  void SetUp() override {
+    WorldMapTest::SetUp();
+    LocalConfig::TestInitialize();
+    WorldMap{}.Reset();
+  }
+  void TearDown() override {
+    WorldMap{}.Reset();
+    LocalConfig::ResetStateForTests();
+    WorldMapTest::TearDown();
+  }
+  static void Progress(WorldId world, int totalCells, int conquered) {
+    auto data = WorldMap::GetWorldData(world);
+    data->totalCells = totalCells;
+    data->conquered.clear();
+    for (int i = 0; i < conquered; ++i) data->conquered.insert({2 * i, 0});
+  }
+};
+
+TEST_F(NextWorldTest, ADoneWorldUnlocksTheNextOfTheList) {
+  struct Case {
+    const char* name;
+    int totalCells;
+    int conquered;
+    bool done;
+    float progress;
+  };
+  const Case cases[] = {
+      {"never built", 0, 0, false, 0},
+      {"never built, yet conquered", 0, 2, false, 0},
+      {"untouched", 4, 0, false, 0},
+      {"halfway", 4, 2, false, 0.5f},
+      {"one left", 4, 3, false, 0.75f},
+      {"every cell", 4, 4, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshProfile();
+    Progress(WorldId::Grimwald, c.totalCells, c.conquered);
+    EXPECT_EQ(WorldMap::IsWorldDone(WorldId::Grimwald), c.done);
+    EXPECT_FLOAT_EQ(WorldMap::WorldProgress(WorldId::Grimwald), c.progress);
+    EXPECT_EQ(WorldMap::UnlockNextWorlds(), c.done);
+    EXPECT_EQ(WorldMap::IsWorldUnlocked(WorldId::IceWorld), c.done);
+    EXPECT_FALSE(WorldMap::IsWorldUnlocked(WorldId::Deserts)) << "one world at a time";
+    EXPECT_FALSE(WorldMap::UnlockNextWorlds()) << "nothing new the second time";
+  }
+}
+
+TEST_F(NextWorldTest, AnUnlockedWorldNeverBuiltHasNoProgressAndIsNotDone) {
+  Progress(WorldId::Grimwald, 4, 4);
+  ASSERT_TRUE(WorldMap::UnlockNextWorlds());
+  EXPECT_TRUE(WorldMap::IsWorldUnlocked(WorldId::IceWorld));
+  EXPECT_EQ(WorldMap::WorldProgress(WorldId::IceWorld), 0);
+  EXPECT_FALSE(WorldMap::IsWorldDone(WorldId::IceWorld)) << "0 of 0 cells is not a finished world";
+  EXPECT_FALSE(WorldMap::UnlockNextWorlds()) << "an empty world does not open the one after it";
+  EXPECT_FALSE(WorldMap::IsWorldUnlocked(WorldId::Deserts));
+}
+
+TEST_F(NextWorldTest, OnlyAnUnlockedWorldWithAMapCanBeChosen) {
+  WorldMap::Data().currentCellPosition = {3, 1};
+  Progress(WorldId::Grimwald, 4, 4);
+  WorldMap::UnlockNextWorlds();
+  ASSERT_TRUE(WorldMap::HasMap(WorldId::Grimwald));
+  struct Case {
+    WorldId world;
+    bool chosen;
+  };
+  // IceWorld is unlocked but has no map file yet; Deserts is locked.
+  for (const Case& c : {Case{WorldId::IceWorld, WorldMap::HasMap(WorldId::IceWorld)}, Case{WorldId::Deserts, false},
+                        Case{WorldId::None, false}}) {
+    EXPECT_EQ(WorldMap::SelectWorld(c.world), c.chosen) << EnumName(c.world);
+    EXPECT_EQ(WorldMap::Data().currentWorld, c.chosen ? c.world : WorldId::Grimwald);
+  }
+  EXPECT_TRUE(WorldMap::SelectWorld(WorldId::Grimwald));
+  EXPECT_EQ(WorldMap::Data().currentCellPosition, (Int2{3, 1})) << "staying in a world keeps the camera's cell";
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "engine/app/application.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_backend.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "src/framework/documents/documents_fixture.h"
 #include "support/game_state.h"
 #include "support/silent_clip_provider.h"
@@ -138,6 +141,71 @@ TEST_F(SettingsPopupTest, StartingOverAsksFirst) {
   EXPECT_TRUE(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage.empty());
   EXPECT_FLOAT_EQ(popup->music->value(), 1.0f);
   EXPECT_EQ(manager->CurrentPopup()->name(), SettingsPopup::kName);
+}
+
+
+// Canvas rectangles of the popup's rows, top and bottom edges.
+struct SettingsRowEdges {
+  float top, bottom;
+};
+SettingsRowEdges SettingsEdgesOf(engine::Node* node) {
+  const engine::Rect r = engine::RectTransform::Of(node)->CanvasRect();
+  return {std::max(r.y, r.yMax()), std::min(r.y, r.yMax())};
+}
+
+TEST_F(SettingsPopupTest, TheWindowClosesUpWhereTheResetButtonIsHidden) {
+  struct Case {
+    bool development;
+    const char* lowestRow;
+  };
+  std::vector<float> gaps, heights;
+  for (const Case& c : {Case{true, "Reset"}, Case{false, "Languages"}}) {
+    SCOPED_TRACE(c.development ? "development build" : "release build");
+    engine::Application::SetDevelopmentBuild(c.development);
+    Build();
+    manager->OpenPopup(SettingsPopup::kName);
+    Frames(2);
+    EXPECT_EQ(popup->resetButton->activeSelf(), c.development);
+    const SettingsRowEdges lowest = SettingsEdgesOf(popup->node()->Find(c.lowestRow));
+    const SettingsRowEdges version = SettingsEdgesOf(popup->version->node());
+    const SettingsRowEdges window = SettingsEdgesOf(popup->node()->Find("Window"));
+    gaps.push_back(lowest.bottom - version.top);
+    heights.push_back(window.top - window.bottom);
+    EXPECT_GE(gaps.back(), 0) << "the version line stays below the last row";
+    // The next build gets the screen to itself.
+    engine::Node::Destroy(popup->node()->parent());
+    Frames(1);
+  }
+  EXPECT_NEAR(gaps[1], gaps[0], 0.5f) << "the version line sits as close below the languages as below the button";
+  EXPECT_LT(heights[1], heights[0]);
+}
+
+TEST_F(SettingsPopupTest, StartingOverBeginsAFreshGameFromTheSplash) {
+  static int freshStarts = 0;
+  freshStarts = 0;
+  engine::SceneManager::Register("Scenes/settings-fresh-start", [](engine::Scene&) {
+    ++freshStarts;
+    engine::Node::Create("Splash");
+  });
+  Build();
+  popup->freshStartScene = "settings-fresh-start";
+  // What the game fills into the new profile sees the new profile.
+  std::vector<std::string> languagesSeen;
+  popup->onStartedOver = [&] {
+    languagesSeen.push_back(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage);
+  };
+  Localization::SetCurrentLanguage("ru-RU");
+  manager->OpenPopup(SettingsPopup::kName);
+  Frames(2);
+  popup->resetButton->GetBehaviour<engine::Button>()->Press();
+  Frames(2);
+  manager->CurrentPopup()->node()->Find("OK")->GetBehaviour<engine::Button>()->Press();
+  Frames(2);
+  EXPECT_EQ(freshStarts, 1);
+  EXPECT_EQ(languagesSeen, std::vector<std::string>{""});
+  EXPECT_NE(engine::Node::FindAnywhere("Splash"), nullptr);
+  EXPECT_EQ(engine::Node::FindAnywhere(SettingsPopup::kName), nullptr) << "the old screen is gone";
+  EXPECT_TRUE(LocalProfile::Data().GetDataFor<LocalizationSettings>()->currentLanguage.empty());
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+#include "src/campaign/level_map.h"
+
+#include <climits>
+#include <cstdio>
+#include <unordered_set>
+
+#include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
+#include "engine/ui/ui_automation.h"
+#include "src/campaign/lobby.h"
+#include "src/campaign/world_cell.h"
+#include "src/campaign/world_map.h"
+#include "src/framework/audio/sound.h"
+#include "src/framework/modules/asset_db.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/modules/log.h"
+#include "src/ui/popup_manager.h"
+
+namespace drumfield {
+namespace {
+
+engine::Weak<LevelMap>& CurrentMap() {
+  static engine::Weak<LevelMap> map;
+  return map;
+}
+
+std::string Text(engine::Vec3 v) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", double(v.x), double(v.y), double(v.z));
+  return buffer;
+}
+
+std::string Text(engine::Int2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+// Grid positions packed into one key for the water pass.
+int64_t Key(engine::Int2 p) { return (int64_t(p.x) << 32) ^ uint32_t(p.y); }
+
+}  // namespace
+
+LevelMap::StatusLook LevelMap::LookOf(MapCellStatus status) {
+  switch (status) {
+    case MapCellStatus::Opened: return {LookMaterial::Color, {0.5f, 0.5f, 0.5f, 1}};
+    case MapCellStatus::Owned: return {LookMaterial::Color, engine::Rgba::White()};
+    case MapCellStatus::Wavy: return {LookMaterial::Wavy, engine::Rgba::White()};
+    case MapCellStatus::None: break;
+  }
+  return {LookMaterial::Grey, {0.4f, 0.4f, 0.5f, 1}};
+}
+
+LevelMap* LevelMap::Instance() { return CurrentMap().Get(); }
+
+void LevelMap::Awake() {
+  CurrentMap() = this;
+  openBattle = [](WorldCell& cell) {
+    if (auto* manager = PopupManager::Instance()) manager->OpenPopup(kBattlePopup, engine::Weak<WorldCell>(&cell));
+  };
+  // Scripts tap a cell by its marker's name; the tap then takes the same
+  // road a finger does.
+  engine::Weak<LevelMap> self = this;
+  locatorId_ = engine::UiAutomation::AddLocator([self](const std::string& name) -> std::optional<engine::Vec2> {
+    LevelMap* map = self.Get();
+    if (!map || !map->node()->activeInHierarchy()) return std::nullopt;
+    for (WorldCell* cell : map->cells) {
+      if (cell->canvas && cell->canvas->name() == name) return map->ScreenPointOf(cell->GetPosition());
+    }
+    return std::nullopt;
+  });
+}
+
+void LevelMap::Start() {
+  engine::Weak<LevelMap> self = this;
+  Game::Init()
+      .Then([self] {
+        if (LevelMap* map = self.Get()) map->Build();
+      })
+      .Catch([](const engine::Error& error) { Log::Error("LevelMap: the game did not start: " + engine::ErrorText(error)); });
+}
+
+void LevelMap::OnDestroy() {
+  engine::UiAutomation::RemoveLocator(locatorId_);
+  if (CurrentMap().Get() == this) CurrentMap() = nullptr;
+}
+
+void LevelMap::Build() {
+  WorldMapData& campaign = WorldMap::Data();
+  std::vector<engine::Node*> old;
+  for (auto& child : node()->children()) old.push_back(child.get());
+  for (engine::Node* child : old) {
+    // Out of sight at once; freed at the end of the frame.
+    child->SetActive(false);
+    engine::Node::Destroy(child);
+  }
+  cells.clear();
+  posToCell = Map<WorldCell*>();
+  waterCount_ = 0;
+
+  engine::ObjectTemplate world = worldTemplate;
+  if (!world) world = AssetDB::LoadObjectTemplate("Worlds/" + EnumName(campaign.currentWorld));
+  engine::Node* instance = world ? engine::Templates::Instantiate(world, node()) : nullptr;
+
+  minX = minY = INT_MAX;
+  maxX = maxY = INT_MIN;
+  LevelMapData& progress = *campaign.Current();
+  progress.totalCells = 0;
+  if (instance) instance->CollectBehavioursInChildren(cells, true);
+  for (WorldCell* cell : cells) {
+    if (cell->isDecor) {
+      cell->ActualizeStatus(MapCellStatus::None);
+      continue;
+    }
+    progress.totalCells += 1;
+    const engine::Int2 pos = cell->GetPosition();
+    minX = std::min(minX, pos.x);
+    minY = std::min(minY, pos.y);
+    maxX = std::max(maxX, pos.x);
+    maxY = std::max(maxY, pos.y);
+    posToCell[pos] = cell;
+    cell->node()->transform.localPosition = CellToWorld(pos);
+    if (cell->alwaysOpened) progress.Open(pos);
+    cell->Actualize();
+  }
+  if (minX > maxX) minX = minY = maxX = maxY = 0;  // a world without battle cells
+
+  PlaceWater();
+  if (progress.GetConqueredCount() > 0) MoveTarget(CellToWorld(campaign.currentCellPosition));
+  WorldMap::UnlockNextWorlds();
+  built_ = true;
+  Rx::Publish(Lobby::MSG_GLOBAL_UPDATE);
+}
+
+void LevelMap::PlaceWater() {
+  if (!waterTemplate) return;
+  std::unordered_set<int64_t> placed;
+  for (int y = minY - gap; y <= maxY + gap; ++y) {
+    for (int x = minX - gap; x <= maxX + gap; ++x) {
+      // Positions with odd x + y snap to the real cell beside them.
+      const engine::Int2 p = WorldToCell(CellToWorld({x, y}));
+      if (posToCell.GetValue(p) || !placed.insert(Key(p)).second) continue;
+      engine::Node* tile = engine::Templates::Instantiate(waterTemplate, node());
+      tile->transform.localPosition = CellToWorld(p);
+      ++waterCount_;
+    }
+  }
+}
+
+MapCellStatus LevelMap::GetCellStatus(engine::Int2 position) {
+  return WorldMap::Data().Current()->GetStatus(position);
+}
+
+WorldCell* LevelMap::CellAt(engine::Int2 pos) { return posToCell.GetValue(pos); }
+
+void LevelMap::Clicked(engine::Vec3 pos) {
+  const engine::Int2 cell = WorldToCell(pos);
+  Log::Message("CLICKED! " + Text(pos) + " cell: " + Text(cell));
+  WorldCell* worldCell = CellAt(cell);
+  if (!worldCell || GetCellStatus(cell) != MapCellStatus::Opened) return;
+  Sound::Play(kClickSound);
+  if (openBattle) openBattle(*worldCell);
+}
+
+engine::Vec3 LevelMap::KeepInBounds(engine::Vec3 pos) const {
+  // The bounds are grid numbers taken as world units: the follow point stays
+  // a little inside the outer cells.
+  pos.x = std::clamp(pos.x, float(minX), float(maxX));
+  pos.y = std::clamp(pos.y, float(minY), float(maxY));
+  return pos;
+}
+
+void LevelMap::FocusOn(engine::Int2 pos) { MoveTarget(KeepInBounds(CellToWorld(pos))); }
+
+void LevelMap::MoveTarget(engine::Vec3 to) {
+  engine::Node* point = target.Get();
+  if (!point) return;
+  // The follow point keeps to the map plane.
+  point->transform.localPosition = {to.x, to.y, point->transform.localPosition.z};
+  if (auto* rig = vc.Get()) rig->SnapToTarget();
+}
+
+engine::Node* LevelMap::GetAnyBattleCell() {
+  for (WorldCell* cell : cells) {
+    if (!cell->isDecor && GetCellStatus(cell->GetPosition()) == MapCellStatus::Opened) return cell->root;
+  }
+  return nullptr;
+}
+
+void LevelMap::ShiftCamera(float v) {
+  if (auto* rig = vc.Get()) rig->screenY = v;
+}
+
+std::optional<engine::Vec2> LevelMap::ScreenPointOf(engine::Int2 pos) const {
+  const engine::Camera* camera = vc ? vc->camera() : engine::Camera::main();
+  if (!camera) return std::nullopt;
+  const engine::Vec3 world = node()->LocalToWorld(CellToWorld(pos)) - correctionOffset;
+  const engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+  const engine::Int2 size = camera->screenSize();
+  if (screen.x < 0 || screen.y < 0 || screen.x >= float(size.x) || screen.y >= float(size.y)) return std::nullopt;
+  return engine::Vec2{screen.x, screen.y};
+}
+
+}  // namespace drumfield

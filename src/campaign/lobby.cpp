@@ -1,0 +1,153 @@
+#include "src/campaign/lobby.h"
+
+#include "src/campaign/bottom_button.h"
+#include "src/campaign/world_cell.h"
+#include "src/campaign/world_map.h"
+#include "src/cards/units.h"
+#include "src/economy/chests.h"
+#include "src/economy/player_resources.h"
+#include "src/economy/statistics.h"
+#include "src/framework/audio/music.h"
+#include "src/framework/audio/sound.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/modules/scene_loader.h"
+#include "src/framework/text/localization.h"
+#include "src/tutorial/attention.h"
+#include "src/ui/popup_manager.h"
+
+namespace drumfield {
+namespace {
+
+engine::Weak<Lobby>& CurrentLobby() {
+  static engine::Weak<Lobby> lobby;
+  return lobby;
+}
+
+bool NoPopupOpen() {
+  PopupManager* manager = PopupManager::Instance();
+  return !manager || !manager->CurrentPopup();
+}
+
+}  // namespace
+
+Lobby* Lobby::Instance() { return CurrentLobby().Get(); }
+
+void Lobby::Awake() {
+  CurrentLobby() = this;
+  Subscribe(MSG_GLOBAL_UPDATE, [this](const std::any&) { Populate(); });
+  Subscribe(Chests::MSG_OPEN_CHEST, [this](const std::any& data) { OpenSeqPopup(kChestPopup, data); });
+  Subscribe(Units::MSG_UNLOCKED, [this](const std::any& data) { OpenSeqPopup(kUnlockPopup, data); });
+  Subscribe(PlayerResources::MSG_GOT_REWARD, [this](const std::any& data) { OpenSeqPopup(kNewResourcePopup, data); });
+  Subscribe(Localization::MSG_SWITCH_LANGUAGE, [this](const std::any&) { Populate(); });
+  // The marks are recomputed every second from the first frame on.
+  StartRoutine(AttentionLoop());
+}
+
+engine::Routine Lobby::AttentionLoop() {
+  for (;;) {
+    UpdateAttentions();
+    co_await engine::Seconds(kAttentionPeriod);
+  }
+}
+
+void Lobby::Start() {
+  engine::Weak<Lobby> self = this;
+  Game::Init()
+      .Then([self] {
+        if (Lobby* lobby = self.Get()) lobby->OnGameReady();
+      })
+      .Catch([](const engine::Error& error) { Log::Error("Lobby: the game did not start: " + engine::ErrorText(error)); });
+}
+
+void Lobby::OnGameReady() {
+  ready_ = true;
+  Music::Play(kMusic, true);
+  BottomButton::Open({MenuSection::Battle, std::nullopt});
+  Publish(MSG_GLOBAL_UPDATE);
+}
+
+void Lobby::OnDestroy() {
+  if (CurrentLobby().Get() == this) CurrentLobby() = nullptr;
+}
+
+void Lobby::OpenSeqPopup(const std::string& popupName, const std::any& data) {
+  queue.Enqueue({[popupName, data] {
+                   if (auto* manager = PopupManager::Instance()) manager->OpenPopup(popupName, data);
+                 },
+                 NoPopupOpen});
+}
+
+void Lobby::StartGame(WorldCell& wc) {
+  Statistics::Register(StatisticsType::StartBattle, 1);
+  WorldMapData& campaign = WorldMap::Data();
+  campaign.currentChunks = wc.chunks;
+  campaign.currentTotalChunks = wc.totalChunks;
+  campaign.currentCellPosition = wc.GetPosition();
+  campaign.currentReward = wc.rewards;
+  campaign.currentEnemies = wc.enemies;
+  SceneLoader::LoadScene(kGameplayScene);
+}
+
+void Lobby::OpenMap() {
+  if (auto* manager = PopupManager::Instance()) manager->OpenPopup(kWorldMapPopup);
+}
+
+void Lobby::OpenGloryPath() { BottomButton::Open({MenuSection::Rewards, std::nullopt}); }
+void Lobby::GoShopGold() { BottomButton::Open({MenuSection::Shop, ResourceId::Gold}); }
+void Lobby::GoShopGems() { BottomButton::Open({MenuSection::Shop, ResourceId::Gem}); }
+
+void Lobby::ExecuteChest(const std::any& chest) {
+  if (auto* manager = PopupManager::Instance()) manager->OpenPopup(kChestPopup, chest);
+}
+
+void Lobby::CantStartBattle() { Sound::Play(kErrorSound); }
+
+bool Lobby::IsSectionUnlocked(MenuSection section) {
+  const int conquered = WorldMap::Data().totalConquered;
+  switch (section) {
+    case MenuSection::Shop: return conquered > kShopAfter;
+    case MenuSection::Cards:
+    case MenuSection::Rewards: return conquered > kCardsAfter;
+    case MenuSection::Battle:
+    case MenuSection::None: return true;
+    case MenuSection::Spells: return false;
+  }
+  return false;
+}
+
+std::string Lobby::AttentionPathForUnit(ResourceId res) {
+  return (Units::IsUnit(res) ? "cards.hero." : "cards.spell.") + EnumName(res);
+}
+
+void Lobby::UpdateAttentions() {
+  if (!ready_) return;
+  Attention::ClearAttentions();
+  if (auto config = Units::Config()) {
+    UnitsData& levels = Units::Data();
+    for (const auto* list : {&config->playerUnits, &config->playerSpells}) {
+      for (ResourceId id : *list) {
+        if (!Units::CanBeUpgraded(id)) continue;
+        Attention::MakeAttention(AttentionPathForUnit(id),
+                                 levels.GetLevel(id) > 0 ? AttentionType::Upgrade : AttentionType::Unlock);
+      }
+    }
+  }
+  Attention::UpdateAllMarks();
+}
+
+void Lobby::Populate() {
+  const WorldId world = WorldMap::Data().currentWorld;
+  auto progress = WorldMap::GetWorldData(world);
+  if (auto* title = currentWorldTitle.Get()) title->SetText(Localization::Translate("world." + EnumName(world)));
+  if (auto* text = currentWorldProgressText.Get()) {
+    text->SetText(std::to_string(progress->GetConqueredCount()) + "/" + std::to_string(progress->totalCells));
+  }
+  if (auto* bar = currentWorldSlider.Get()) bar->fillAmount = WorldMap::WorldProgress(world);
+  // The glory path summary block redraws itself once it has content.
+  if (auto* block = briefGloryPath.Get()) {
+    for (auto* shown : block->GetBehaviours<Common>()) shown->Populate();
+  }
+}
+
+}  // namespace drumfield

@@ -1,0 +1,81 @@
+#pragma once
+#include <any>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/campaign/action_queue.h"
+#include "src/campaign/menu_section.h"
+#include "src/economy/resource_id.h"
+#include "src/framework/behaviours/common.h"
+#include "src/framework/modules/message_key.h"
+
+namespace drumfield {
+
+class WorldCell;
+
+// The home screen between battles: the header of the current world, the
+// section switch of the bottom bar, the queue that shows reward popups one
+// after another, the attention marks and the start of a battle.
+class Lobby : public Common {
+ public:
+  static inline const MessageKey MSG_GLOBAL_UPDATE = MessageKey::Token();
+  // Data: the ResourceId upgraded.
+  static inline const MessageKey MSG_UNIT_UPGRADED = MessageKey::Token();
+  // Data: the ResourceId put into the deck.
+  static inline const MessageKey MSG_NEW_UNIT_IN_DECK = MessageKey::Token();
+
+  static constexpr const char* kMusic = "splash";
+  static constexpr const char* kErrorSound = "error";
+  static constexpr const char* kGameplayScene = "gameplay";
+  static constexpr const char* kChestPopup = "ChestPopup";
+  static constexpr const char* kUnlockPopup = "UnlockPopup";
+  static constexpr const char* kNewResourcePopup = "NewResourcePopup";
+  static constexpr const char* kWorldMapPopup = "WorldMapPopup";
+  static constexpr float kAttentionPeriod = 1;
+  // Conquests that unlock the cards and rewards sections, and the shop.
+  static constexpr int kCardsAfter = 0;
+  static constexpr int kShopAfter = 2;
+
+  static Lobby* Instance();
+
+  ActionQueue queue;
+  engine::Weak<engine::Text> currentWorldTitle;
+  engine::Weak<engine::Text> currentWorldProgressText;
+  // The progress bar's fill.
+  engine::Weak<engine::Image> currentWorldSlider;
+  // The glory path summary block.
+  engine::Weak<engine::Node> briefGloryPath;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override { queue.Check(); }
+  void OnDestroy() override;
+
+  // Queues a popup; the next entry waits until no popup is open.
+  void OpenSeqPopup(const std::string& popupName, const std::any& data);
+  // Fills the campaign's current battle from the cell and leaves for it.
+  void StartGame(WorldCell& wc);
+  void OpenMap();
+  void OpenGloryPath();
+  void GoShopGold();
+  void GoShopGems();
+  void ExecuteChest(const std::any& chest);
+  void CantStartBattle();
+  static bool IsSectionUnlocked(MenuSection section);
+  void UpdateAttentions();
+  static std::string AttentionPathForUnit(ResourceId res);
+  // Redraws the header.
+  void Populate() override;
+  using Common::Populate;
+
+ private:
+  void OnGameReady();
+  engine::Routine AttentionLoop();
+  bool ready_ = false;
+};
+
+}  // namespace drumfield

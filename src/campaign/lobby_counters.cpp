@@ -1,0 +1,45 @@
+#include "src/campaign/lobby_counters.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "src/economy/player_resources.h"
+#include "src/framework/text/formats.h"
+
+namespace drumfield {
+
+void LobbyCounters::Awake() {
+  Subscribe(PlayerResources::MSG_RESOURCE_UPDATE, [this](const std::any&) { Populate(); });
+  StartRoutine(Tick());
+}
+
+engine::Routine LobbyCounters::Tick() {
+  for (;;) {
+    Populate();
+    co_await engine::Seconds(kRefreshSeconds);
+  }
+}
+
+void LobbyCounters::Populate() {
+  PlayerResourcesData& balances = PlayerResources::Data();
+  if (auto* text = gold.Get()) text->SetText(Formats::Number(balances[ResourceId::Gold]));
+  if (auto* text = gems.Get()) text->SetText(Formats::Number(balances[ResourceId::Gem]));
+  auto config = PlayerResources::Config();
+  const AutoRefillResourceConfig refill =
+      config && config->refills.ContainsKey(ResourceId::Energy)
+          ? config->refills[ResourceId::Energy]
+          : AutoRefillResourceConfig(PlayerResourcesConfig::kEnergyMax, PlayerResourcesConfig::kEnergyPeriod,
+                                     PlayerResourcesConfig::kEnergyGrowth);
+  const double have = balances[ResourceId::Energy];
+  if (auto* text = energy.Get()) text->SetText(Formats::Number(have) + "/" + Formats::Number(refill.max));
+  if (auto* text = energyTime.Get()) {
+    if (have >= refill.max || refill.period <= 0) {
+      text->SetText("");
+    } else {
+      const double since = double(engine::Clock::UnixSeconds()) - balances.lastTimeRefilled[ResourceId::Energy];
+      text->SetText(Formats::FormatTimeShort(std::max(0.0, refill.period - since)));
+    }
+  }
+}
+
+}  // namespace drumfield

@@ -1,0 +1,318 @@
+#include "src/scenes/lobby_scene.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/camera_follow.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/rect_transform.h"
+#include "src/campaign/bottom_button.h"
+#include "src/campaign/cell_popup.h"
+#include "src/campaign/level_map.h"
+#include "src/campaign/level_map_pointer.h"
+#include "src/campaign/lobby.h"
+#include "src/campaign/lobby_counters.h"
+#include "src/campaign/water_wave.h"
+#include "src/campaign/world_cell_canvas.h"
+#include "src/campaign/world_map_popup.h"
+#include "src/framework/modules/asset_db.h"
+#include "src/framework/modules/game_root.h"
+#include "src/scenes/lobby_settings.h"
+#include "src/tutorial/anchor.h"
+#include "src/tutorial/attention_mark.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/widgets/widgets.h"
+
+namespace drumfield {
+namespace {
+
+using engine::Node;
+using engine::RectTransform;
+using engine::Vec2;
+
+// The map camera: how much of the world a portrait screen shows, and where
+// the follow point sits on it (a little below the middle, under the header).
+constexpr float kMapViewHalfHeight = 11;
+constexpr float kMapFocusOnScreen = 0.56f;
+constexpr float kMapCameraDistance = 10;
+constexpr engine::Rgba kSeaColor{0.23f, 0.54f, 0.82f, 1};
+// Where a new player's view starts: the first cells at the bottom of the view.
+constexpr engine::Vec3 kFirstView{0.64f, 4.2f, 0};
+constexpr int kMarkerOrder = 10;
+constexpr int kWaterLayer = -1;
+
+constexpr float kTopBarHeight = 210;
+constexpr float kCounterWidth = 262;
+constexpr float kCounterHeight = 92;
+constexpr float kCounterIcon = 84;
+constexpr float kHeaderTop = 220;
+constexpr Vec2 kHeaderSize{1020, 200};
+constexpr float kBottomBarHeight = 250;
+constexpr float kBottomButtonWidth = 204;
+constexpr float kBottomIcon = 124;
+constexpr float kLockIcon = 76;
+// Opaque: the map's hidden rows would otherwise show through behind the counters.
+constexpr engine::Rgba kBarColor{0.17f, 0.13f, 0.24f, 1};
+constexpr engine::Rgba kActiveColor{1.0f, 0.84f, 0.3f, 1};
+constexpr engine::Rgba kCounterBack{0.1f, 0.07f, 0.15f, 0.7f};
+
+Node* MakeWorldSprite(Node* parent, const std::string& name, const std::string& picture, int order = 0) {
+  Node* node = Node::Create(name, parent);
+  auto* renderer = node->AddBehaviour<engine::SpriteRenderer>();
+  renderer->sprite = AssetDB::LoadSprite(picture);
+  renderer->sortingOrder = order;
+  return node;
+}
+
+// Water shares one material, so one behaviour moves the whole sea.
+engine::MaterialPtr WaterMaterial() {
+  static engine::MaterialPtr material = [] {
+    auto made = std::make_shared<engine::Material>();
+    made->name = "water";
+    return made;
+  }();
+  return material;
+}
+
+Node* BuildWater(Node* parent) {
+  Node* root = Node::Create(LevelMap::kWaterNode, parent);
+  Node* picture = MakeWorldSprite(root, "Picture", "World/water", kWaterLayer);
+  picture->transform.localPosition = {0, LevelMapGrid::kPictureLift, 0};
+  picture->GetBehaviour<engine::SpriteRenderer>()->material = WaterMaterial();
+  return root;
+}
+
+Node* BuildCellMarker(Node* parent) {
+  Node* root = Node::Create("WorldCellCanvas", parent);
+  auto* marker = root->AddBehaviour<WorldCellCanvas>();
+  Node* badge = MakeWorldSprite(root, "Badge", "World/cell_marker", kMarkerOrder);
+  badge->transform.localPosition = {0, LevelMapGrid::kPictureLift, 0};
+  marker->badge = badge;
+  return root;
+}
+
+void BuildMap() {
+  Node* target = Node::Create("MapTarget");
+  target->transform.localPosition = kFirstView;
+
+  Node* rig = Node::Create("MapCamera");
+  auto* camera = rig->AddBehaviour<engine::Camera>();
+  camera->orthographicSize = kMapViewHalfHeight;
+  camera->backgroundColor = kSeaColor;
+  auto* follow = rig->AddBehaviour<engine::CameraFollow>();
+  follow->target = target;
+  follow->distance = kMapCameraDistance;
+  follow->screenY = kMapFocusOnScreen;
+  follow->SnapToTarget();
+  auto* pointer = rig->AddBehaviour<LevelMapPointer>();
+  pointer->cam = camera;
+  pointer->target = target;
+
+  Node* mapNode = Node::Create("LevelMap");
+  auto* map = mapNode->AddBehaviour<LevelMap>();
+  map->target = target;
+  map->vc = follow;
+  map->greyMaterial = std::make_shared<engine::Material>();
+  map->greyMaterial->name = "grey";
+  map->greyMaterial->grayscale = true;
+  map->colorMaterial = std::make_shared<engine::Material>();
+  map->colorMaterial->name = "color";
+  map->wavyMeterial = std::make_shared<engine::Material>();
+  map->wavyMeterial->name = "wavy";
+  map->waterTemplate = engine::Templates::Find("World/water");
+  // The sea lives on the camera's node, which the map's rebuilds leave alone.
+  rig->AddBehaviour<WaterWave>()->materials = {WaterMaterial(), map->wavyMeterial};
+}
+
+engine::Text* Counter(Node* bar, const std::string& name, const std::string& icon, float left) {
+  auto* back = Widgets::MakeQuad(bar, name, kCounterBack);
+  back->sprite = UiSkin::BarBackground();
+  back->type = engine::Image::Type::Sliced;
+  back->color = kCounterBack;
+  auto* rect = RectTransform::Of(back->node());
+  rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  rect->pivot = {0, 0.5f};
+  rect->anchoredPosition = {left, 0};
+  rect->sizeDelta = {kCounterWidth, kCounterHeight};
+  auto* picture = Widgets::MakeQuad(back->node(), "Icon", engine::Rgba::White());
+  picture->sprite = UiSkin::Picture(icon, 256);
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
+  RectTransform::Of(picture->node())->Place({0, 0.5f}, {8, 0}, {kCounterIcon, kCounterIcon});
+  auto* text = Widgets::MakeLabel(back->node(), "Value", "", UiSkin::kLabelSize, UiSkin::kLightText,
+                                  engine::TextAnchor::MiddleCenter);
+  RectTransform::Of(text->node())->Stretch(kCounterIcon + 12, 0, 12, 0);
+  return text;
+}
+
+void BuildTopBar(Node* canvas) {
+  auto* bar = Widgets::MakeQuad(canvas, "TopBar", kBarColor);
+  auto* rect = RectTransform::Of(bar->node());
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->pivot = {0.5f, 1};
+  rect->anchoredPosition = {0, 0};
+  rect->sizeDelta = {0, kTopBarHeight};
+  auto* counters = bar->node()->AddBehaviour<LobbyCounters>();
+  counters->gold = Counter(bar->node(), "Gold", "Icons/Gold", 40);
+  counters->gems = Counter(bar->node(), "Gems", "Icons/Gem", 40 + kCounterWidth + 30);
+  counters->energy = Counter(bar->node(), "Energy", "Icons/Energy", 40 + 2 * (kCounterWidth + 30));
+  auto* time = Widgets::MakeLabel(bar->node(), "EnergyTime", "", UiSkin::kSmallTextSize, UiSkin::kLightText);
+  auto* timeRect = RectTransform::Of(time->node());
+  timeRect->SetAnchors({0, 0}, {0, 0});
+  timeRect->pivot = {0, 0};
+  timeRect->anchoredPosition = {40 + 2 * (kCounterWidth + 30), 6};
+  timeRect->sizeDelta = {kCounterWidth, 44};
+  counters->energyTime = time;
+}
+
+Node* BuildHeader(Node* canvas, Lobby& lobby) {
+  Node* header = Widgets::MakeNode("Header", canvas);
+  RectTransform::Of(header)->Place({0.5f, 1}, {0, -kHeaderTop}, kHeaderSize);
+  auto* frame = Widgets::MakePanelFrame(header, "Frame");
+  RectTransform::Of(frame->node())->Stretch();
+
+  auto* title = Widgets::MakeLabel(header, "WorldTitle", "", UiSkin::kTitleSize, UiSkin::kInk,
+                                   engine::TextAnchor::MiddleLeft);
+  RectTransform::Of(title->node())->Place({0, 1}, {44, -24}, {640, 90});
+  lobby.currentWorldTitle = title;
+
+  auto* barBack = Widgets::MakeQuad(header, "Progress", engine::Rgba::White());
+  barBack->sprite = UiSkin::BarBackground();
+  barBack->type = engine::Image::Type::Sliced;
+  barBack->raycastTarget = false;
+  RectTransform::Of(barBack->node())->Place({0, 0}, {44, 36}, {620, 56});
+  auto* fill = Widgets::MakeQuad(barBack->node(), "Fill", engine::Rgba::White());
+  fill->sprite = UiSkin::BarFill();
+  fill->type = engine::Image::Type::Filled;
+  fill->raycastTarget = false;
+  RectTransform::Of(fill->node())->Stretch(5, 5, 5, 5);
+  lobby.currentWorldSlider = fill;
+  auto* progress = Widgets::MakeLabel(barBack->node(), "Count", "", UiSkin::kSmallTextSize, UiSkin::kLightText);
+  RectTransform::Of(progress->node())->Stretch();
+  lobby.currentWorldProgressText = progress;
+
+  // The glory path's summary goes here once the reward track exists.
+  Node* glory = Widgets::MakeNode("BriefGloryPath", header);
+  RectTransform::Of(glory)->Place({1, 0.5f}, {-280, 0}, {0, 150});
+  lobby.briefGloryPath = glory;
+
+  auto* worlds = Widgets::MakeButton(header, "WorldsButton", "lobby.worlds", UiSkin::ButtonColor::Blue);
+  RectTransform::Of(worlds->node())->Place({1, 0.5f}, {-36, 0}, {240, 120});
+  engine::Weak<Lobby> self = &lobby;
+  worlds->onClick.AddListener([self] { if (self) self->OpenMap(); });
+  Anchor::Add(worlds->node(), "worlds");
+  return header;
+}
+
+Node* SectionBody(Node* canvas, const std::string& name, const std::string& titleKey) {
+  Node* body = Widgets::MakeNode(name, canvas);
+  RectTransform::Of(body)->Stretch(0, kBottomBarHeight, 0, kTopBarHeight);
+  auto* back = Widgets::MakeQuad(body, "Backdrop", UiSkin::kParchment);
+  RectTransform::Of(back->node())->Stretch();
+  auto* frame = Widgets::MakePanelFrame(body, "Frame");
+  RectTransform::Of(frame->node())->Stretch(30, 30, 30, 30);
+  auto* title = Widgets::MakeLabel(body, "Title", titleKey, UiSkin::kTitleSize * 1.2f, UiSkin::kInk);
+  RectTransform::Of(title->node())->Place({0.5f, 1}, {0, -130}, {900, 120});
+  auto* soon = Widgets::MakeLabel(body, "Soon", "lobby.soon", UiSkin::kLabelSize, UiSkin::kInk);
+  RectTransform::Of(soon->node())->Place({0.5f, 0.5f}, {0, 0}, {900, 100});
+  return body;
+}
+
+struct SectionLook {
+  MenuSection section;
+  const char* name;
+  const char* icon;
+  const char* captionKey;
+  const char* anchor;
+  const char* attention;
+};
+
+void BuildBottomBar(Node* canvas, Node* battleBody) {
+  static const SectionLook looks[] = {
+      {MenuSection::Shop, "Shop", "UI/menu_shop", "lobby.shop", "shop", ""},
+      {MenuSection::Cards, "Cards", "UI/menu_cards", "lobby.cards", "cards", "cards"},
+      {MenuSection::Battle, "Battle", "UI/menu_battle", "lobby.battle", "map", ""},
+      {MenuSection::Spells, "Spells", "UI/menu_spells", "lobby.spells", "", ""},
+      {MenuSection::Rewards, "Rewards", "UI/menu_rewards", "lobby.rewards", "glorypath", "glorypath"},
+  };
+  std::vector<Node*> bodies;
+  for (const SectionLook& look : looks) {
+    bodies.push_back(look.section == MenuSection::Battle ? battleBody
+                                                         : SectionBody(canvas, std::string(look.name) + "Section", look.captionKey));
+  }
+
+  auto* bar = Widgets::MakeQuad(canvas, "BottomBar", kBarColor);
+  auto* rect = RectTransform::Of(bar->node());
+  rect->SetAnchors({0, 0}, {1, 0});
+  rect->pivot = {0.5f, 0};
+  rect->anchoredPosition = {0, 0};
+  rect->sizeDelta = {0, kBottomBarHeight};
+  const float start = -2 * (kBottomButtonWidth + 8);
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    const SectionLook& look = looks[i];
+    Node* node = Widgets::MakeNode(std::string(look.name) + "Button", bar->node());
+    RectTransform::Of(node)->Place({0.5f, 0.5f}, {start + float(i) * (kBottomButtonWidth + 8), 0},
+                                   {kBottomButtonWidth, kBottomBarHeight - 20});
+    auto* glow = Widgets::MakeQuad(node, "ActiveFrame", kActiveColor);
+    glow->sprite = UiSkin::Button(UiSkin::ButtonColor::Yellow);
+    glow->type = engine::Image::Type::Sliced;
+    glow->raycastTarget = false;
+    RectTransform::Of(glow->node())->Stretch();
+    auto* face = node->AddBehaviour<engine::Image>();
+    face->color = engine::Rgba::Clear();
+    auto* button = node->AddBehaviour<engine::Button>();
+    auto* icon = Widgets::MakeQuad(node, "Icon", engine::Rgba::White());
+    icon->sprite = UiSkin::Picture(look.icon, 256);
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    RectTransform::Of(icon->node())->Place({0.5f, 1}, {0, -14}, {kBottomIcon, kBottomIcon});
+    auto* caption = Widgets::MakeLabel(node, "Caption", look.captionKey, UiSkin::kSmallTextSize, UiSkin::kLightText);
+    RectTransform::Of(caption->node())->Place({0.5f, 0}, {0, 22}, {kBottomButtonWidth, 50});
+    auto* lockedIcon = Widgets::MakeNode("Locked", node);
+    RectTransform::Of(lockedIcon)->Stretch();
+    auto* veil = Widgets::MakeQuad(lockedIcon, "Veil", {0.1f, 0.07f, 0.15f, 0.55f});
+    veil->raycastTarget = false;
+    RectTransform::Of(veil->node())->Stretch();
+    auto* lock = Widgets::MakeQuad(lockedIcon, "Lock", engine::Rgba::White());
+    lock->sprite = UiSkin::Picture("UI/lock", 256);
+    lock->preserveAspect = true;
+    lock->raycastTarget = false;
+    RectTransform::Of(lock->node())->Place({0.5f, 0.5f}, {0, 20}, {kLockIcon, kLockIcon});
+
+    auto* section = node->AddBehaviour<BottomButton>();
+    section->section = look.section;
+    section->body = bodies[i];
+    section->lockedIcon = lockedIcon;
+    section->unlockedIcon = icon->node();
+    section->activeFrame = glow->node();
+    if (auto* screen = bodies[i]) screen->SetActive(false);
+    engine::Weak<BottomButton> self = section;
+    button->onClick.AddListener([self] { if (self) self->Click(); });
+    if (*look.anchor) Anchor::Add(node, look.anchor);
+    if (*look.attention) AttentionMark::Make(node, look.attention);
+  }
+}
+
+}  // namespace
+
+void RegisterLobbyTemplates() {
+  engine::Templates::Register("World/water", BuildWater);
+  engine::Templates::Register(WorldCellCanvas::kTemplate, BuildCellMarker, &typeid(WorldCellCanvas));
+}
+
+void BuildLobbyScene(engine::Scene&) {
+  Node::Create("Game")->AddBehaviour<ForceInitGame>();
+  BuildMap();
+
+  Node* canvas = Widgets::MakeCanvas("LobbyCanvas");
+  auto* lobby = canvas->AddBehaviour<Lobby>();
+  Node* header = BuildHeader(canvas, *lobby);
+  BuildTopBar(canvas);
+  BuildBottomBar(canvas, header);
+  AddLobbySettings(canvas);
+  CellPopup::Build(canvas);
+  WorldMapPopup::Build(canvas);
+  canvas->AddBehaviour<PopupManager>();
+}
+
+}  // namespace drumfield
