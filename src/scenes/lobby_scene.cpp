@@ -11,7 +11,7 @@
 #include "src/campaign/level_map.h"
 #include "src/campaign/level_map_pointer.h"
 #include "src/campaign/lobby.h"
-#include "src/campaign/lobby_counters.h"
+#include "src/campaign/energy_refill_timer.h"
 #include "src/campaign/water_wave.h"
 #include "src/campaign/world_cell_canvas.h"
 #include "src/campaign/world_map_popup.h"
@@ -22,6 +22,8 @@
 #include "src/tutorial/attention_mark.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
+#include "src/ui/rewards/resource_bar.h"
+#include "src/ui/rewards/reward_widgets.h"
 
 namespace drumfield {
 namespace {
@@ -44,7 +46,11 @@ constexpr int kWaterLayer = -1;
 constexpr float kTopBarHeight = 210;
 constexpr float kCounterWidth = 262;
 constexpr float kCounterHeight = 92;
-constexpr float kCounterIcon = 84;
+constexpr float kCounterLeft = 40;
+constexpr float kCounterGap = 30;
+// The refill time hangs just under the energy counter.
+constexpr float kEnergyTimeDrop = 30;
+constexpr float kEnergyTimeHeight = 44;
 constexpr float kHeaderTop = 220;
 constexpr Vec2 kHeaderSize{1020, 200};
 constexpr float kBottomBarHeight = 250;
@@ -54,7 +60,6 @@ constexpr float kLockIcon = 76;
 // Opaque: the map's hidden rows would otherwise show through behind the counters.
 constexpr engine::Rgba kBarColor{0.17f, 0.13f, 0.24f, 1};
 constexpr engine::Rgba kActiveColor{1.0f, 0.84f, 0.3f, 1};
-constexpr engine::Rgba kCounterBack{0.1f, 0.07f, 0.15f, 0.7f};
 
 Node* MakeWorldSprite(Node* parent, const std::string& name, const std::string& picture, int order = 0) {
   Node* node = Node::Create(name, parent);
@@ -124,25 +129,15 @@ void BuildMap() {
   rig->AddBehaviour<WaterWave>()->materials = {WaterMaterial(), map->wavyMeterial};
 }
 
-engine::Text* Counter(Node* bar, const std::string& name, const std::string& icon, float left) {
-  auto* back = Widgets::MakeQuad(bar, name, kCounterBack);
-  back->sprite = UiSkin::BarBackground();
-  back->type = engine::Image::Type::Sliced;
-  back->color = kCounterBack;
-  auto* rect = RectTransform::Of(back->node());
+// One balance of the top bar: the reward views' bar, so chest items and
+// battle rewards fly into it.
+ResourceBar* Counter(Node* bar, const std::string& name, ResourceId resource, float left) {
+  ResourceBar* counter = RewardWidgets::MakeResourceBar(bar, name, resource, {kCounterWidth, kCounterHeight});
+  auto* rect = RectTransform::Of(counter->node());
   rect->SetAnchors({0, 0.5f}, {0, 0.5f});
   rect->pivot = {0, 0.5f};
   rect->anchoredPosition = {left, 0};
-  rect->sizeDelta = {kCounterWidth, kCounterHeight};
-  auto* picture = Widgets::MakeQuad(back->node(), "Icon", engine::Rgba::White());
-  picture->sprite = UiSkin::Picture(icon, 256);
-  picture->preserveAspect = true;
-  picture->raycastTarget = false;
-  RectTransform::Of(picture->node())->Place({0, 0.5f}, {8, 0}, {kCounterIcon, kCounterIcon});
-  auto* text = Widgets::MakeLabel(back->node(), "Value", "", UiSkin::kLabelSize, UiSkin::kLightText,
-                                  engine::TextAnchor::MiddleCenter);
-  RectTransform::Of(text->node())->Stretch(kCounterIcon + 12, 0, 12, 0);
-  return text;
+  return counter;
 }
 
 void BuildTopBar(Node* canvas) {
@@ -152,17 +147,16 @@ void BuildTopBar(Node* canvas) {
   rect->pivot = {0.5f, 1};
   rect->anchoredPosition = {0, 0};
   rect->sizeDelta = {0, kTopBarHeight};
-  auto* counters = bar->node()->AddBehaviour<LobbyCounters>();
-  counters->gold = Counter(bar->node(), "Gold", "Icons/Gold", 40);
-  counters->gems = Counter(bar->node(), "Gems", "Icons/Gem", 40 + kCounterWidth + 30);
-  counters->energy = Counter(bar->node(), "Energy", "Icons/Energy", 40 + 2 * (kCounterWidth + 30));
+  Counter(bar->node(), "Gold", ResourceId::Gold, kCounterLeft);
+  Counter(bar->node(), "Gems", ResourceId::Gem, kCounterLeft + kCounterWidth + kCounterGap);
+  Counter(bar->node(), "Energy", ResourceId::Energy, kCounterLeft + 2 * (kCounterWidth + kCounterGap));
   auto* time = Widgets::MakeLabel(bar->node(), "EnergyTime", "", UiSkin::kSmallTextSize, UiSkin::kLightText);
   auto* timeRect = RectTransform::Of(time->node());
   timeRect->SetAnchors({0, 0}, {0, 0});
   timeRect->pivot = {0, 0};
-  timeRect->anchoredPosition = {40 + 2 * (kCounterWidth + 30), 6};
-  timeRect->sizeDelta = {kCounterWidth, 44};
-  counters->energyTime = time;
+  timeRect->anchoredPosition = {kCounterLeft + 2 * (kCounterWidth + kCounterGap), -kEnergyTimeDrop};
+  timeRect->sizeDelta = {kCounterWidth, kEnergyTimeHeight};
+  bar->node()->AddBehaviour<EnergyRefillTimer>()->energyTime = time;
 }
 
 Node* BuildHeader(Node* canvas, Lobby& lobby) {
@@ -312,6 +306,7 @@ void BuildLobbyScene(engine::Scene&) {
   AddLobbySettings(canvas);
   CellPopup::Build(canvas);
   WorldMapPopup::Build(canvas);
+  RewardWidgets::AddRewardPopups(canvas);
   canvas->AddBehaviour<PopupManager>();
 }
 

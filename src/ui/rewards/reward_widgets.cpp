@@ -39,6 +39,8 @@ ResourceBar* MakeResourceBar(engine::Node* parent, const std::string& name, Reso
   sliderRect->sizeDelta = {-(h * kPlateInsetRatio + h * 0.5f), h * kSliderHeightRatio};
   slider->interactable = false;
   slider->node()->SetActive(false);
+  // A gauge, not a control: no knob to drag.
+  if (engine::Node* knob = slider->node()->Find("Handle Slide Area")) knob->SetActive(false);
 
   auto* text = Widgets::MakeLabel(root, "Value", "", h * kTextSizeRatio, UiSkin::kLightText);
   text->wrap = false;

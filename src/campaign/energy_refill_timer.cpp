@@ -1,4 +1,4 @@
-#include "src/campaign/lobby_counters.h"
+#include "src/campaign/energy_refill_timer.h"
 
 #include <algorithm>
 
@@ -8,22 +8,20 @@
 
 namespace drumfield {
 
-void LobbyCounters::Awake() {
+void EnergyRefillTimer::Awake() {
   Subscribe(PlayerResources::MSG_RESOURCE_UPDATE, [this](const std::any&) { Populate(); });
   StartRoutine(Tick());
 }
 
-engine::Routine LobbyCounters::Tick() {
+engine::Routine EnergyRefillTimer::Tick() {
   for (;;) {
     Populate();
     co_await engine::Seconds(kRefreshSeconds);
   }
 }
 
-void LobbyCounters::Populate() {
+void EnergyRefillTimer::Populate() {
   PlayerResourcesData& balances = PlayerResources::Data();
-  if (auto* text = gold.Get()) text->SetText(Formats::Number(balances[ResourceId::Gold]));
-  if (auto* text = gems.Get()) text->SetText(Formats::Number(balances[ResourceId::Gem]));
   auto config = PlayerResources::Config();
   const AutoRefillResourceConfig refill =
       config && config->refills.ContainsKey(ResourceId::Energy)
@@ -31,7 +29,6 @@ void LobbyCounters::Populate() {
           : AutoRefillResourceConfig(PlayerResourcesConfig::kEnergyMax, PlayerResourcesConfig::kEnergyPeriod,
                                      PlayerResourcesConfig::kEnergyGrowth);
   const double have = balances[ResourceId::Energy];
-  if (auto* text = energy.Get()) text->SetText(Formats::Number(have) + "/" + Formats::Number(refill.max));
   if (auto* text = energyTime.Get()) {
     if (have >= refill.max || refill.period <= 0) {
       text->SetText("");

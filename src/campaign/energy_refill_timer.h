@@ -5,13 +5,13 @@
 
 namespace drumfield {
 
-// The lobby's plain balance counters: gold, gems, and energy with the time
-// to its next refill.
-class LobbyCounters : public Common {
+// The time until energy next refills, under the lobby's energy bar; empty
+// while energy is full.
+class EnergyRefillTimer : public Common {
  public:
   static constexpr float kRefreshSeconds = 1;
 
-  engine::Weak<engine::Text> gold, gems, energy, energyTime;
+  engine::Weak<engine::Text> energyTime;
 
   void Awake() override;
   void Populate() override;
