@@ -20,8 +20,9 @@ engine::Promise<> Units::Initialize() {
   return engine::Promise<>::Resolved();
 }
 
+// The reward route stays: it names static functions, and a new game after
+// "Start over" must still turn unit rewards into cards.
 void Units::Reset() {
-  RewardCollector::SetUnitRoute({});
   GameModuleConfigured<UnitsData, UnitsConfig>::Reset();
 }
 

@@ -104,8 +104,9 @@ engine::Promise<> Chests::Initialize() {
   return engine::Promise<>::Resolved();
 }
 
+// The reward route stays: a new game after "Start over" still opens the
+// chests it is given.
 void Chests::Reset() {
-  RewardCollector::SetChestRoute({});
   UnshownRewards::Clear();
   GameModuleConfigured<ChestsData, ChestsConfig>::Reset();
 }

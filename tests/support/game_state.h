@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/sdk/ad_network.h"
+#include "src/economy/reward_collector.h"
 #include "src/services/monetization.h"
 #include "src/battle_ui/drag_to_world.h"
 #include "src/framework/audio/music.h"
@@ -32,6 +33,7 @@ inline void ResetGameState() {
   drumfield::DragToWorld::ResetForTests();
   engine::AdNetwork::ResetForTests();
   drumfield::Monetization::ResetProvidersForTests();
+  drumfield::RewardCollector::ClearRoutes();
 }
 
 }  // namespace testing_support

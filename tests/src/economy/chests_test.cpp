@@ -295,6 +295,19 @@ TEST_F(ChestsTest, RewardedChestsGoThroughTheChestModule) {
   EXPECT_EQ(Balance(R::Gold), gold);
 }
 
+TEST_F(ChestsTest, ChestsAndCardsStillRouteAfterTheModulesAreResetForANewGame) {
+  Chests chests;
+  Units units;
+  chests.Initialize();
+  units.Initialize();
+  // What "Start over" does to every module.
+  chests.Reset();
+  units.Reset();
+  RewardCollector::TakeReward({R::MediumChest, 1});
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(PlayerResources::Data().resources.ContainsKey(R::MediumChest));
+}
+
 TEST_F(ChestsTest, RolledChestSurvivesTheJsonRoundTrip) {
   const ChestConfig chest(R::RareChest, {{R::Gold, 300}, {R::Dragon, 2}});
   EXPECT_EQ(FromJsonText<ChestConfig>(ToJsonText(chest)), chest);
