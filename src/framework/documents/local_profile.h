@@ -15,6 +15,9 @@ class LocalProfile : public GameModule {
   static constexpr const char* PROFILE_FILENAME = "profile.json";
   // A profile that cannot be read is kept under this name + unix time.
   static constexpr const char* kUnreadableSuffix = ".unreadable-";
+  // A copy of the profile as read, kept when a record in it was of the wrong
+  // class and is replaced by a fresh one.
+  static constexpr const char* kReplacedRecordSuffix = ".replaced-record-";
 
   // The current document; an empty one is created if there is none.
   static ProfileData& Data();
