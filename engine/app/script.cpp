@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_automation.h"
+#include "engine/ui/ui_monkey.h"
 
 namespace engine {
 namespace {
@@ -129,6 +130,7 @@ bool Script::Parse(const std::string& text, std::vector<ScriptEvent>& events, st
 
 void Script::RegisterBuiltins() {
   UiAutomation::RegisterScriptCommands();
+  UiMonkey::RegisterScriptCommands();
   if (FindCommand("tap")) return;
   RegisterCommand("tap", {2, 2, ValidatePoint, [](const ScriptEvent& e) {
                             Vec2 p = Point(e);
