@@ -33,7 +33,8 @@ class LocalProfile : public GameModule {
   // A new empty document stamped with the current time; nothing is written.
   void Reset() override;
 
-  // Always resolves; an unreadable file is kept aside and a blank profile used.
+  // Always resolves; an unreadable or oversized file is kept aside and a blank
+  // profile used. Temporary files of an interrupted save are removed first.
   static engine::Promise<> LoadLocalProfile();
   // Rejects until the profile has been loaded; a failed write is logged,
   // leaves the previous file intact and resolves.
