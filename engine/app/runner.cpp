@@ -1,13 +1,16 @@
 #include "engine/app/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "engine/app/application.h"
 #include "engine/app/script.h"
@@ -30,6 +33,13 @@ bool ParseInt(const std::string& text, int64_t& value) {
   return true;
 }
 
+std::string Formatted(double value) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << value;
+  return out.str();
+}
+
 bool ParseSize(const std::string& text, Int2& size) {
   auto x = text.find('x');
   if (x == std::string::npos) return false;
@@ -40,6 +50,14 @@ bool ParseSize(const std::string& text, Int2& size) {
   size = {int32_t(w), int32_t(h)};
   return true;
 }
+
+// A run is refused above this many frames: the count stays exact in every
+// integer and float it meets, and a mistyped --seconds does not run for days.
+constexpr int64_t kMaxRunFrames = 1'000'000'000;
+// Steps shorter than this vanish into the single-precision frame time and
+// freeze the game clock; longer than a second no frame is meant to be.
+constexpr double kShortestStep = 1e-4;
+constexpr double kLongestStep = 1.0;
 
 }  // namespace
 
@@ -69,10 +87,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
       o.help = true;
     } else if (flag == "--data-dir") {
       if (!value(o.dataDir)) return false;
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder, got an empty name";
+        return false;
+      }
     } else if (flag == "--scene") {
       if (!value(o.scene)) return false;
     } else if (flag == "--script") {
       if (!value(o.script)) return false;
+      if (o.script.empty()) {
+        error = "--script needs a file, got an empty name";
+        return false;
+      }
     } else if (flag == "--screenshot") {
       if (!value(o.screenshot)) return false;
     } else if (flag == "--log") {
@@ -94,6 +120,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
         error = "--frames needs a whole number of 0 or more, got '" + v + "'";
         return false;
       }
+      if (n > kMaxRunFrames) {
+        error = "--frames " + v + " is more than the " + std::to_string(kMaxRunFrames) + " frames a run may take";
+        return false;
+      }
       o.frames = n;
     } else if (flag == "--seconds") {
       if (!value(v)) return false;
@@ -106,9 +136,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
     } else if (flag == "--dt") {
       if (!value(v)) return false;
       double s;
-      constexpr double kMaxStep = 1.0;
-      if (!Script::ParseNumber(v, s) || s <= 0 || s > kMaxStep) {
-        error = "--dt needs a step in seconds above 0 and at most 1, got '" + v + "'";
+      if (!Script::ParseNumber(v, s) || s < kShortestStep || s > kLongestStep) {
+        error = "--dt needs a step in seconds from 0.0001 to 1, got '" + v + "'";
         return false;
       }
       o.dt = s;
@@ -127,7 +156,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
     error = "--frames and --seconds cannot be used together";
     return false;
   }
+  // In floating point, so that no size of --seconds can overflow the count.
+  if (o.seconds && std::ceil(*o.seconds / o.dt - 1e-9) > double(kMaxRunFrames)) {
+    error = "--seconds at a step of " + Formatted(o.dt) + " s is more than the " + std::to_string(kMaxRunFrames) +
+            " frames a run may take";
+    return false;
+  }
   return true;
+}
+
+int64_t FrameLimit(const RunOptions& o) {
+  if (o.frames) return std::min(*o.frames, kMaxRunFrames);
+  if (o.seconds) {
+    const double frames = std::ceil(*o.seconds / o.dt - 1e-9);
+    return frames > 0 ? int64_t(std::min(frames, double(kMaxRunFrames))) : 0;
+  }
+  return 0;
 }
 
 int RunMain(int argc, char** argv, const RunHooks& hooks) {
@@ -152,6 +196,11 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
   }
   std::vector<ScriptEvent> events;
   if (!options.script.empty()) {
+    std::error_code typeError;
+    if (!std::filesystem::is_regular_file(options.script, typeError)) {
+      std::fprintf(stderr, "drumfield: the script %s is not a file\n", options.script.c_str());
+      return kExitBadScript;
+    }
     std::ifstream in(options.script);
     if (!in) {
       std::fprintf(stderr, "drumfield: cannot read the script %s\n", options.script.c_str());
@@ -205,9 +254,7 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
   Application::SetInputInjector([&] { runDue(false); });
 
   const bool limited = options.frames || options.seconds;
-  const int64_t frameLimit = options.frames ? *options.frames
-                             : options.seconds ? int64_t(std::ceil(*options.seconds / options.dt - 1e-9))
-                                               : 0;
+  const int64_t frameLimit = FrameLimit(options);
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
   int64_t frame = 0;

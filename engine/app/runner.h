@@ -32,7 +32,11 @@ struct RunOptions {
   bool help = false;
 };
 
+// Refuses a run of more than 10^9 frames, a step outside [0.0001, 1] s and
+// empty folder or script names, with the reason in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& options, std::string& error);
+// The frames a run with --frames or --seconds takes; 0 when it is unlimited.
+int64_t FrameLimit(const RunOptions& options);
 std::string CommandLineUsage();
 
 // What the game plugs into the runner.

@@ -1,8 +1,10 @@
 #include "engine/app/script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/app/application.h"
@@ -10,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_automation.h"
+#include "engine/ui/ui_monkey.h"
 
 namespace engine {
 namespace {
@@ -32,6 +35,28 @@ Vec2 Point(const ScriptEvent& e) {
   Script::ParseNumber(e.args[0], x);
   Script::ParseNumber(e.args[1], y);
   return {float(x), float(y)};
+}
+
+// Key names as the input layer reports them: lower case, as SDL names them.
+std::string LowerKeyName(const std::string& name) {
+  std::string lower = name;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// Keys a script can press: any single printable character, or one of the
+// named keys below. Names with a blank in them cannot be written in a script.
+bool IsScriptKeyName(const std::string& lower) {
+  static const std::set<std::string, std::less<>> kNamedKeys = {
+      "escape", "space", "return", "tab",  "backspace", "delete", "insert", "home", "end",
+      "left",   "right", "up",     "down", "f1",        "f2",     "f3",     "f4",   "f5",
+      "f6",     "f7",    "f8",     "f9",   "f10",       "f11",    "f12"};
+  if (lower.size() == 1) return std::isgraph(static_cast<unsigned char>(lower[0])) != 0;
+  return kNamedKeys.contains(lower);
+}
+
+std::string ValidateKey(const std::vector<std::string>& args) {
+  return IsScriptKeyName(LowerKeyName(args[0])) ? std::string() : "unknown key name '" + args[0] + "'";
 }
 
 // A tap releases on the following frame, so the press is seen on its own.
@@ -105,6 +130,7 @@ bool Script::Parse(const std::string& text, std::vector<ScriptEvent>& events, st
 
 void Script::RegisterBuiltins() {
   UiAutomation::RegisterScriptCommands();
+  UiMonkey::RegisterScriptCommands();
   if (FindCommand("tap")) return;
   RegisterCommand("tap", {2, 2, ValidatePoint, [](const ScriptEvent& e) {
                             Vec2 p = Point(e);
@@ -124,9 +150,10 @@ void Script::RegisterBuiltins() {
                            Input::PointerUp(Point(e));
                            return std::string();
                          }});
-  RegisterCommand("key", {1, 1, nullptr, [](const ScriptEvent& e) {
-                            Input::KeyDown(e.args[0]);
-                            Scheduler::Start(KeyUpNextFrame(e.args[0]));
+  RegisterCommand("key", {1, 1, ValidateKey, [](const ScriptEvent& e) {
+                            const std::string key = LowerKeyName(e.args[0]);
+                            Input::KeyDown(key);
+                            Scheduler::Start(KeyUpNextFrame(key));
                             return std::string();
                           }});
   RegisterCommand("focus", {1, 1,

@@ -17,6 +17,7 @@
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_system.h"
 #include "src/framework/core/rounding.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/text/formats.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/log.h"
@@ -128,7 +129,9 @@ void World::LayOutField() {
       Log::Error("World: the battle cell names no field pieces; the field ends at row " + std::to_string(z));
     }
   } else {
-    for (int i = 0; i < setup_.totalPieces; ++i) {
+    // Whoever filled in the set-up, a longer field would stall every path search.
+    const int pieces = std::min(setup_.totalPieces, InputLimits::kMaxChunksPerCell);
+    for (int i = 0; i < pieces; ++i) {
       const int pick = engine::Random::Range(0, int(setup_.fieldPieces.size()));
       const std::string& name = setup_.fieldPieces[size_t(pick)];
       engine::ObjectTemplate piece = engine::Templates::Find(name);

@@ -35,6 +35,9 @@ struct LevelMapData {
 
   MapCellStatus GetStatus(engine::Int2 pos) { return discovery.GetValue(pos); }
 
+  // Conquered cells off the grid are dropped as the profile is read.
+  void JsonCheckLimits(JsonReader& reader);
+
   DRUMFIELD_RECORD(LevelMapData, void, conquered, totalCells, lastConquered)
 
  private:

@@ -1,11 +1,13 @@
 #include "src/campaign/world_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "engine/assets/asset_store.h"
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_map.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/documents/json_serializer.h"
 
@@ -59,26 +61,69 @@ struct LenientVisitor {
       return false;
     }
     for (const auto& warning : warnings) problems.push_back(path + ": " + warning);
-    return true;
+    return !one.TakeRejected();
   }
 };
 
+// Only units can stand on the field; anything else would be looked up as a
+// unit (and its sprite) at every spawn.
+bool IsUnitId(ResourceId id) {
+  const int32_t number = ResourceIdNumber(id);
+  return number > ResourceIdNumber(ResourceId::UnitsMarker) && number < ResourceIdNumber(ResourceId::DecorsMarker);
+}
+
 void DropUnknownLines(WorldCellData& cell, const std::string& where, std::vector<std::string>& problems) {
-  auto badEnemy = [](const EnemySpawnInfo& e) { return e.unit == ResourceId::None || e.count < 0; };
+  auto badEnemy = [](const EnemySpawnInfo& e) { return !IsUnitId(e.unit) || e.count < 0; };
   auto badReward = [](const ContentObject<ResourceId>& r) { return r.entity == ResourceId::None; };
   if (std::any_of(cell.enemies.begin(), cell.enemies.end(), badEnemy))
     problems.push_back(where + "enemies: lines without a known unit or with a negative count dropped");
+  for (EnemySpawnInfo& enemy : cell.enemies) {
+    if (enemy.count > InputLimits::kMaxEnemiesPerLine || enemy.level < 1 || enemy.level > InputLimits::kMaxUnitLevel) {
+      problems.push_back(where + "enemies: a count above " + std::to_string(InputLimits::kMaxEnemiesPerLine) +
+                         " or a level outside 1.." + std::to_string(InputLimits::kMaxUnitLevel) + " limited");
+      enemy.count = std::min(enemy.count, InputLimits::kMaxEnemiesPerLine);
+      enemy.level = std::clamp(enemy.level, 1, InputLimits::kMaxUnitLevel);
+    }
+  }
   if (std::any_of(cell.rewards.begin(), cell.rewards.end(), badReward))
     problems.push_back(where + "rewards: lines without a known entity dropped");
   std::erase_if(cell.enemies, badEnemy);
   std::erase_if(cell.rewards, badReward);
 }
 
+// A scene position whose grid cell would lie off the grid (or past the int
+// range, where the conversion itself is undefined).
+bool IsPositionOnGrid(const engine::Vec3& position) {
+  const double limit = InputLimits::kMaxGridCoordinate;
+  const double a = double(position.x) / LevelMapGrid::dx;
+  const double b = double(position.y) / LevelMapGrid::dy;
+  return std::isfinite(a) && std::isfinite(b) && std::abs(a) < limit && std::abs(b) < limit;
+}
+
+// False when the cell cannot be placed at all; values beyond the game's
+// limits are brought back within them.
+bool CheckCellLimits(WorldCellData& cell, const std::string& where, std::vector<std::string>& problems) {
+  if (cell.grid && !InputLimits::IsOnGrid(cell.grid->x, cell.grid->y)) {
+    problems.push_back(where + "grid: off the map, cell dropped");
+    return false;
+  }
+  if (!cell.grid && cell.position && !IsPositionOnGrid(*cell.position)) {
+    problems.push_back(where + "position: off the map, cell dropped");
+    return false;
+  }
+  if (cell.totalChunks < 0 || cell.totalChunks > InputLimits::kMaxChunksPerCell) {
+    problems.push_back(where + "totalChunks: " + std::to_string(cell.totalChunks) + " outside 0.." +
+                       std::to_string(InputLimits::kMaxChunksPerCell) + ", the default used");
+    cell.totalChunks = WorldCellData::kDefaultTotalChunks;
+  }
+  return true;
+}
+
 }  // namespace
 
 engine::Int2 WorldCellData::GridPosition() const {
   if (grid) return *grid;
-  if (position) return LevelMapGrid::WorldToCell(*position);
+  if (position && IsPositionOnGrid(*position)) return LevelMapGrid::WorldToCell(*position);
   return {0, 0};
 }
 
@@ -132,6 +177,11 @@ WorldData WorldData::Parse(std::string_view text, std::vector<std::string>* prob
     LenientVisitor visitor{reader, item, problems, where};
     WorldCellData::JsonVisit(cell, visitor);
     DropUnknownLines(cell, where, problems);
+    if (!CheckCellLimits(cell, where, problems)) continue;
+    if (data.cells.size() >= InputLimits::kMaxListLength) {
+      problems.push_back("cells: more than " + std::to_string(InputLimits::kMaxListLength) + ", the rest dropped");
+      break;
+    }
     data.cells.push_back(std::move(cell));
   }
   return data;
@@ -151,7 +201,7 @@ void WorldData::FillCurrentBattle(WorldMapData& map, const WorldCellData& cell) 
   map.currentEnemies = cell.enemies;
   map.currentReward = cell.rewards;
   map.currentChunks = cell.chunks;
-  map.currentTotalChunks = cell.totalChunks;
+  map.currentTotalChunks = std::clamp(cell.totalChunks, 0, InputLimits::kMaxChunksPerCell);
   map.currentCellPosition = cell.GridPosition();
 }
 

@@ -6,6 +6,7 @@
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/core/containers.h"
@@ -44,6 +45,17 @@ bool UnitsData::IsAvailable(ResourceId res) {
 bool UnitsData::IsSpell(ResourceId unit) { return UnitsConfigInUse().Get(unit)->HasTag(UnitTag::Spell); }
 
 bool UnitsData::IsLeader(ResourceId unit) { return UnitsConfigInUse().Get(unit)->HasTag(UnitTag::Leader); }
+
+void UnitsData::JsonCheckLimits(JsonReader& reader) {
+  std::vector<ResourceId> outside;
+  for (const auto& [id, level] : levels) {
+    if (level < 0 || level > InputLimits::kMaxUnitLevel) outside.push_back(id);
+  }
+  for (ResourceId id : outside) {
+    reader.Warn("levels." + ResourceIdName(id) + ": level " + std::to_string(levels[id]) + " ignored");
+    levels.Remove(id);
+  }
+}
 
 bool UnitsData::UpgradeUnit(ResourceId model) {
   const HashTable<ResourceId, double> price = Units::GetUpgradePrice(model, GetLevel(model));

@@ -22,6 +22,9 @@ struct UnitsData : ModuleData {
 
   // The collection of a new profile.
   UnitsData();
+  // Levels below 0 or past InputLimits::kMaxUnitLevel are dropped as the
+  // profile is read, so an upgrade can never overflow one.
+  void JsonCheckLimits(JsonReader& reader);
 
   static constexpr double kMaxMana = 30;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,13 +85,19 @@ bool IsEmpty(const ResourceTable& table);
 bool IsEmpty(const HashTable<ResourceId, int>& table);
 bool IsEmptyResources(const HashTable<std::string, double>& res);
 
-// Keys given by name; a name that is not a value of E throws
-// std::invalid_argument naming it.
-template <class E>
+// Keys given by name, in their exact letter case; a name that is not a value
+// of E throws std::invalid_argument naming it.
+template <NamedEnum E>
 HashTable<E, int> DictStringToDictionary(const HashTable<std::string, int>& dict) {
   HashTable<E, int> result;
   for (const auto& [name, value] : dict) {
-    auto key = EnumFromName<E>(name);
+    std::optional<E> key;
+    for (const auto& entry : EnumEntries<E>()) {
+      if (entry.name == name) {
+        key = entry.value;
+        break;
+      }
+    }
     if (!key) throw std::invalid_argument("\"" + name + "\" is not a known name");
     result.Set(*key, value);
   }

@@ -7,9 +7,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/framework/core/enum_names.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/json_record.h"
 
 namespace drumfield {
@@ -33,6 +35,14 @@ class JsonReader {
   void Warn(const std::string& what) const {
     if (warnings_) warnings_->push_back(Where() + what);
   }
+  // A value beyond the game's limits: warned about once, and the slot keeps
+  // its default (an entry of a list or table is left out).
+  void Reject(const std::string& what) {
+    Warn(what);
+    rejected_ = true;
+  }
+  // Whether the last value read was rejected; clears the mark.
+  bool TakeRejected() { return std::exchange(rejected_, false); }
 
   // Path bookkeeping for messages ("modules.ShopConfig.sections[2]").
   class Scope {
@@ -63,6 +73,7 @@ class JsonReader {
   const JsonSettings& settings_;
   std::vector<std::string>* warnings_;
   std::vector<std::string> path_;
+  bool rejected_ = false;
 };
 
 namespace json_detail {
@@ -76,6 +87,7 @@ struct ReadVisitor {
     if (it == from.end()) return;
     JsonReader::Scope scope(reader, name);
     reader.Read(*it, member);
+    reader.TakeRejected();  // the member kept its default
   }
   template <class M>
   void WriteOnly(const char*, const M&) {}
@@ -185,10 +197,19 @@ void JsonReader::Read(const Json& json, T& target) {
     double value = json.get<double>();
     if (std::is_same_v<T, float> && std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max())
       Fail("number out of range");
+    if (!std::isfinite(value) || std::abs(value) > InputLimits::kMaxMagnitude) {
+      Reject("number " + json.dump() + " out of range ignored");
+      return;
+    }
     target = static_cast<T>(value);
   } else if constexpr (std::is_convertible_v<const T&, std::string_view> && std::is_constructible_v<T, std::string>) {
     if (!json.is_string()) Fail(std::string("expected a text, found ") + json.type_name());
-    target = T(json.get<std::string>());
+    const auto& text = json.get_ref<const std::string&>();
+    if (text.size() > InputLimits::kMaxTextLength) {
+      Reject("a text of " + std::to_string(text.size()) + " characters ignored");
+      return;
+    }
+    target = T(text);
   } else if constexpr (IsOptional<T>::value) {
     if (json.is_null()) {
       target.reset();
@@ -196,6 +217,7 @@ void JsonReader::Read(const Json& json, T& target) {
     }
     typename T::value_type value{};
     Read(json, value);
+    if (rejected_) return;
     target = std::move(value);
   } else if constexpr (IsSharedPtr<T>::value) {
     using Declared = typename T::element_type;
@@ -231,6 +253,7 @@ void JsonReader::Read(const Json& json, T& target) {
     } else {
       auto created = std::make_shared<Declared>();
       Read(json, *created);
+      if (rejected_) return;
       target = std::move(created);
     }
   } else if constexpr (Record<T>) {
@@ -240,6 +263,10 @@ void JsonReader::Read(const Json& json, T& target) {
     target = std::move(fresh);
   } else if constexpr (MapLike<T>) {
     if (!json.is_object()) Fail(std::string("expected an object, found ") + json.type_name());
+    if (json.size() > InputLimits::kMaxListLength) {
+      Reject("a table of " + std::to_string(json.size()) + " entries ignored");
+      return;
+    }
     T fresh{};
     for (const auto& [text, item] : json.items()) {
       typename T::key_type key{};
@@ -247,17 +274,23 @@ void JsonReader::Read(const Json& json, T& target) {
       Scope scope(*this, text);
       typename T::mapped_type value{};
       Read(item, value);
+      if (TakeRejected()) continue;
       fresh[key] = std::move(value);
     }
     target = std::move(fresh);
   } else if constexpr (SetLike<T> || ListLike<T>) {
     if (!json.is_array()) Fail(std::string("expected a list, found ") + json.type_name());
+    if (json.size() > InputLimits::kMaxListLength) {
+      Reject("a list of " + std::to_string(json.size()) + " entries ignored");
+      return;
+    }
     T fresh{};
     size_t index = 0;
     for (const auto& item : json) {
       Scope scope(*this, "[" + std::to_string(index++) + "]");
       typename T::value_type value{};
       Read(item, value);
+      if (TakeRejected()) continue;
       if constexpr (SetLike<T>)
         fresh.insert(std::move(value));
       else
@@ -274,6 +307,8 @@ void JsonReader::ReadMembers(const Json& json, T& record) {
   if (!json.is_object()) Fail(std::string("expected an object, found ") + json.type_name());
   json_detail::ReadVisitor visitor{*this, json};
   T::JsonVisit(record, visitor);
+  // A record with limits of its own brings what it read within them.
+  if constexpr (requires { record.JsonCheckLimits(*this); }) record.JsonCheckLimits(*this);
 }
 
 namespace json_detail {

@@ -59,7 +59,11 @@
 // where an Int2 belongs, an unknown "$type", nesting deeper than 256 levels
 // all throw JsonError) and lenient about values: an enumeration value or key
 // name the game does not know, or a null number, keeps the default and adds a
-// warning (FromJsonText's optional warnings list). A module record without a
+// warning (FromJsonText's optional warnings list). So does a value beyond the
+// limits of input_limits.h (a number past ±1e15, an over-long text, list or
+// table): an entry of a list or table is then left out. A record with limits
+// of its own declares `void JsonCheckLimits(JsonReader&)`, called once its
+// members are read. A module record without a
 // declaration is still tagged and read back, but as an empty object: declare
 // every member that must be saved.
 //

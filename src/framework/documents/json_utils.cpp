@@ -11,13 +11,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "src/framework/documents/input_limits.h"
 
 namespace drumfield {
 
 namespace {
+
+// SaveTextFile writes to "<name>.tmp-" and six random characters first.
+constexpr const char* kSaveTempInfix = ".tmp-";
+constexpr size_t kSaveTempRandomLength = 6;
 
 std::string PersistentFolder() { return engine::Application::persistentDataPath().string(); }
 
@@ -72,17 +81,26 @@ std::string LoadTextFile(std::string_view filename) {
   const std::string path = PersistentFolder() + "/" + std::string(filename);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(SystemError("can't open", path));
-  std::ostringstream content;
-  content << in.rdbuf();
+  // Read in pieces up to one byte past the limit: the size a folder reports
+  // is not trusted (a pipe or a growing file reports none).
+  constexpr size_t kPiece = 64 * 1024;
+  std::string content;
+  char piece[kPiece];
+  while (in && content.size() <= InputLimits::kMaxDocumentBytes) {
+    in.read(piece, kPiece);
+    content.append(piece, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) throw std::runtime_error(SystemError("can't read", path));
-  return content.str();
+  if (content.size() > InputLimits::kMaxDocumentBytes)
+    throw std::runtime_error(path + " is larger than " + std::to_string(InputLimits::kMaxDocumentBytes) + " bytes");
+  return content;
 }
 
 void SaveTextFile(std::string_view filename, std::string_view text) {
   CheckBareName(filename);
   const std::string folder = PersistentFolder();
   const std::string path = folder + "/" + std::string(filename);
-  std::string temp = path + ".tmp-XXXXXX";
+  std::string temp = path + kSaveTempInfix + std::string(kSaveTempRandomLength, 'X');
   int fd = ::mkstemp(temp.data());
   if (fd < 0) throw std::runtime_error(SystemError("can't create a temporary file for", path));
   try {
@@ -106,6 +124,26 @@ void SaveTextFile(std::string_view filename, std::string_view text) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+int RemoveStaleTempFiles(std::string_view filename) {
+  CheckBareName(filename);
+  namespace fs = std::filesystem;
+  const std::string prefix = std::string(filename) + kSaveTempInfix;
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(PersistentFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // mkstemp's six characters exactly, and only plain files.
+    if (name.size() != prefix.size() + kSaveTempRandomLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && !it->is_symlink(typeError)) stale.push_back(it->path());
+  }
+  int removed = 0;
+  for (const auto& path : stale) {
+    if (fs::remove(path, ec)) ++removed;
+  }
+  return removed;
 }
 
 std::string GenerateUUID() {

@@ -22,7 +22,8 @@ T Clone(const T& value) {
 // Files live in the engine's persistent folder (engine::Application).
 
 // The whole content of `filename` in the persistent folder; throws when the
-// file is missing or cannot be read.
+// file is missing, cannot be read or is larger than
+// InputLimits::kMaxDocumentBytes.
 std::string LoadTextFile(std::string_view filename);
 
 // Creates or replaces `filename` in the persistent folder. The text goes to a
@@ -30,6 +31,10 @@ std::string LoadTextFile(std::string_view filename);
 // old file, so a failed write never leaves a half-written document; throws
 // when any step fails (the old file is then untouched).
 void SaveTextFile(std::string_view filename, std::string_view text);
+
+// Removes the temporary files an interrupted SaveTextFile of `filename` left
+// in the persistent folder (only names of its own pattern); returns how many.
+int RemoveStaleTempFiles(std::string_view filename);
 
 // A new random id: 32 lower-case hexadecimal digits in groups of 8, 4, 4, 4
 // and 12 joined by "-" (version 4 layout).

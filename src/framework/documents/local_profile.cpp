@@ -1,6 +1,7 @@
 #include "src/framework/documents/local_profile.h"
 
 #include <exception>
+#include <optional>
 #include <filesystem>
 #include <system_error>
 #include <typeinfo>
@@ -20,21 +21,13 @@ std::string ClassNameOf(const ModuleData* record) {
   if (auto* entry = RecordRegistry<ModuleData>::FindByType(typeid(*record))) return entry->name;
   return engine::ShortTypeName(typeid(*record));
 }
-}  // namespace
-
-namespace profile_detail {
-void ReportReplacedRecord(const std::string& key, const ModuleData* found) {
-  Log::Error("Profile record \"" + key + "\" was " +
-             ClassNameOf(found) + "; using a fresh " + key +
-             " instead");
-}
-}  // namespace profile_detail
-
-namespace {
 
 struct ProfileState {
   std::unique_ptr<ProfileData> data;
   uint64_t generation = 0;
+  // The generation installed from profile.json, while it is still the one in use.
+  std::optional<uint64_t> generationFromFile;
+  bool copyKeptAside = false;
   bool loadedOnce = false;
   bool isTest = false;
 };
@@ -49,18 +42,26 @@ void Install(std::unique_ptr<ProfileData> document) {
   ++TheProfile().generation;
 }
 
+// A free name in the data folder: profile.json + suffix + unix time.
+std::filesystem::path AsideProfilePath(const char* suffix) {
+  namespace fs = std::filesystem;
+  const fs::path folder = engine::Application::persistentDataPath();
+  const std::string base =
+      std::string(LocalProfile::PROFILE_FILENAME) + suffix + std::to_string(engine::Clock::UnixSeconds());
+  std::error_code ec;
+  fs::path aside = folder / base;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = folder / (base + "-" + std::to_string(n));
+  return aside;
+}
+
 // Moves an unreadable profile.json out of the way, so the next save does not
 // destroy what may be the only copy of a player's progress.
 void KeepUnreadableFileAside() {
   namespace fs = std::filesystem;
-  const fs::path folder = engine::Application::persistentDataPath();
-  const fs::path file = folder / LocalProfile::PROFILE_FILENAME;
+  const fs::path file = engine::Application::persistentDataPath() / LocalProfile::PROFILE_FILENAME;
   std::error_code ec;
   if (!fs::exists(file, ec)) return;
-  const std::string base = std::string(LocalProfile::PROFILE_FILENAME) + LocalProfile::kUnreadableSuffix +
-                           std::to_string(engine::Clock::UnixSeconds());
-  fs::path aside = folder / base;
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = folder / (base + "-" + std::to_string(n));
+  const fs::path aside = AsideProfilePath(LocalProfile::kUnreadableSuffix);
   fs::rename(file, aside, ec);
   if (ec)
     Log::Error("Can't keep the unreadable profile aside: " + ec.message());
@@ -68,7 +69,34 @@ void KeepUnreadableFileAside() {
     Log::Message("The unreadable profile is kept as " + aside.filename().string());
 }
 
+// A record about to be replaced still sits in profile.json as it was read:
+// a copy of the whole file keeps it for the player, once per load.
+void KeepProfileCopyAside() {
+  ProfileState& state = TheProfile();
+  if (state.isTest || state.copyKeptAside || state.generationFromFile != state.generation) return;
+  namespace fs = std::filesystem;
+  const fs::path file = engine::Application::persistentDataPath() / LocalProfile::PROFILE_FILENAME;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return;
+  const fs::path aside = AsideProfilePath(LocalProfile::kReplacedRecordSuffix);
+  fs::copy_file(file, aside, ec);
+  state.copyKeptAside = true;
+  if (ec)
+    Log::Error("Can't keep a copy of the profile aside: " + ec.message());
+  else
+    Log::Message("The profile as it was read is kept as " + aside.filename().string());
+}
+
 }  // namespace
+
+namespace profile_detail {
+void ReportReplacedRecord(const std::string& key, const ModuleData* found) {
+  Log::Error("Profile record \"" + key + "\" was " +
+             ClassNameOf(found) + "; using a fresh " + key +
+             " instead");
+  KeepProfileCopyAside();
+}
+}  // namespace profile_detail
 
 ProfileData& LocalProfile::Data() {
   if (!TheProfile().data) Install(std::make_unique<ProfileData>());
@@ -100,6 +128,8 @@ void LocalProfile::Reset() {
 
 engine::Promise<> LocalProfile::LoadLocalProfile() {
   Log::Message("Loading Local profile...");
+  if (int removed = Utils::RemoveStaleTempFiles(PROFILE_FILENAME); removed > 0)
+    Log::Message("Removed " + std::to_string(removed) + " unfinished profile save(s)");
   try {
     std::string text = Utils::LoadTextFile(PROFILE_FILENAME);
     std::vector<std::string> warnings;
@@ -107,6 +137,8 @@ engine::Promise<> LocalProfile::LoadLocalProfile() {
         std::make_unique<ProfileData>(FromJsonText<ProfileData>(text, ComposeSerializerSettings(), &warnings));
     for (const auto& warning : warnings) Log::Message("profile.json: " + warning);
     Install(std::move(document));
+    TheProfile().generationFromFile = TheProfile().generation;
+    TheProfile().copyKeptAside = false;
     Log::Message("Profile loaded.");
   } catch (const std::exception& e) {
     Log::Message(std::string("Can't load local profile, creating a blank one...") + e.what());

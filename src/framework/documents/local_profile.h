@@ -15,6 +15,9 @@ class LocalProfile : public GameModule {
   static constexpr const char* PROFILE_FILENAME = "profile.json";
   // A profile that cannot be read is kept under this name + unix time.
   static constexpr const char* kUnreadableSuffix = ".unreadable-";
+  // A copy of the profile as read, kept when a record in it was of the wrong
+  // class and is replaced by a fresh one.
+  static constexpr const char* kReplacedRecordSuffix = ".replaced-record-";
 
   // The current document; an empty one is created if there is none.
   static ProfileData& Data();
@@ -30,7 +33,8 @@ class LocalProfile : public GameModule {
   // A new empty document stamped with the current time; nothing is written.
   void Reset() override;
 
-  // Always resolves; an unreadable file is kept aside and a blank profile used.
+  // Always resolves; an unreadable or oversized file is kept aside and a blank
+  // profile used. Temporary files of an interrupted save are removed first.
   static engine::Promise<> LoadLocalProfile();
   // Rejects until the profile has been loaded; a failed write is logged,
   // leaves the previous file intact and resolves.

@@ -130,6 +130,9 @@ std::string Formats::Number(double score) {
     ++suffix;
   }
   std::string text;
+  // A scaled value already holds one cut decimal; an unscaled one shows its
+  // nearest tenth.
+  if (suffix == 0) a = std::round(a * 10) / 10;
   if (double whole; NearlyWhole(a, whole)) {
     a = whole;
   }

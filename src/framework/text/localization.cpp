@@ -9,6 +9,7 @@
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/rx.h"
 
@@ -135,6 +136,11 @@ void Localization::TryToSetSystemLanguage() {
 }
 
 void Localization::RefreshLanguages() {
+  if (Data().currentLanguage.size() > InputLimits::kMaxLanguageCodeLength) {
+    Log::Error("LocalizationSettings.currentLanguage: a code of " + std::to_string(Data().currentLanguage.size()) +
+               " characters ignored");
+    Data().currentLanguage.clear();
+  }
   const std::string saved = Data().currentLanguage;
   if (saved.empty())
     TryToSetSystemLanguage();

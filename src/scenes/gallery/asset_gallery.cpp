@@ -37,7 +37,7 @@ public:
     }
 
     void Update() override {
-        if (engine::Input::GetMouseButtonDown() || engine::Input::GetKeyDown("Right")) ++turned_;
+        if (engine::Input::GetMouseButtonDown() || engine::Input::GetKeyDown("right")) ++turned_;
         const int timed = static_cast<int>(engine::Time::unscaledTime() / kPageSeconds) + turned_;
         const int page = timed % static_cast<int>(pages_.size());
         if (page != shown_) Show(page);

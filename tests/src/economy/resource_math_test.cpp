@@ -95,5 +95,11 @@ TEST(ResourceMathTest, DictStringToDictionaryParsesNames) {
   EXPECT_THROW(Utils::DictStringToDictionary<R>({{"Gold", 3}, {"NoSuchThing", 1}}), std::invalid_argument);
 }
 
+TEST(ResourceMathTest, DictStringToDictionaryWantsTheExactName) {
+  for (const char* name : {"gold", "GOLD", "archer", "Gold ", " Gold", ""}) {
+    EXPECT_THROW(Utils::DictStringToDictionary<R>({{name, 1}}), std::invalid_argument) << name;
+  }
+}
+
 }  // namespace
 }  // namespace drumfield

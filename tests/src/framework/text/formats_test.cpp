@@ -31,8 +31,19 @@ TEST(FormatsTest, CompactNumberThresholds) {
       {0, "0"},           {12.34, "12.3"},       {2.5, "2.5"},       {899, "899"},
       {900, "0.9K"},      {999, "0.9K"},         {1000, "1K"},       {1099, "1K"},
       {1100, "1.1K"},     {899999, "899.9K"},    {900000, "0.9M"},   {12345678, "12.3M"},
-      {-5000, "-5000"},   {-2.5, "-2.5"},        {899.96, "899.9"},  {1e9, "1B"},
+      {-5000, "-5000"},   {-2.5, "-2.5"},        {899.96, "900"},  {1e9, "1B"},
       {1e12, "1T"},       {1e15, "1aa"},         {2.6e18, "2.6ab"},  {1e15 * 1000 * 1000 * 1000 * 1000 * 1000 * 1000, "1ag"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Formats::Number(c.value), c.text) << c.value;
+}
+
+// An unscaled value shows its nearest tenth, as FormatSeconds does; a scaled
+// one keeps the tenth cut toward zero.
+TEST(FormatsTest, UnscaledNumbersShowTheirNearestTenth) {
+  const NumberCase cases[] = {
+      {12.36, "12.4"}, {7.77, "7.8"},  {12.34, "12.3"}, {-2.46, "-2.5"}, {0.96, "1"},
+      {-0.04, "0"},    {0.05, "0.1"},  {2.25, "2.3"},   {899.94, "899.9"}, {1099, "1K"},
+      {1190, "1.1K"},  {1199, "1.1K"},
   };
   for (const auto& c : cases) EXPECT_EQ(Formats::Number(c.value), c.text) << c.value;
 }
