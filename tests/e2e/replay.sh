@@ -16,12 +16,13 @@ for run in first second; do
   python3 - "$out/$run/profile.json" > "$out/$run.profile" <<'PY'
 import json, sys
 def strip(value, key=""):
+    # A time stamp, or a table of them (refill times by resource).
+    if key in ("updatedAt", "lastOnline") or "Time" in key or "time" in key:
+        return "time"
     if isinstance(value, dict):
         return {k: strip(v, k) for k, v in value.items()}
     if isinstance(value, list):
         return [strip(v) for v in value]
-    if key in ("updatedAt", "lastOnline") or "Time" in key or "time" in key:
-        return "time"
     return value
 print(json.dumps(strip(json.load(open(sys.argv[1]))), indent=1, sort_keys=True))
 PY
@@ -29,7 +30,9 @@ done
 grep -q "Scene loaded: gameplay" "$out/first.log" || { echo "the run never reached the battle"; exit 1; }
 diff "$out/first.profile" "$out/second.profile"
 for run in first second; do
-  sed -E -e "s| at [0-9.]+ s$||" -e "s|$out/$run/|DATA/|g" "$out/$run.log" > "$out/$run.course"
+  # Notifications are timed from the wall clock, like the refills they announce.
+  sed -E -e "s| at [0-9.]+ s$||" -e "s|$out/$run/|DATA/|g" -e "s|^(I NOTIFY >>> .* -- )[0-9.]+$|\1TIME|" \
+    "$out/$run.log" > "$out/$run.course"
 done
 diff "$out/first.course" "$out/second.course"
 echo ok
