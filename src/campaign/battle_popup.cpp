@@ -69,6 +69,10 @@ void ClearThumbs(engine::Node* list) {
 
 engine::SpritePtr CellSprite(WorldCell& cell) {
   if (auto* own = cell.GetBehaviour<engine::SpriteRenderer>(); own && own->sprite) return own->sprite;
+  // Cells are drawn by their children: the first picture is the cell's own.
+  for (engine::SpriteRenderer* renderer : cell.renderers) {
+    if (renderer && renderer->sprite) return renderer->sprite;
+  }
   return nullptr;
 }
 

@@ -11,11 +11,12 @@ namespace {
 
 constexpr int kThumbAvatarPixels = 192;
 constexpr int kThumbBadgePixels = 96;
-constexpr float kThumbAvatarSide = 140;
-constexpr float kThumbAvatarTop = 12;
-constexpr float kThumbCountHeight = 56;
-constexpr float kThumbBadgeSide = 64;
-constexpr float kThumbLevelTextSize = 30;
+constexpr float kThumbAvatarSide = 136;
+constexpr float kThumbAvatarTop = 14;
+constexpr float kThumbCountHeight = 60;
+constexpr float kThumbCountBottom = 4;
+constexpr float kThumbBadgeSide = 68;
+constexpr float kThumbLevelTextSize = 34;
 // Currencies sit on a plain parchment frame; cards wear their rarity.
 constexpr engine::Rgba kThumbPlainFrame{0.93f, 0.86f, 0.70f, 1};
 
@@ -47,23 +48,24 @@ BriefUnitThumb* BriefUnitThumb::Make(engine::Node* parent, const BriefUnitThumbM
   auto* thumb = root->AddBehaviour<BriefUnitThumb>();
 
   auto* frameImage = Widgets::MakePanelFrame(root, "Frame");
-  engine::RectTransform::Of(frameImage->node())->Stretch(0, kThumbCountHeight * 0.5f, 0, 0);
+  engine::RectTransform::Of(frameImage->node())->Stretch();
   frameImage->raycastTarget = false;
   thumb->frame = frameImage;
 
   auto* picture = ThumbPicture(root, "Avatar");
   engine::RectTransform::Of(picture->node())
-      ->Place({0.5f, 1}, {0, -kThumbAvatarTop - kThumbAvatarSide / 2}, {kThumbAvatarSide, kThumbAvatarSide});
+      ->Place({0.5f, 1}, {0, -kThumbAvatarTop}, {kThumbAvatarSide, kThumbAvatarSide});
   thumb->avatar = picture;
 
   auto* amount = Widgets::MakeLabel(root, "Count", "", UiSkin::kLabelSize, UiSkin::kOutline);
-  engine::RectTransform::Of(amount->node())->Place({0.5f, 0}, {0, kThumbCountHeight / 2}, {kSize.x, kThumbCountHeight});
+  engine::RectTransform::Of(amount->node())
+      ->Place({0.5f, 0}, {0, kThumbCountBottom}, {kSize.x, kThumbCountHeight});
   thumb->count = amount;
 
   auto* badge = ThumbPicture(root, "LevelBadge");
-  badge->sprite = UiSkin::Picture("UI/badge", kThumbBadgePixels);
+  badge->sprite = UiSkin::Picture("UI/level_badge", kThumbBadgePixels);
   engine::RectTransform::Of(badge->node())
-      ->Place({0, 1}, {kThumbBadgeSide * 0.4f, -kThumbBadgeSide * 0.4f}, {kThumbBadgeSide, kThumbBadgeSide});
+      ->Place({0, 1}, {-kThumbBadgeSide * 0.25f, kThumbBadgeSide * 0.25f}, {kThumbBadgeSide, kThumbBadgeSide});
   thumb->levelBadge = badge->node();
   auto* levelText = Widgets::MakeLabel(badge->node(), "Level", "", kThumbLevelTextSize, UiSkin::kLightText);
   engine::RectTransform::Of(levelText->node())->Stretch();
