@@ -86,6 +86,12 @@ void BattlePopup::Populate() {
   const bool enough = PlayerResources::IsEnough(cost);
   if (auto* button = battleButton.Get()) button->SetActive(enough);
   if (auto* button = cantBattleButton.Get()) button->SetActive(!enough);
+  const bool cardsOpen = Lobby::IsSectionUnlocked(MenuSection::Cards);
+  if (auto* button = manageDeckButton.Get()) button->SetActive(cardsOpen);
+  // Alone, the battle button stands in the middle.
+  for (auto* button : {battleButton.Get(), cantBattleButton.Get()}) {
+    if (button) engine::RectTransform::Of(button)->anchoredPosition.x = cardsOpen ? kStartButtonX : 0;
+  }
   for (auto& price : energyPrices) {
     if (auto* text = price.Get()) text->SetText(Formats::Resources(PlayerResources::Data().resources, cost));
   }
@@ -165,6 +171,7 @@ engine::Node* BattlePopup::Build(engine::Node* canvas) {
                                          {kDeckButtonX, kBattleButtonBottom}, kDeckButtonSize);
   popup->battleButton = start->node();
   popup->cantBattleButton = cant->node();
+  popup->manageDeckButton = deck->node();
 
   engine::Weak<BattlePopup> self = popup;
   start->onClick.AddListener([self] { if (self) self->StartBattle(); });

@@ -28,6 +28,8 @@ class BattlePopup : public CommonWithModel<engine::Weak<WorldCell>> {
   std::vector<engine::Weak<engine::Text>> energyPrices;
   engine::Weak<engine::Node> battleButton;
   engine::Weak<engine::Node> cantBattleButton;
+  // Shown once the cards section is unlocked; until then it would lead nowhere.
+  engine::Weak<engine::Node> manageDeckButton;
 
   // Set once the battle was started from this opening: the scene changes at
   // the end of the frame, and a second tap must not pay again.

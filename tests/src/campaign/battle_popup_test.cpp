@@ -109,6 +109,15 @@ TEST_F(BattlePopupTest, ListsTheDeckTheEnemiesAndTheReward) {
   EXPECT_FALSE(popup.cantBattleButton->activeSelf());
 }
 
+TEST_F(BattlePopupTest, TheDeckButtonShowsOnceTheCardsSectionIsUnlocked) {
+  WorldMap::Data().totalConquered = 0;
+  EXPECT_FALSE(Open(5).manageDeckButton->activeSelf());
+  manager->ClosePopup();
+  Frames(30);
+  WorldMap::Data().totalConquered = 1;
+  EXPECT_TRUE(Open(5).manageDeckButton->activeSelf());
+}
+
 TEST_F(BattlePopupTest, ADoubleTapStartsOnceAndAPriceNoLongerMetStartsNothing) {
   BattlePopup& popup = Open(5);
   popup.StartBattle();
