@@ -125,7 +125,7 @@ std::vector<std::string> ArtCatalogue::PicturePaths() {
                                  "menu_shop", "menu_cards", "menu_battle", "menu_spells", "menu_rewards", "badge",
                                  "hand", "focus_hole", "focus_nohole", "shadow", "lock", "plus", "close", "check",
                                  "glow", "cooldown_veil", "settings", "pause", "play", "retreat", "toast", "curtain",
-                                 "frame_locked", "frame_unlocked", "frame_taken", "leader_frame"}));
+                                 "frame_locked", "frame_unlocked", "frame_taken", "leader_frame", "level_badge"}));
     return out;
 }
 

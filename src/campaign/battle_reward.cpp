@@ -2,7 +2,21 @@
 
 #include <cmath>
 
+#include "src/campaign/lobby.h"
+#include "src/economy/chests.h"
+#include "src/economy/player_resources.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/rx.h"
+
 namespace drumfield::BattleReward {
+namespace {
+
+std::vector<std::any>& ChestsAwayFromLobby() {
+  static std::vector<std::any> waiting;
+  return waiting;
+}
+
+}  // namespace
 
 std::vector<ContentObject<ResourceId>> For(const std::vector<ContentObject<ResourceId>>& full, bool won) {
   if (won) return full;
@@ -12,6 +26,33 @@ std::vector<ContentObject<ResourceId>> For(const std::vector<ContentObject<Resou
     share.emplace_back(entry.entity, std::trunc(entry.count / kDefeatShareDivisor));
   }
   return share;
+}
+
+void Credit(const std::vector<ContentObject<ResourceId>>& items) {
+  // The lobby shows an opened chest itself; elsewhere (the battle scene) the
+  // chest is kept until the lobby is back.
+  RxListenerPtr keeper;
+  if (!Lobby::Instance()) {
+    keeper = Rx::Subscribe(Chests::MSG_OPEN_CHEST, [](const std::any& chest) { ChestsAwayFromLobby().push_back(chest); });
+  }
+  HashTable<ResourceId, double> balances;
+  for (const ContentObject<ResourceId>& entry : items) {
+    if (!Chests::IsChest(entry.entity)) {
+      balances[entry.entity] += entry.count;
+      continue;
+    }
+    const int chests = int(std::trunc(entry.count));
+    for (int i = 0; i < chests; ++i) Chests::Open(entry.entity);
+  }
+  if (keeper) Rx::Unsubscribe(keeper);
+  if (balances.Count() > 0) PlayerResources::AddResources(balances);
+  if (LocalProfile::LoadedOnce()) LocalProfile::SaveProfile();
+}
+
+std::vector<std::any> TakeChestsToShow() {
+  std::vector<std::any> chests;
+  chests.swap(ChestsAwayFromLobby());
+  return chests;
 }
 
 }  // namespace drumfield::BattleReward

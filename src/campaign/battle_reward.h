@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <vector>
 
 #include "src/economy/content_object.h"
@@ -15,6 +16,15 @@ inline constexpr int kDefeatShareDivisor = 10;
 // The whole reward on a victory; on a defeat a tenth (cut to whole numbers)
 // of every entry of at least 10, the rest left out.
 std::vector<ContentObject<ResourceId>> For(const std::vector<ContentObject<ResourceId>>& full, bool won);
+
+// Hands `items` to the player and saves the profile: a chest is opened (once
+// per whole count) so its contents arrive, every other id is added to its
+// balance. Chests opened while no lobby is up wait for the lobby's chest popup.
+void Credit(const std::vector<ContentObject<ResourceId>>& items);
+
+// The chests (as their chest popup's models) opened away from the lobby
+// since the last call, oldest first; the list is emptied.
+std::vector<std::any> TakeChestsToShow();
 
 }  // namespace BattleReward
 

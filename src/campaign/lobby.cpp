@@ -1,5 +1,6 @@
 #include "src/campaign/lobby.h"
 
+#include "src/campaign/battle_reward.h"
 #include "src/campaign/bottom_button.h"
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_map.h"
@@ -13,6 +14,7 @@
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/scene_loader.h"
 #include "src/framework/text/localization.h"
+#include "src/services/analytics_events.h"
 #include "src/tutorial/attention.h"
 #include "src/ui/popup_manager.h"
 
@@ -65,6 +67,8 @@ void Lobby::OnGameReady() {
   Music::Play(kMusic, true);
   BottomButton::Open({MenuSection::Battle, std::nullopt});
   Publish(MSG_GLOBAL_UPDATE);
+  // Chests won in the battle were opened there; their popups show here.
+  for (const std::any& chest : BattleReward::TakeChestsToShow()) OpenSeqPopup(kChestPopup, chest);
 }
 
 void Lobby::OnDestroy() {
@@ -80,6 +84,7 @@ void Lobby::OpenSeqPopup(const std::string& popupName, const std::any& data) {
 
 void Lobby::StartGame(WorldCell& wc) {
   Statistics::Register(StatisticsType::StartBattle, 1);
+  AnalyticsEvents::StageStart(int(Statistics::Get(StatisticsType::Win)) + 1);
   WorldMapData& campaign = WorldMap::Data();
   campaign.currentChunks = wc.chunks;
   campaign.currentTotalChunks = wc.totalChunks;

@@ -1,27 +1,75 @@
 #include "src/campaign/victory_popup.h"
 
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/campaign/battle_reward.h"
 #include "src/campaign/world_map.h"
-#include "src/economy/player_resources.h"
+#include "src/cards/brief_unit_thumb.h"
 #include "src/economy/statistics.h"
 #include "src/framework/audio/music.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/modules/scene_loader.h"
-#include "src/framework/text/formats.h"
+#include "src/services/analytics_events.h"
 #include "src/services/monetization.h"
 #include "src/ui/widgets/popup_buttons.h"
+#include "src/ui/widgets/ui_skin.h"
 #include "src/ui/widgets/widgets.h"
 
 namespace drumfield {
 namespace {
 
-constexpr float kRewardRowHeight = 120;
-constexpr float kRewardSpacing = 24;
+constexpr engine::Vec2 kResultWindowSize{860, 900};
+constexpr float kResultThumbSpacing = 28;
+constexpr float kBannerHeight = 96;
+constexpr float kBannerWidth = 640;
+constexpr engine::Rgba kBannerColor{0.85f, 0.25f, 0.22f, 1};
+constexpr engine::Rgba kDefeatBannerColor{0.42f, 0.40f, 0.52f, 1};
+constexpr engine::Rgba kRewardGlowColor{1, 0.88f, 0.42f, 0.75f};
+constexpr engine::Vec2 kRewardGlowSize{760, 380};
+constexpr int kResultFxPixels = 512;
+constexpr int kAdMarkPixels = 96;
+constexpr float kAdMarkSide = 64;
+constexpr float kAdMarkInset = 26;
+// The claim button breathes: its glow swells and fades at this pace.
+constexpr float kShinePeriod = 1.4f;
+constexpr float kShineMinScale = 0.92f;
+constexpr float kShineMaxScale = 1.12f;
+constexpr float kShineMinAlpha = 0.35f;
+constexpr float kShineMaxAlpha = 0.9f;
+constexpr float kTwoPi = 6.2831853f;
 // The reward rows stand above the claim and double buttons.
 constexpr int kButtonRows = 2;
+
+// The pulse of the glow behind "Claim".
+class ClaimShinePulse : public engine::Behaviour {
+ public:
+  void Update() override {
+    phase_ = std::fmod(phase_ + engine::Time::deltaTime() / kShinePeriod, 1.0f);
+    const float wave = 0.5f + 0.5f * std::sin(phase_ * kTwoPi);
+    const float scale = kShineMinScale + (kShineMaxScale - kShineMinScale) * wave;
+    node()->transform.localScale = {scale, scale, 1};
+    if (auto* image = node()->GetBehaviour<engine::Image>()) {
+      image->color.a = kShineMinAlpha + (kShineMaxAlpha - kShineMinAlpha) * wave;
+    }
+  }
+
+ private:
+  float phase_ = 0;
+};
+
+engine::Image* ResultPicture(engine::Node* parent, const std::string& name, const std::string& path, int pixels) {
+  engine::Node* node = Widgets::MakeNode(name, parent);
+  auto* image = node->AddBehaviour<engine::Image>();
+  image->sprite = UiSkin::Picture(path, pixels);
+  image->preserveAspect = false;
+  image->raycastTarget = false;
+  return image;
+}
 
 }  // namespace
 
@@ -30,17 +78,22 @@ void VictoryPopup::Populate() {
   const bool won = result && result->won;
   doubled = false;
   claimed = false;
+  bonus.clear();
   WorldMapData& campaign = WorldMap::Data();
   if (won) {
     Music::Play(kVictoryMusic, false);
     Statistics::Register(StatisticsType::Win, 1);
-    // The conquest is kept even when the reward is never claimed.
     campaign.Current()->Conquer(campaign.currentCellPosition);
   } else {
     Statistics::Register(StatisticsType::Lose, 1);
     Music::Play(kDefeatMusic, false);
   }
+  AnalyticsEvents::StageFinished(int(Statistics::Get(StatisticsType::Win)), won);
   reward = BattleReward::For(campaign.currentReward, won);
+  // Paid together with the conquest and saved at once: the application may
+  // end on this screen, and the cell must not be won for nothing.
+  BattleReward::Credit(reward);
+  if (auto* banner = bannerColor.Get()) banner->color = won ? kBannerColor : kDefeatBannerColor;
   Actualize();
 }
 
@@ -48,19 +101,13 @@ void VictoryPopup::Actualize() {
   const FinishPopupModel* result = model();
   const bool won = result && result->won;
   if (auto* button = doubleButton.Get()) button->SetActive(!doubled && won && Monetization::HaveRewarded());
-  engine::Node* rows = list.Get();
-  if (!rows) return;
-  for (auto& child : rows->children()) {
+  engine::Node* tiles = list.Get();
+  if (!tiles) return;
+  for (auto& child : tiles->children()) {
     child->SetActive(false);
     engine::Node::Destroy(child.get());
   }
-  for (const ContentObject<ResourceId>& entry : reward) {
-    HashTable<ResourceId, double> one;
-    one.Set(entry.entity, entry.count);
-    auto* label = Widgets::MakeLabel(rows, EnumName(entry.entity), "", UiSkin::kTitleSize);
-    label->SetText(Formats::Resources(one));
-    engine::RectTransform::Of(label->node())->Place({0, 1}, {0, 0}, {kRewardRowHeight * 2, kRewardRowHeight});
-  }
+  for (const ContentObject<ResourceId>& entry : reward) BriefUnitThumb::Make(tiles, {entry.entity, entry.count, 0});
 }
 
 void VictoryPopup::Double() {
@@ -68,8 +115,10 @@ void VictoryPopup::Double() {
   Monetization::ShowRewarded(kDoublePlacement)
       .Then([self] {
         VictoryPopup* popup = self.Get();
-        if (!popup || popup->claimed) return;
+        if (!popup || popup->claimed || popup->doubled) return;
         popup->doubled = true;
+        // The base was paid when the popup opened; the bonus waits for the claim.
+        popup->bonus = popup->reward;
         for (ContentObject<ResourceId>& entry : popup->reward) entry.count *= 2;
         popup->Actualize();
       })
@@ -81,37 +130,61 @@ void VictoryPopup::Double() {
 
 void VictoryPopup::Claim() {
   // The lobby loads at the end of the frame: a second tap (or the close
-  // button) before then must not pay the reward again.
+  // button) before then must not pay the bonus again.
   if (claimed) return;
   claimed = true;
-  // Straight into the balances, whatever the item: cards and chests too.
-  PlayerResourcesData& balances = PlayerResources::Data();
-  for (const ContentObject<ResourceId>& entry : reward) balances[entry.entity] = balances[entry.entity] + entry.count;
+  if (doubled) BattleReward::Credit(bonus);
   SceneLoader::LoadScene(kLobbyScene);
 }
 
 engine::Node* VictoryPopup::Build(engine::Node* canvas, const std::string& name, const std::string& titleKey) {
-  auto parts = Widgets::MakePopup(canvas, name, titleKey, PopupButtons::kWindowSize);
+  auto parts = Widgets::MakePopup(canvas, name, titleKey, kResultWindowSize);
   auto* popup = parts.panel->node()->AddBehaviour<VictoryPopup>();
+  engine::Node* content = parts.content;
 
-  engine::Node* rows = Widgets::MakeNode("Reward", parts.content);
-  engine::RectTransform::Of(rows)->Stretch(0, PopupButtons::RowsHeight(kButtonRows), 0, 0);
-  auto* layout = rows->AddBehaviour<engine::HorizontalLayoutGroup>();
-  layout->spacing = kRewardSpacing;
+  auto* banner = ResultPicture(content, "Banner", "UI/tab_active", kResultFxPixels);
+  engine::RectTransform::Of(banner->node())->Place({0.5f, 1}, {0, 0}, {kBannerWidth, kBannerHeight});
+  popup->bannerColor = banner;
+  auto* bannerText = Widgets::MakeLabel(banner->node(), "BannerText", "battle.rewardTitle", UiSkin::kLabelSize,
+                                        UiSkin::kLightText);
+  engine::RectTransform::Of(bannerText->node())->Stretch();
+
+  engine::Node* middle = Widgets::MakeNode("RewardArea", content);
+  engine::RectTransform::Of(middle)->Stretch(0, PopupButtons::RowsHeight(kButtonRows), 0, kBannerHeight);
+  auto* glow = ResultPicture(middle, "RewardGlow", "UI/glow", kResultFxPixels);
+  glow->color = kRewardGlowColor;
+  engine::RectTransform::Of(glow->node())->Place({0.5f, 0.5f}, {0, 0}, kRewardGlowSize);
+
+  engine::Node* tiles = Widgets::MakeNode("Reward", middle);
+  engine::RectTransform::Of(tiles)->Stretch();
+  auto* layout = tiles->AddBehaviour<engine::HorizontalLayoutGroup>();
+  layout->spacing = kResultThumbSpacing;
   layout->childAlignment = engine::TextAnchor::MiddleCenter;
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
-  popup->list = rows;
+  popup->list = tiles;
+
+  // The glow first, so it shines from behind the button.
+  auto* shine = ResultPicture(content, "ClaimShine", "UI/glow", kResultFxPixels);
+  auto* shineRect = engine::RectTransform::Of(shine->node());
+  shineRect->Place({0.5f, 0}, {0, -PopupButtons::kButtonGap}, {PopupButtons::kButtonSize.x * 1.35f,
+                                                                PopupButtons::kButtonSize.y * 1.6f});
+  shine->color = kRewardGlowColor;
+  shine->node()->AddBehaviour<ClaimShinePulse>();
 
   engine::Weak<VictoryPopup> self = popup;
-  auto* claim = PopupButtons::Add(parts.content, "Claim", "battle.claim", UiSkin::ButtonColor::Green, 0);
+  auto* claim = PopupButtons::Add(content, "Claim", "battle.claim", UiSkin::ButtonColor::Green, 0);
   claim->onClick.AddListener([self] {
     if (self) self->Claim();
   });
-  auto* twice = PopupButtons::Add(parts.content, "Double", "battle.double", UiSkin::ButtonColor::Yellow, 1);
+  auto* twice = PopupButtons::Add(content, "Double", "battle.double", UiSkin::ButtonColor::Yellow, 1);
   twice->onClick.AddListener([self] {
     if (self) self->Double();
   });
+  // The mark that says the button plays an advertisement.
+  auto* adMark = ResultPicture(twice->node(), "AdMark", "UI/play", kAdMarkPixels);
+  adMark->preserveAspect = true;
+  engine::RectTransform::Of(adMark->node())->Place({0, 0.5f}, {kAdMarkInset, 0}, {kAdMarkSide, kAdMarkSide});
   popup->doubleButton = twice->node();
   // A result cannot be waved away: closing it claims.
   parts.close->onClick.AddListener([self] {

@@ -7,7 +7,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/rect_transform.h"
 #include "src/campaign/bottom_button.h"
-#include "src/campaign/cell_popup.h"
+#include "src/campaign/battle_popup.h"
 #include "src/campaign/level_map.h"
 #include "src/campaign/level_map_pointer.h"
 #include "src/campaign/lobby.h"
@@ -304,7 +304,7 @@ void BuildLobbyScene(engine::Scene&) {
   BuildTopBar(canvas);
   BuildBottomBar(canvas, header);
   AddLobbySettings(canvas);
-  CellPopup::Build(canvas);
+  BattlePopup::Build(canvas);
   WorldMapPopup::Build(canvas);
   RewardWidgets::AddRewardPopups(canvas);
   canvas->AddBehaviour<PopupManager>();

@@ -71,5 +71,40 @@ TEST_F(VictoryPopupTest, DefeatPaysATenthNeverOffersDoublingAndConquersNothing) 
   EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 25);
 }
 
+TEST_F(VictoryPopupTest, TheBaseRewardIsPaidWithTheConquestAndClaimAddsOnlyTheDoublingBonusOnce) {
+  ads.rewardedReady = true;
+  StartBattle();
+  RunFor(1.1f, kFrame);
+  ASSERT_EQ(OpenPopup(), VictoryPopup::kVictoryName);
+  VictoryPopup& popup = ResultPopup();
+  // Leaving the game on this screen must not lose what the conquest paid.
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 160);
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Archer], 3);
+
+  popup.Double();
+  Frames(2, kFrame);
+  ASSERT_TRUE(popup.doubled);
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 160) << "the bonus waits for the claim";
+  popup.Double();  // the button is gone; a late second advertisement changes nothing
+  Frames(2, kFrame);
+  EXPECT_EQ(popup.reward[0].count, 300);
+
+  popup.Claim();
+  popup.Claim();
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 310);
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Archer], 6);
+}
+
+TEST_F(VictoryPopupTest, ClaimingWithoutDoublingPaysNothingMore) {
+  ads.rewardedReady = false;
+  StartBattle();
+  RunFor(1.1f, kFrame);
+  VictoryPopup& popup = ResultPopup();
+  EXPECT_FALSE(DoubleShown(popup));
+  popup.Claim();
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Gold], 160);
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::Archer], 3);
+}
+
 }  // namespace
 }  // namespace drumfield::testing
