@@ -78,7 +78,7 @@ TEST_F(NotificationsTest, RefillNotificationComesWhenTheBalanceIsFull) {
       {31, 0, 1, 0},       // above the maximum
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "have " << c.have << ", " << c.refilledAgo << " s ago, growth " << c.growth);
+    SCOPED_TRACE(::testing::Message() << "have " << c.have << ", " << c.refilledAgo << " s ago, growth " << c.growth);
     PlayerResources::Config()->refills.Find(R::Energy)->growth = c.growth;
     Balances()[R::Energy] = c.have;
     Balances().lastTimeRefilled[R::Energy] = kNow - c.refilledAgo;
