@@ -30,14 +30,14 @@ constexpr float kPauseSize = 110;
 // The mana row stands just above the two card rows of the hand.
 constexpr float kManaRowBottom = 548;
 constexpr float kManaRowHeight = 60;
-constexpr float kManaCounterSize = 84;
+constexpr float kManaCounterSize = 96;
 constexpr float kManaTextSize = 52;
 constexpr float kManaBoxSpacing = 8;
 constexpr engine::Vec2 kManaBoxSize{92, 44};
 constexpr float kManaBoxFillInset = 4;
 constexpr engine::Rgba kManaCounterColor{0.22f, 0.26f, 0.8f, 1};
-constexpr engine::Rgba kHealthFillColor{0.93f, 0.25f, 0.25f, 1};
-constexpr engine::Rgba kMilestoneFillColor{1, 0.78f, 0.2f, 1};
+const char* const kHealthFill = "red";
+const char* const kMilestoneFill = "yellow";
 
 const char* const kHealthAnchor = "leaderHealth";
 const char* const kHeroBarAnchor = "heroBar";
@@ -58,12 +58,12 @@ engine::RectTransform* PlaceHudNode(engine::Node* node, engine::Vec2 anchor, eng
 }
 
 // A read-only gauge: a slider without its knob that follows its target smoothly.
-SmoothSlider* MakeHudGauge(engine::Node* parent, const std::string& name, engine::Rgba fill) {
+SmoothSlider* MakeHudGauge(engine::Node* parent, const std::string& name, const std::string& fill) {
   engine::Slider* slider = Widgets::MakeSlider(parent, name);
   slider->interactable = false;
   if (engine::Node* knob = slider->node()->Find("Handle Slide Area")) knob->SetActive(false);
   if (auto* fillRect = slider->fillRect.Get()) {
-    if (auto* image = fillRect->node()->GetBehaviour<engine::Image>()) image->color = fill;
+    if (auto* image = fillRect->node()->GetBehaviour<engine::Image>()) image->sprite = UiSkin::BarFill(fill);
   }
   return slider->node()->AddBehaviour<SmoothSlider>();
 }
@@ -99,7 +99,7 @@ void BuildLeaderPanel(engine::Node* root, BattleHUD& hud) {
   hud.leaderIcon = icon;
 
   const float besidePortrait = kHudMargin * 1.5f + kPortraitSize;
-  SmoothSlider* health = MakeHudGauge(root, "LeaderHealth", kHealthFillColor);
+  SmoothSlider* health = MakeHudGauge(root, "LeaderHealth", kHealthFill);
   PlaceHudNode(health->node(), {0, 1}, {besidePortrait, -kHudMargin * 1.5f}, kHealthSize);
   Anchor::Add(health->node(), kHealthAnchor);
   hud.leaderHealth = health;
@@ -115,7 +115,7 @@ void BuildMilestone(engine::Node* root, BattleHUD& hud) {
                {kMilestoneSize.x, kMilestoneSize.y + kMilestoneLabelSize * 1.4f});
   engine::Text* label = Widgets::MakeLabel(milestone, "Label", "battle.enemies", kMilestoneLabelSize, UiSkin::kLightText);
   PlaceHudNode(label->node(), {0.5f, 1}, {0, 0}, {kMilestoneSize.x, kMilestoneLabelSize * 1.3f});
-  SmoothSlider* gauge = MakeHudGauge(milestone, "Progress", kMilestoneFillColor);
+  SmoothSlider* gauge = MakeHudGauge(milestone, "Progress", kMilestoneFill);
   PlaceHudNode(gauge->node(), {0.5f, 0}, {0, 0}, kMilestoneSize);
   Anchor::Add(milestone, kMilestoneAnchor);
   hud.geoSlider = gauge;
