@@ -12,6 +12,8 @@
 #include "src/framework/modules/scene_loader.h"
 #include "src/tutorial/anchor.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/toast.h"
+#include "src/ui/toast_place.h"
 #include "src/ui/rewards/reward_widgets.h"
 #include "src/ui/widgets/widgets.h"
 
@@ -38,6 +40,11 @@ constexpr float kManaBoxFillInset = 4;
 constexpr engine::Rgba kManaCounterColor{0.22f, 0.26f, 0.8f, 1};
 const char* const kHealthFill = "red";
 const char* const kMilestoneFill = "yellow";
+
+// The reason a card was turned down shows just above the mana row.
+constexpr engine::Vec2 kToastSize{640, 96};
+constexpr float kToastBottom = kManaRowBottom + kManaRowHeight + 40;
+constexpr float kToastTextInset = 36;
 
 const char* const kHealthAnchor = "leaderHealth";
 const char* const kHeroBarAnchor = "heroBar";
@@ -161,6 +168,26 @@ void BuildManaRow(engine::Node* root, BattleHUD& hud) {
   hud.objectSlider = slider;
 }
 
+engine::Node* BuildHudToast(engine::Node* parent) {
+  engine::Node* node = Widgets::MakeNode("Toast", parent);
+  engine::RectTransform::Of(node)->Stretch();
+  auto* frame = node->AddBehaviour<engine::Image>();
+  frame->sprite = UiSkin::ToastFrame();
+  frame->type = engine::Image::Type::Sliced;
+  frame->raycastTarget = false;
+  auto* text = Widgets::MakeLabel(node, "Text", "", UiSkin::kLabelSize, UiSkin::kLightText);
+  engine::RectTransform::Of(text->node())->Stretch(kToastTextInset, 0, kToastTextInset, 0);
+  node->AddBehaviour<Toast>()->text = text;
+  return node;
+}
+
+void BuildToastPlace(engine::Node* root) {
+  engine::Node* toasts = Widgets::MakeNode("Toasts", root);
+  engine::RectTransform::Of(toasts)->Place({0.5f, 0}, {0, kToastBottom}, kToastSize);
+  static engine::ObjectTemplate toastTemplate = engine::Templates::Make("HudToast", BuildHudToast, &typeid(Toast));
+  toasts->AddBehaviour<ToastPlace>()->toastTemplate = toastTemplate;
+}
+
 }  // namespace
 
 void BattleHUD::Awake() {
@@ -235,6 +262,7 @@ BattleHUD* BattleHUD::Build(engine::Node* canvas) {
   BuildMilestone(root, *hud);
   BuildPauseButton(root, *hud);
   BuildManaRow(root, *hud);
+  BuildToastPlace(root);
   // The tutorial points at the hand's rows by these names.
   if (engine::Node* heroes = canvas->Find(kSpawnRowName)) Anchor::Add(heroes, kHeroBarAnchor);
   if (engine::Node* spells = canvas->Find(kSpellRowName)) Anchor::Add(spells, kSpellBarAnchor);
