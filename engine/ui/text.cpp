@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/render/font.h"
@@ -88,7 +90,7 @@ const TextLayout& Text::LayoutFor(Key key, TextLayout& cache, Key& cachedKey, bo
   ++layouts;
   if (&cache == &layout_) piecesReady_ = false;
   TextStyle base;
-  base.size = fontSize > 0 ? fontSize : 1;
+  base.size = key.fontSize > 0 ? key.fontSize : 1;
   base.bold = bold;
   base.color = color;
   auto spans = richText ? ParseRichText(text_, base) : PlainText(text_, base);
@@ -108,10 +110,42 @@ const TextLayout& Text::LayoutFor(Key key, TextLayout& cache, Key& cachedKey, bo
   return cache;
 }
 
+namespace {
+
+// Each try of the best fit is this much smaller than the last.
+constexpr float kBestFitStep = 0.92f;
+// Rounding slack when comparing a layout with its box.
+constexpr float kFitSlack = 0.5f;
+
+}  // namespace
+
 const TextLayout& Text::CurrentLayout() {
   RectTransform* rt = rectTransform();
   Rect r = rt ? rt->rect() : Rect{};
-  return LayoutFor(MakeKey(r.width, r.height, wrap), layout_, layoutKey_, layoutValid_);
+  Key nominal = MakeKey(r.width, r.height, wrap);
+  if (!bestFit || r.width <= 0 || r.height <= 0) return LayoutFor(nominal, layout_, layoutKey_, layoutValid_);
+  if (fittedValid_ && fittedFor_ == nominal) {
+    Key fitted = nominal;
+    fitted.fontSize = fittedSize_;
+    return LayoutFor(fitted, layout_, layoutKey_, layoutValid_);
+  }
+  const float smallest = std::min(minFontSize, fontSize);
+  Key tried = nominal;
+  for (;;) {
+    const TextLayout& layout = LayoutFor(tried, layout_, layoutKey_, layoutValid_);
+    const bool fits = layout.width <= r.width + kFitSlack && layout.height <= r.height + kFitSlack;
+    if (fits || tried.fontSize <= smallest) break;
+    tried.fontSize = std::max(smallest, tried.fontSize * kBestFitStep);
+  }
+  fittedFor_ = nominal;
+  fittedSize_ = tried.fontSize;
+  fittedValid_ = true;
+  return layout_;
+}
+
+float Text::ShownFontSize() {
+  CurrentLayout();
+  return layoutValid_ ? layoutKey_.fontSize : fontSize;
 }
 
 float Text::PreferredWidth() {

@@ -25,6 +25,10 @@ class Text : public Graphic, public LayoutSource {
   bool richText = true;
   bool wrap = true;
   float lineSpacing = 1;
+  // Shrinks the font (down to `minFontSize`) until the text fits its box,
+  // for captions and titles whose translations run long.
+  bool bestFit = false;
+  float minFontSize = 16;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text) {
@@ -43,6 +47,8 @@ class Text : public Graphic, public LayoutSource {
 
   // The layout for the current box (computed when stale).
   const TextLayout& CurrentLayout();
+  // The font size the drawn layout uses: `fontSize`, or less when best fit shrank it.
+  float ShownFontSize();
   // The size the text needs: unwrapped width, and height at `width`.
   float PreferredWidth();
   float PreferredHeight(float width);
@@ -73,6 +79,10 @@ class Text : public Graphic, public LayoutSource {
   TextLayout layout_, unwrapped_, atWidth_;
   Key layoutKey_{}, unwrappedKey_{}, atWidthKey_{};
   bool layoutValid_ = false, unwrappedValid_ = false, atWidthValid_ = false;
+  // The box and settings the best fit was found for, and the size it found.
+  Key fittedFor_{};
+  float fittedSize_ = 0;
+  bool fittedValid_ = false;
   // Rasterised runs of the drawn layout, one per piece (null for icons),
   // kept until the layout changes.
   std::vector<TexturePtr> pieceTextures_;

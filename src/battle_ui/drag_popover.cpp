@@ -26,7 +26,9 @@ void DragPopover::Awake() {
 void DragPopover::LateUpdate() {
   const auto* config = DragToWorld::unitConfig.get();
   const bool shown = WorldCursorHandler::Instance() && WorldCursorHandler::Instance()->IsOverWorld() &&
-                     DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell);
+                     DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell) &&
+                     // "x0" would only say what the missing highlight already does.
+                     model() && !model()->targets.empty();
   if (body) body->SetActive(shown);
   if (!shown || !rt) return;
   engine::Canvas* c = engine::Canvas::Find(node());

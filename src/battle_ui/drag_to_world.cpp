@@ -56,8 +56,12 @@ void DragToWorld::OnPointerDown(engine::PointerEventData& e) {
   TakeParts();
   // One drag at a time: a second finger on another card starts nothing.
   if (active_ && active_ != this) return;
-  if (!thumb || !thumb->IsReady()) {
+  if (!thumb) {
     Sound::Play("error", 1);
+    return;
+  }
+  if (auto refusal = thumb->Refusal()) {
+    thumb->Refuse(*refusal);
     return;
   }
   unitConfig = UnitsConfigInUse().Get(thumb->Id());

@@ -6,7 +6,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/battle/world.h"
+#include "src/framework/audio/sound.h"
 #include "src/framework/core/rounding.h"
+#include "src/services/monetization.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/widgets/popup_buttons.h"
 #include "src/ui/widgets/widgets.h"
@@ -24,6 +26,7 @@ std::string RevivePopup::CountText(float secondsLeft) { return std::to_string(in
 
 void RevivePopup::Populate() {
   finished = false;
+  adShowing_ = false;
   count = kCountdownSeconds;
   ShowCount();
 }
@@ -35,10 +38,27 @@ void RevivePopup::ShowCount() {
 }
 
 void RevivePopup::Update() {
-  if (finished) return;
+  if (finished || adShowing_) return;
   count = std::max(0.0f, count - engine::Time::deltaTime());
   ShowCount();
   if (count == 0) Cancel();
+}
+
+void RevivePopup::WatchAdToRevive() {
+  if (finished || adShowing_) return;
+  adShowing_ = true;
+  engine::Weak<RevivePopup> self = this;
+  Monetization::ShowRewarded(kAdPlacement)
+      .Then([self] {
+        RevivePopup* popup = self.Get();
+        if (!popup) return;
+        popup->adShowing_ = false;
+        popup->Revive();
+      })
+      .Catch([self](const engine::Error&) {
+        Sound::Play(kErrorSound, 1);
+        if (RevivePopup* popup = self.Get()) popup->adShowing_ = false;
+      });
 }
 
 void RevivePopup::Revive() {
@@ -67,14 +87,14 @@ engine::Node* RevivePopup::Build(engine::Node* canvas) {
   engine::Weak<RevivePopup> self = popup;
   auto* revive = PopupButtons::Add(parts.content, "Revive", "battle.revive", UiSkin::ButtonColor::Yellow, 1);
   revive->onClick.AddListener([self] {
-    if (self) self->Revive();
+    if (self) self->WatchAdToRevive();
   });
   auto* giveUp = PopupButtons::Add(parts.content, "GiveUp", "battle.giveUp", UiSkin::ButtonColor::Red, 0);
   giveUp->onClick.AddListener([self] {
     if (self) self->Cancel();
   });
   parts.close->onClick.AddListener([self] {
-    if (self) self->Cancel();
+    if (self && !self->AdShowing()) self->Cancel();
   });
   return parts.panel->node();
 }

@@ -14,6 +14,8 @@ class RevivePopup : public Common {
  public:
   static constexpr const char* kName = "RevivePopup";
   static constexpr float kCountdownSeconds = 3;
+  static constexpr const char* kAdPlacement = "Revive";
+  static constexpr const char* kErrorSound = "error";
 
   engine::Weak<engine::Node> countText;
   float count = 0;
@@ -26,8 +28,13 @@ class RevivePopup : public Common {
   void Populate() override;
   using Common::Populate;
   void Update() override;
+  // The revive button: the revive is paid for with a rewarded advertisement.
+  // The countdown waits while it plays; one turned down or unavailable
+  // leaves the countdown running on toward the defeat.
+  void WatchAdToRevive();
   // Brings the leader back and lets the battle go on.
   void Revive();
+  bool AdShowing() const { return adShowing_; }
   // Gives up: the defeat popup takes over.
   void Cancel();
 
@@ -39,6 +46,8 @@ class RevivePopup : public Common {
 
  private:
   void ShowCount();
+
+  bool adShowing_ = false;
 };
 
 }  // namespace drumfield

@@ -1,6 +1,7 @@
 #include "src/battle_ui/spawn_thumb.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
@@ -13,6 +14,8 @@
 #include "src/economy/statistics.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/text/formats.h"
+#include "src/framework/text/localization.h"
+#include "src/ui/toast_event.h"
 #include "src/framework/audio/sound.h"
 #include "src/tutorial/anchor.h"
 #include "src/ui/panel_kit_extensions.h"
@@ -69,6 +72,14 @@ void SpawnThumb::Actualize() {
 
 void SpawnThumb::Update() {
   Actualize();
+  if (refusedFor_ > 0) {
+    refusedFor_ = std::max(0.0f, refusedFor_ - engine::Time::deltaTime());
+    // A swing that dies down as the flash runs out.
+    const float left = refusedFor_ / kShakeSeconds;
+    const float phase = (1 - left) * kShakeSwings * 2 * 3.14159265f;
+    node()->transform.localRotationZ = kShakeDegrees * left * std::sin(phase);
+    if (price && priceColor_) price->color = refusedFor_ > 0 ? kRefusedPriceColor : *priceColor_;
+  }
   if (PanelKitExtensions::IsPopupOpened(this)) return;
   cooldown = std::max(0.0f, cooldown - engine::Time::deltaTime());
   if (fillCooldown) {
@@ -79,11 +90,31 @@ void SpawnThumb::Update() {
 
 bool SpawnThumb::IsReady() const { return ManaPrice() <= CurrentMana() && cooldown <= 0; }
 
+std::optional<CardRefusal> SpawnThumb::Refusal() const {
+  if (cooldown > 0) return CardRefusal::Recharging;
+  if (ManaPrice() > CurrentMana()) return CardRefusal::NotEnoughMana;
+  return std::nullopt;
+}
+
+void SpawnThumb::Refuse(CardRefusal why) {
+  Sound::Play(kErrorSound, 1);
+  if (price && !priceColor_) priceColor_ = price->color;
+  if (price) price->color = kRefusedPriceColor;
+  refusedFor_ = kShakeSeconds;
+  Publish(ToastEvent::kMessageKey, ToastEvent{Localization::Translate(CardRefusalTextKey(why)), true, nullptr});
+}
+
 void SpawnThumb::Act(engine::Int2 position) {
   const double priceValue = ManaPrice();
   if (priceValue > CurrentMana()) return;
   if (!TryAct(id_, position)) {
-    Sound::Play("error", 1);
+    // A unit that cannot stand there says so by its sound alone; a spell
+    // names the reason, as nothing under it could take it.
+    if (IsSpell()) {
+      Refuse(CardRefusal::NoTarget);
+    } else {
+      Sound::Play(kErrorSound, 1);
+    }
     return;
   }
   Statistics::RegisterSpawn(id_);

@@ -2,6 +2,9 @@
 #include "engine/core/math.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include <optional>
+
+#include "src/battle_ui/card_refusal.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common_with_model.h"
 
@@ -22,6 +25,12 @@ class SpawnThumb : public CommonWithModel<ResourceId> {
   // The scale closes this share of the gap per second (times the frame time).
   static constexpr float kScaleEaseRate = 10;
   static constexpr float kUnaffordableIconAlpha = 0.5f;
+  // A refused card shakes this far (degrees) for this long, its price red.
+  static constexpr float kShakeDegrees = 9;
+  static constexpr float kShakeSeconds = 0.35f;
+  static constexpr int kShakeSwings = 3;
+  static inline const engine::Rgba kRefusedPriceColor{1, 0.25f, 0.2f, 1};
+  static constexpr const char* kErrorSound = "error";
 
   engine::Image* icon = nullptr;
   // The share of the price still missing; 0 means affordable.
@@ -41,6 +50,12 @@ class SpawnThumb : public CommonWithModel<ResourceId> {
 
   void Actualize();
   bool IsReady() const;
+  // Why a press would be turned down now, if it would.
+  std::optional<CardRefusal> Refusal() const;
+  // Tells the player the card was turned down: the error sound, a shake, the
+  // price flashing red and a toast with the reason.
+  void Refuse(CardRefusal why);
+  bool IsSpell() const { return id_ > ResourceId::SpellsMarker && id_ < ResourceId::RarityMarker; }
   void Act(engine::Int2 position);
   void Click() {}
   void Act() {}
@@ -54,6 +69,9 @@ class SpawnThumb : public CommonWithModel<ResourceId> {
   static float CurrentMana();
 
   ResourceId id_ = ResourceId::None;
+  // The price's own colour, taken before the first flash.
+  std::optional<engine::Rgba> priceColor_;
+  float refusedFor_ = 0;
 };
 
 }  // namespace drumfield

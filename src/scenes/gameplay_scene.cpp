@@ -10,6 +10,7 @@
 #include "src/battle/unit_system.h"
 #include "src/battle/world.h"
 #include "src/battle_ui/battle_hand.h"
+#include "src/battle_ui/battle_hud.h"
 #include "src/battle_ui/pause_key.h"
 #include "src/battle_ui/pause_popup.h"
 #include "src/battle_ui/player_battle_economy.h"
@@ -66,6 +67,15 @@ void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& wor
   };
   world.showFloatingNumber = [](const World::FloatingNumber& number, engine::Int2 cell) {
     if (StatflySystem::Instance()) StatflySystem::Instance()->Show(number.text, cell, number.color);
+  };
+}
+
+// The HUD over the hand: the battle redraws it every running frame and after
+// a revive; the leader's view redraws its panel through the hub.
+void AddBattleHud(engine::Node* canvas, World& world) {
+  BattleHUD::Build(canvas);
+  world.refreshHud = [] {
+    if (BattleHUD* hud = BattleHUD::Instance()) hud->Actualize();
   };
 }
 
@@ -136,6 +146,7 @@ void BuildGameplayScene(engine::Scene&) {
 
   engine::Node* canvas = Widgets::MakeCanvas("BattleCanvas");
   AddBattleControls(canvas, worldNode, *world);
+  AddBattleHud(canvas, *world);
   AddBattlePopups(canvas);
   canvas->AddBehaviour<PopupManager>();
 }

@@ -36,6 +36,10 @@ engine::SpritePtr PopupFrame() { return Sliced({"UI/popup", {256, 256}, {44, 44,
 engine::SpritePtr ToastFrame() { return Sliced({"UI/toast", {256, 72}, {36, 34, 36, 34}}); }
 engine::SpritePtr BarBackground() { return Sliced({"UI/bar_bg", {256, 40}, {19, 18, 19, 18}}); }
 engine::SpritePtr BarFill() { return Sliced({"UI/bar_fill", {256, 40}, {19, 18, 19, 18}}); }
+engine::SpritePtr BarFill(const std::string& colour) {
+  const std::string path = "UI/bar_fill_" + colour;
+  return Sliced({path.c_str(), {256, 40}, {19, 18, 19, 18}});
+}
 
 engine::SpritePtr Button(ButtonColor color) {
   switch (color) {

@@ -26,6 +26,8 @@ engine::SpritePtr CheckIcon();
 engine::SpritePtr ToastFrame();
 engine::SpritePtr BarBackground();
 engine::SpritePtr BarFill();
+// The bar fill in another colour: "red", "blue" or "yellow".
+engine::SpritePtr BarFill(const std::string& colour);
 engine::SpritePtr Knob();
 // A picture of assets/ at its own proportions, `pixels` wide.
 engine::SpritePtr Picture(const std::string& path, int pixels);

@@ -92,6 +92,8 @@ engine::Button* MakeButton(engine::Node* parent, const std::string& name, const 
   auto* button = AddPress(node, image);
   if (!key.empty()) {
     auto* caption = MakeLabel(node, "Caption", key, UiSkin::kButtonTextSize, UiSkin::kLightText);
+    // A long translation shrinks to its button rather than spilling out.
+    caption->bestFit = true;
     // The face of the button sits above its darker lip.
     engine::RectTransform::Of(caption->node())->Stretch(16, 18, 16, 6);
   }
@@ -225,6 +227,8 @@ PopupParts MakePopup(engine::Node* canvas, const std::string& name, const std::s
   drop->animation = engine::PanelAnimation::FadeScale;
   drop->delay = kTitleDelay;
   auto* title = MakeLabel(titleBar, "Title", titleKey, UiSkin::kTitleSize, UiSkin::kOutline);
+  // A long title shrinks to its ribbon.
+  title->bestFit = true;
   engine::RectTransform::Of(title->node())->Stretch(20, 20, 20, 8);
 
   engine::Node* content = MakeNode("Content", window);

@@ -290,6 +290,8 @@ TEST_F(BattleHandTest, MarkerRoundsHalvesToEvenAndClampsOnlyItselfToTheFront) {
 
 TEST_F(BattleHandTest, PopoverFloatsOverTheFieldOnlyForSpells) {
   BuildHand();
+  // Something for the meteor to fall on: the tag names its targets.
+  host.location.Spawn({0, 6}, R::Goblin, 1, kEnemyTeam, {0, -1});
   DragPopover* popover = DragPopover::Instance();
   ASSERT_NE(popover, nullptr);
   struct Case {

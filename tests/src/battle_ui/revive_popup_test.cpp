@@ -44,5 +44,45 @@ TEST_F(RevivePopupTest, ReviveInTheLastFrameOfTheCountdownPreventsTheDefeat) {
   EXPECT_EQ(Statistics::Get(StatisticsType::Lose), 0);
 }
 
+
+TEST_F(RevivePopupTest, TheReviveButtonIsPaidForWithARewardedAdvertisement) {
+  struct Case {
+    const char* what;
+    bool ready;    // still a fill when the button is pressed
+    bool watched;  // the viewer sits it out
+    bool revived;
+  };
+  for (Case c : {Case{"watched", true, true, true}, Case{"closed early", true, false, false},
+                 Case{"no fill", false, true, false}}) {
+    SCOPED_TRACE(c.what);
+    ads.rewardedShown = 0;
+    const double losesBefore = Statistics::Get(StatisticsType::Lose);
+    RevivePopup* revive = LoseLeaderWithReviveOffered();
+    ASSERT_NE(revive, nullptr);
+    ads.rewardedReady = c.ready;
+    ads.watched = c.watched;
+    revive->WatchAdToRevive();
+    // The countdown waits while the advertisement is up.
+    const float left = revive->count;
+    if (revive->AdShowing()) {
+      revive->Update();
+      EXPECT_EQ(revive->count, left);
+    }
+    RunFor(0.5f, kFrame);
+    EXPECT_EQ(ads.rewardedShown, c.ready ? 1 : 0);
+    if (c.revived) {
+      EXPECT_EQ(OpenPopup(), "");
+      EXPECT_TRUE(World::Instance()->Location().GetLeader()->IsAlive());
+    } else {
+      // Turned down: the offer stays and runs on to the defeat.
+      EXPECT_EQ(OpenPopup(), RevivePopup::kName);
+      EXPECT_LT(revive->count, left);
+      RunFor(RevivePopup::kCountdownSeconds, kFrame);
+      EXPECT_EQ(OpenPopup(), VictoryPopup::kDefeatName);
+    }
+    EXPECT_EQ(Statistics::Get(StatisticsType::Lose) - losesBefore, c.revived ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace drumfield::testing

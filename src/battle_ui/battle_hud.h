@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/core/object.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/battle_ui/object_slider.h"
+#include "src/economy/resource_id.h"
+#include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
+#include "src/ui/rewards/resource_bar.h"
+#include "src/ui/smooth_slider.h"
+
+namespace drumfield {
+
+class UnitData;
+
+// The running battle at a glance: the leader's portrait and health, the mana
+// as a number and a row of boxes, the battle points against the enemy count,
+// how many enemies have fallen, and the pause button.
+class BattleHUD : public Common, public SingleInstance<BattleHUD> {
+ public:
+  static constexpr const char* kPausePopup = "PausePopup";
+  static constexpr const char* kRetreatScene = "lobby";
+  static inline const engine::Rgba kBoxColor{0.5f, 0.5f, 1, 1};
+  static inline const engine::Rgba kHalfedColor{0.2f, 0.2f, 0.7f, 1};
+  static inline const engine::Rgba kBoxDisabledColor{0.2f, 0.2f, 0.2f, 1};
+
+  engine::Weak<SmoothSlider> leaderHealth;
+  engine::Weak<engine::Image> leaderIcon;
+  engine::Weak<ObjectSlider> objectSlider;
+  engine::Weak<engine::Text> manaCounter;
+  engine::Weak<ResourceBar> battlePoints;
+  engine::Weak<SmoothSlider> geoSlider;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Pause();
+  void Resume();
+  // Back to the lobby: the battle counts neither as won nor as lost.
+  void Retreat();
+  void ActualizeLeader(const UnitData& ud);
+  void Actualize();
+
+  // The mana counter's text: whole points only, so 7.9 still reads 7.
+  static std::string ManaText(float mana);
+
+  // The HUD over `canvas`, beside the hand already there.
+  static BattleHUD* Build(engine::Node* canvas);
+
+ private:
+  int shownMana_ = -1;
+  bool leaderShown_ = false;
+  ResourceId shownIcon_ = ResourceId::None;
+};
+
+}  // namespace drumfield
