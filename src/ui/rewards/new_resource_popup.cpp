@@ -10,8 +10,8 @@
 namespace drumfield {
 namespace {
 
-constexpr engine::Vec2 kWindowSize{760, 860};
-constexpr const char* kTitleKey = "reward.title";
+constexpr engine::Vec2 kNewResourceWindowSize{760, 860};
+constexpr const char* kNewResourceTitleKey = "reward.title";
 constexpr const char* kTakeKey = "reward.take";
 constexpr float kIconSize = 300;
 constexpr float kIconTop = 10;
@@ -19,7 +19,7 @@ constexpr float kNameTop = 330;
 constexpr float kNameHeight = 80;
 constexpr float kCountTop = 410;
 constexpr float kCountHeight = 100;
-constexpr engine::Vec2 kButtonSize{340, 120};
+constexpr engine::Vec2 kNewResourceButtonSize{340, 120};
 constexpr int kPopupIconPixels = 512;
 constexpr int kLineIconPixels = 128;
 constexpr float kLineGap = 16;
@@ -38,7 +38,7 @@ void NewResourcePopup::Populate() {
 void NewResourcePopup::Click() { PanelKitExtensions::CloseKitPopup(this); }
 
 engine::Node* NewResourcePopup::Build(engine::Node* canvas) {
-  auto parts = Widgets::MakePopup(canvas, kName, kTitleKey, kWindowSize);
+  auto parts = Widgets::MakePopup(canvas, kName, kNewResourceTitleKey, kNewResourceWindowSize);
   auto* popup = parts.panel->node()->AddBehaviour<NewResourcePopup>();
 
   auto* glow = Widgets::MakeQuad(parts.content, "Glow", kGlow);
@@ -72,7 +72,7 @@ engine::Node* NewResourcePopup::Build(engine::Node* canvas) {
   popup->countText = count;
 
   auto* take = Widgets::MakeBottomButton(parts.content, "Take", kTakeKey, UiSkin::ButtonColor::Green, {0, 0},
-                                         kButtonSize);
+                                         kNewResourceButtonSize);
   engine::Weak<NewResourcePopup> self = popup;
   take->onClick.AddListener([self] { if (self) self->Click(); });
   parts.close->onClick.AddListener([self] { if (self) self->Click(); });

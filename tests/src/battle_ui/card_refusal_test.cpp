@@ -123,7 +123,9 @@ TEST_F(CardRefusalTest, TheSpellTagShowsOnlyWhenSomethingIsUnderIt) {
     PointerMove(to);
     Frames(2);
     EXPECT_EQ(popover->IsShown(), c.shown);
-    if (c.shown) EXPECT_EQ(popover->targetsText->text(), "x1");
+    if (c.shown) {
+      EXPECT_EQ(popover->targetsText->text(), "x1");
+    }
     PointerUp(to);
     Frames(1);
   }
