@@ -61,6 +61,23 @@ constexpr double kLongestStep = 1.0;
 
 }  // namespace
 
+bool TakeOption(std::vector<std::string>& args, std::string_view flag, std::optional<std::string>& value,
+                std::string& error) {
+  for (size_t i = 0; i < args.size();) {
+    if (args[i] != flag) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = std::string(flag) + " needs a value";
+      return false;
+    }
+    value = args[i + 1];
+    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+  }
+  return true;
+}
+
 std::string CommandLineUsage() {
   return "usage: drumfield [--headless] [--data-dir DIR] [--seed N] [--dev] [--scene NAME]\n"
          "                 [--frames N | --seconds S] [--dt SECONDS] [--script FILE]\n"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/platform.h"
@@ -35,6 +36,11 @@ struct RunOptions {
 // Refuses a run of more than 10^9 frames, a step outside [0.0001, 1] s and
 // empty folder or script names, with the reason in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& options, std::string& error);
+// Takes every "FLAG VALUE" pair out of `args` (the last one counts), so that a
+// program's own options never reach ParseCommandLine. False, with `error`,
+// when the flag ends the line without a value.
+bool TakeOption(std::vector<std::string>& args, std::string_view flag, std::optional<std::string>& value,
+                std::string& error);
 // The frames a run with --frames or --seconds takes; 0 when it is unlimited.
 int64_t FrameLimit(const RunOptions& options);
 std::string CommandLineUsage();

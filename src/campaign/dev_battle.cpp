@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/app/runner.h"
 #include "engine/core/log.h"
 #include "src/campaign/world_data.h"
 #include "src/campaign/world_map.h"
@@ -73,19 +74,7 @@ std::optional<DevBattle::Request> DevBattle::Resolve(std::string_view text, std:
 }
 
 bool DevBattle::Extract(std::vector<std::string>& args, std::optional<std::string>& value, std::string& error) {
-  for (size_t i = 0; i < args.size();) {
-    if (args[i] != kFlag) {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      error = std::string(kFlag) + " needs a value";
-      return false;
-    }
-    value = args[i + 1];
-    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
-  }
-  return true;
+  return engine::TakeOption(args, kFlag, value, error);
 }
 
 std::string DevBattle::SceneAfterStartUp(const std::string& fallback) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/app/runner.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/behaviour.h"
@@ -114,19 +115,7 @@ std::optional<ResourceId> DevChest::Parse(std::string_view text, std::string& er
 }
 
 bool DevChest::Extract(std::vector<std::string>& args, std::optional<std::string>& value, std::string& error) {
-  for (size_t i = 0; i < args.size();) {
-    if (args[i] != kFlag) {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      error = std::string(kFlag) + " needs a value";
-      return false;
-    }
-    value = args[i + 1];
-    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
-  }
-  return true;
+  return engine::TakeOption(args, kFlag, value, error);
 }
 
 void DevChest::Install(ResourceId chest) {
