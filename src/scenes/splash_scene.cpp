@@ -16,6 +16,7 @@
 #include "src/framework/text/localized_text.h"
 #include "src/framework/audio/sound.h"
 #include "src/scenes/splash.h"
+#include "src/ui/widgets/widgets.h"
 
 namespace drumfield {
 namespace {
@@ -43,13 +44,6 @@ constexpr float kPlayLabelSize = 58;
 constexpr engine::Rgba kCameraColor{0.10f, 0.07f, 0.15f, 1};
 constexpr engine::Rgba kCream{1, 0.965f, 0.878f, 1};  // parchment #fff6e0
 constexpr engine::Rgba kOutline{0.17f, 0.13f, 0.21f, 0.85f};
-
-engine::Node* UiNode(const std::string& name, engine::Node* parent) {
-  engine::Node* node = engine::Node::Create(name, parent);
-  node->layer = engine::Layers::UI;
-  engine::RectTransform::Of(node);
-  return node;
-}
 
 engine::Image* AddImage(engine::Node* node, const std::string& sprite, bool sliced = false) {
   auto* image = node->AddBehaviour<engine::Image>();
@@ -79,7 +73,7 @@ LocalizedText* Localize(engine::Node* node, const std::string& key, const std::s
 
 // A line of text across the parent at `top` units below its top edge.
 engine::Node* TextRow(engine::Node* parent, const std::string& name, float top, float height) {
-  engine::Node* node = UiNode(name, parent);
+  engine::Node* node = Widgets::MakeNode(name, parent);
   auto* rect = engine::RectTransform::Of(node);
   rect->SetAnchors({0, 1}, {1, 1});
   rect->pivot = {0.5f, 1};
@@ -89,7 +83,7 @@ engine::Node* TextRow(engine::Node* parent, const std::string& name, float top, 
 }
 
 void BuildTitle(engine::Node* canvas) {
-  engine::Node* logo = UiNode("Logo", canvas);
+  engine::Node* logo = Widgets::MakeNode("Logo", canvas);
   engine::RectTransform::Of(logo)->Place({0.5f, 1}, {0, -kLogoTop}, kLogoSize);
   AddImage(logo, "Splash/logo")->preserveAspect = true;
 
@@ -104,14 +98,14 @@ void BuildTitle(engine::Node* canvas) {
 }
 
 engine::Slider* BuildBar(engine::Node* parent) {
-  engine::Node* bar = UiNode("Progress Slider", parent);
+  engine::Node* bar = Widgets::MakeNode("Progress Slider", parent);
   engine::RectTransform::Of(bar)->Stretch();
-  engine::Node* frame = UiNode("Background", bar);
+  engine::Node* frame = Widgets::MakeNode("Background", bar);
   engine::RectTransform::Of(frame)->Stretch();
   AddImage(frame, "Splash/bar_frame", true);
-  engine::Node* fillArea = UiNode("Fill Area", bar);
+  engine::Node* fillArea = Widgets::MakeNode("Fill Area", bar);
   engine::RectTransform::Of(fillArea)->Stretch(kBarInset, kBarInset, kBarInset, kBarInset);
-  engine::Node* fill = UiNode("Fill", fillArea);
+  engine::Node* fill = Widgets::MakeNode("Fill", fillArea);
   engine::RectTransform::Of(fill)->sizeDelta = {0, 0};
   AddImage(fill, "Splash/bar_fill", true);
   auto* slider = bar->AddBehaviour<engine::Slider>();
@@ -125,14 +119,14 @@ engine::Slider* BuildBar(engine::Node* parent) {
 // before the splash asks for it, so the loading block goes at once and the
 // bar slides to full during the pause before the lobby.
 void BuildProgress(engine::Node* canvas, Splash* splash) {
-  engine::Node* area = UiNode("Progress", canvas);
+  engine::Node* area = Widgets::MakeNode("Progress", canvas);
   engine::RectTransform::Of(area)->Place({0.5f, 0}, {0, kBarBottom}, kBarSize);
   splash->slider = BuildBar(area);
-  engine::Node* percent = UiNode("Percent", splash->slider->node());
+  engine::Node* percent = Widgets::MakeNode("Percent", splash->slider->node());
   engine::RectTransform::Of(percent)->Stretch(0, kPercentLift, 0, 0);
   splash->percentText = AddLabel(percent, kPercentSize, kCream, true);
 
-  engine::Node* tip = UiNode("Tip", canvas);
+  engine::Node* tip = Widgets::MakeNode("Tip", canvas);
   engine::RectTransform::Of(tip)->Place({0.5f, 0}, {0, kTipBottom}, {kBarSize.x, kTipSize * 2.6f});
   auto* tipText = AddLabel(tip, kTipSize, {kCream.r, kCream.g, kCream.b, 0.85f}, false);
   tipText->wrap = true;
@@ -140,9 +134,9 @@ void BuildProgress(engine::Node* canvas, Splash* splash) {
 }
 
 engine::Node* BuildLoadingBlock(engine::Node* canvas) {
-  engine::Node* block = UiNode("Loading Block", canvas);
+  engine::Node* block = Widgets::MakeNode("Loading Block", canvas);
   engine::RectTransform::Of(block)->Place({0.5f, 0}, {0, kLabelBottom}, {kBarSize.x, kLabelSize * 1.5f});
-  engine::Node* label = UiNode("Loading Text", block);
+  engine::Node* label = Widgets::MakeNode("Loading Text", block);
   engine::RectTransform::Of(label)->Stretch();
   AddLabel(label, kLabelSize, kCream, true);
   Localize(label, "splash.loading");
@@ -150,9 +144,9 @@ engine::Node* BuildLoadingBlock(engine::Node* canvas) {
 }
 
 engine::Node* BuildReadyBlock(engine::Node* canvas, Splash* splash) {
-  engine::Node* block = UiNode("Ready Block", canvas);
+  engine::Node* block = Widgets::MakeNode("Ready Block", canvas);
   engine::RectTransform::Of(block)->Place({0.5f, 0}, {0, kReadyBottom}, kPlayButtonSize);
-  engine::Node* buttonNode = UiNode("Play Button", block);
+  engine::Node* buttonNode = Widgets::MakeNode("Play Button", block);
   engine::RectTransform::Of(buttonNode)->Place({0.5f, 0.5f}, {0, 0}, kPlayButtonSize);
   auto* image = AddImage(buttonNode, "UI/button_normal");
   image->raycastTarget = true;
@@ -163,7 +157,7 @@ engine::Node* BuildReadyBlock(engine::Node* canvas, Splash* splash) {
     Sound::Play("click");
     if (Splash* s = target.Get()) s->Play();
   });
-  engine::Node* label = UiNode("Play Label", buttonNode);
+  engine::Node* label = Widgets::MakeNode("Play Label", buttonNode);
   engine::RectTransform::Of(label)->Stretch(0, 12, 0, 0);
   AddLabel(label, kPlayLabelSize, kCream, true);
   Localize(label, "ui.play");
@@ -171,7 +165,7 @@ engine::Node* BuildReadyBlock(engine::Node* canvas, Splash* splash) {
 }
 
 void BuildVersion(engine::Node* canvas) {
-  engine::Node* version = UiNode("Version", canvas);
+  engine::Node* version = Widgets::MakeNode("Version", canvas);
   auto* rect = engine::RectTransform::Of(version);
   rect->SetAnchors({0, 0}, {1, 0});
   rect->pivot = {0.5f, 0};
@@ -191,7 +185,7 @@ void BuildSplashScene(engine::Scene&) {
   engine::Node* canvas = engine::Node::Create("Splash Canvas");
   canvas->layer = engine::Layers::UI;
   canvas->AddBehaviour<engine::Canvas>();
-  engine::Node* background = UiNode("Background", canvas);
+  engine::Node* background = Widgets::MakeNode("Background", canvas);
   engine::RectTransform::Of(background)->Stretch();
   AddImage(background, "Splash/background");
 

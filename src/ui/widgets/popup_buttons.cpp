@@ -6,11 +6,8 @@
 namespace drumfield::PopupButtons {
 
 engine::Button* Add(engine::Node* content, const char* name, const char* key, UiSkin::ButtonColor color, int row) {
-  auto* button = Widgets::MakeButton(content, name, key, color);
-  auto* rect = engine::RectTransform::Of(button->node());
-  rect->Place({0.5f, 0}, {0, RowsHeight(row)}, kButtonSize);
-  rect->pivot = {0.5f, 0};
-  return button;
+  // Place sets the bottom-centre pivot the rows are measured from.
+  return Widgets::MakeBottomButton(content, name, key, color, {0, RowsHeight(row)}, kButtonSize);
 }
 
 }  // namespace drumfield::PopupButtons
