@@ -28,5 +28,8 @@ run_suite() {
 # runs the suite several times faster; stacks stay readable.
 echo "== tests"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-run_suite build/asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DDRUMFIELD_SANITIZE=ON -DDRUMFIELD_BENCH=OFF
+# The sanitized tree is built with clang, whose libFuzzer drives the fuzzers
+# of the readers of outside input (a short run each, see tools/fuzz/run.sh).
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers"
+run_suite build/asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+  -DDRUMFIELD_SANITIZE=ON -DDRUMFIELD_FUZZ=ON -DDRUMFIELD_BENCH=OFF

@@ -36,7 +36,7 @@ class CommonWithModel : public Common, public IPropagationTaker {
   // Like Common::Propagate, but some behaviour of the node must take it.
   void Propagate(const T& value) {
     if (!node()) return;
-    auto takers = node()->GetBehaviours<IPropagationTaker>();
+    auto takers = node()->template GetBehaviours<IPropagationTaker>();
     if (takers.empty()) {
       engine::PlatformLog::Error(GetSignature() + " propagated a " + engine::TypeName<T>() + " nobody takes");
       return;

@@ -119,6 +119,7 @@ template <class T, class Root>
 void EnsureRecordClass(std::string_view name) {
   static const bool registered = [name] {
     if constexpr (json_detail::Record<T>) {
+      (void)name;  // a record registers under its own declared name
       return T::JsonRegister();
     } else {
       static_assert(std::is_base_of_v<Root, T>);

@@ -166,7 +166,8 @@ TEST(JsonRecords, TagsOnlyWhereTheClassDiffersFromTheSlot) {
   auto* big = dynamic_cast<BigWalletData*>(back.modules["BigWalletData"].get());
   ASSERT_NE(big, nullptr);
   EXPECT_EQ(big->pockets, 2);
-  EXPECT_EQ(typeid(*back.modules["Bare"]), typeid(BaseSlot));
+  const BaseSlot& bare = *back.modules["Bare"];
+  EXPECT_EQ(typeid(bare), typeid(BaseSlot));
   EXPECT_NE(dynamic_cast<BigWalletData*>(back.main.get()), nullptr);
   EXPECT_EQ(ToJsonText(back), ToJsonText(doc));
 }
@@ -180,7 +181,8 @@ TEST(JsonRecords, TypeTagResolution) {
 
   // A tag after the first member is an ordinary unknown member.
   doc = Read<Document>(R"({"modules": {"a": {"volume": 0.5, "$type": "OtherData, Drumfield"}}})");
-  EXPECT_EQ(typeid(*doc.modules["a"]), typeid(BaseSlot));
+  const BaseSlot& untagged = *doc.modules["a"];
+  EXPECT_EQ(typeid(untagged), typeid(BaseSlot));
 
   struct Case {
     const char* text;
