@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class LevelMap : public Common {
   static constexpr const char* kBattlePopup = "BattlePopup";
   static constexpr const char* kClickSound = "click";
   static constexpr const char* kWaterNode = "Water";
+  // The toast that tells of a world the last conquest opened ({world}: its title).
+  static constexpr const char* kNewWorldText = "worldmap.unlocked";
 
   // The materials a status look uses.
   enum class LookMaterial { Grey, Color, Wavy };
@@ -93,6 +96,8 @@ class LevelMap : public Common {
  private:
   void PlaceWater();
   void MoveTarget(engine::Vec3 to);
+  // Tells of every playable world not in `before` and offers the world list.
+  static void AnnounceNewWorlds(const std::set<WorldId>& before);
 
   bool built_ = false;
   int waterCount_ = 0;
