@@ -142,8 +142,15 @@ void LevelMap::AnnounceNewWorlds(const std::set<WorldId>& before) {
     values["world"] = Localization::Translate("world." + EnumName(world));
     Rx::Publish(ToastEvent::kMessageKey, ToastEvent{Localization::Translate(kNewWorldText, values), false, nullptr});
   }
-  // The list waits for the popups already queued, such as a reward's.
-  if (Lobby* lobby = Lobby::Instance(); playable && lobby) lobby->OpenSeqPopup(Lobby::kWorldMapPopup, {});
+  if (playable) StartRoutine(OfferWorldList());
+}
+
+engine::Routine LevelMap::OfferWorldList() {
+  // The popup manager gathers its popups when it starts, which in the
+  // lobby's first frame may come after this map's build.
+  co_await engine::NextFrame();
+  // The list waits in the queue behind the popups already there, such as a reward's.
+  if (Lobby* lobby = Lobby::Instance()) lobby->OpenSeqPopup(Lobby::kWorldMapPopup, {});
 }
 
 void LevelMap::PlaceWater() {

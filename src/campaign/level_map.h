@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -97,7 +98,8 @@ class LevelMap : public Common {
   void PlaceWater();
   void MoveTarget(engine::Vec3 to);
   // Tells of every playable world not in `before` and offers the world list.
-  static void AnnounceNewWorlds(const std::set<WorldId>& before);
+  void AnnounceNewWorlds(const std::set<WorldId>& before);
+  engine::Routine OfferWorldList();
 
   bool built_ = false;
   int waterCount_ = 0;

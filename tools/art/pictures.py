@@ -450,7 +450,7 @@ def frost_decor_picture(name):
 
 
 FLOORS = {"grass": ("#7cc35a", "#6ab44a"), "grass2": ("#86c860", "#74b850"), "meadow": ("#8fd06a", "#7cc35a"),
-          "path": ("#d9b880", "#c9a56a"), "snow": ("#eef5ff", "#d8e6f5"), "sand": ("#f0d890", "#e0c070"),
+          "path": ("#d9b880", "#c9a56a"), "snow": ("#eef5ff", "#d6e4f4"), "sand": ("#f0d890", "#e0c070"),
           "ash": ("#6a5a5a", "#5a4a4a"), "stone": ("#a8acb4", "#989ca4"), "swamp": ("#6a8a4a", "#5a7a3a"),
           "ice": ("#c8e6f8", "#b4daf2"), "frost": ("#e2ecf8", "#ccdaec")}
 
@@ -488,9 +488,11 @@ def floor_tile(name):
             x, y = rnd.uniform(16, 100), rnd.uniform(16, 112)
             b.append(d.path("M%s %s l18 -8" % (fmt(x), fmt(y)), None, "#ffffff", 3, opacity=0.8))
     elif name in ("snow", "frost"):
-        for _ in range(5):
-            x, y = rnd.uniform(14, 114), rnd.uniform(14, 114)
-            b.append(d.path("M%s %s q6 -5 12 0" % (fmt(x), fmt(y)), None, "#ffffff", 2.5, opacity=0.9))
+        # Little drifts: a bright crest over a blue hollow.
+        for _ in range(6):
+            x, y = rnd.uniform(14, 106), rnd.uniform(14, 114)
+            b.append(d.path("M%s %s q8 -6 16 0" % (fmt(x), fmt(y + 2)), None, "#b8cce6", 2.5, opacity=0.9))
+            b.append(d.path("M%s %s q8 -6 16 0" % (fmt(x), fmt(y)), None, "#ffffff", 2.5))
     return d.render("".join(b))
 
 

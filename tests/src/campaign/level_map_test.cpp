@@ -377,7 +377,7 @@ TEST_F(NewWorldScene, FinishingGrimwaldOpensIceWorldAndItsMapBuilds) {
   EXPECT_TRUE(WorldMap::IsWorldUnlocked(WorldId::IceWorld));
   EXPECT_FALSE(WorldMap::IsWorldUnlocked(WorldId::Deserts));
   ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(toasts[0], "A new world is open: Frostreach! Choose it in the world list.");
+  EXPECT_EQ(toasts[0], "New world open: Frostreach!");
   ASSERT_NE(popups->CurrentPopup(), nullptr);
   EXPECT_EQ(popups->CurrentPopup()->name(), Lobby::kWorldMapPopup);
 
