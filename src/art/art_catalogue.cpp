@@ -110,10 +110,13 @@ std::vector<std::string> ArtCatalogue::PicturePaths() {
     Append(out, Prefixed("Chests/", Chests()));
     for (const auto& chest : Chests()) out.push_back("Chests/" + chest + "_open");
     Append(out, Prefixed("Decor/", Decorations()));
+    Append(out, Prefixed("Decor/", {"Pine", "Pine2", "IceRock", "SnowRock", "Igloo"}));
     Append(out, Prefixed("Field/", {"grass", "grass2", "meadow", "path", "snow", "sand", "ash", "stone", "swamp",
+                                    "ice", "frost",
                                     "team1marker", "team0marker", "shadow", "cell_ok", "cell_bad", "border"}));
     Append(out, Prefixed("World/", {"hex_grass", "hex_forest", "hex_snow", "hex_sand", "hex_lava", "hex_stone",
-                                    "hex_swamp", "hex_grey", "hex_hills", "hex_camp", "water", "cell_marker"}));
+                                    "hex_swamp", "hex_grey", "hex_hills", "hex_camp", "hex_ice", "hex_pine",
+                                    "hex_icecamp", "hex_frostpeak", "water", "cell_marker"}));
     Append(out, Prefixed("Fx/", {"spawn2", "meteor", "meteorFall", "icepeaks", "rage", "destroy", "hit", "spark", "chest_flash", "chest_rays",
                                  "smoke"}));
     out.push_back("Buffs/shield");

@@ -11,6 +11,7 @@
 #include "src/art/art_asset_provider.h"
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
+#include "src/battle/floor_decor.h"
 #include "src/battle/grid_space.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit.h"
@@ -121,8 +122,9 @@ void World::PrepareUnitFrames() {
 
 void World::LayOutField() {
   int z = kFirstChunkRow;
+  engine::Node* groundNode = nullptr;
   if (engine::ObjectTemplate ground = engine::Templates::Find(kGroundTemplate)) {
-    engine::Templates::Instantiate(ground, node());
+    groundNode = engine::Templates::Instantiate(ground, node());
   }
   if (setup_.fieldPieces.empty()) {
     if (setup_.totalPieces > 0) {
@@ -142,10 +144,21 @@ void World::LayOutField() {
       engine::Node* chunkNode = engine::Templates::Instantiate(piece, node());
       if (!chunkNode) continue;
       chunkNode->transform.localPosition = {0, 0, float(z)};
+      if (z == kFirstChunkRow) MatchGroundToFirstPiece(groundNode, chunkNode);
       if (auto* chunk = chunkNode->GetBehaviourInChildren<Chunk>(true)) z += chunk->height;
     }
   }
   finalCursorPosition_ = z;
+}
+
+void World::MatchGroundToFirstPiece(engine::Node* ground, engine::Node* firstPiece) {
+  // The leader's ground wears the first piece's floor, so a snowy field does
+  // not begin on a strip of summer grass.
+  FloorDecor* groundFloor = ground ? ground->GetBehaviourInChildren<FloorDecor>(true) : nullptr;
+  FloorDecor* pieceFloor = firstPiece->GetBehaviourInChildren<FloorDecor>(true);
+  if (!groundFloor || !pieceFloor || !pieceFloor->sprite) return;
+  groundFloor->sprite = pieceFloor->sprite;
+  groundFloor->ApplySprite();
 }
 
 void World::MarkObstacles() {

@@ -141,6 +141,7 @@ class World : public Common, public BattleHost, public SingleInstance<World> {
   void StartBattle();
   void PrepareUnitFrames();
   void LayOutField();
+  static void MatchGroundToFirstPiece(engine::Node* ground, engine::Node* firstPiece);
   void MarkObstacles();
   void PlaceEnemies();
   void PlaceLeader();

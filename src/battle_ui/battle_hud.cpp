@@ -28,6 +28,7 @@ constexpr engine::Vec2 kHealthSize{300, 44};
 constexpr engine::Vec2 kPointsSize{300, 72};
 constexpr engine::Vec2 kMilestoneSize{300, 40};
 constexpr float kMilestoneLabelSize = 30;
+constexpr float kMilestoneBackingShare = 0.6f;
 constexpr float kPauseSize = 110;
 // The mana row stands just above the two card rows of the hand.
 constexpr float kManaRowBottom = 548;
@@ -120,6 +121,11 @@ void BuildMilestone(engine::Node* root, BattleHUD& hud) {
   engine::Node* milestone = Widgets::MakeNode("Milestone", root);
   PlaceHudNode(milestone, {1, 1}, {-(kHudMargin * 2 + kPauseSize), -kHudMargin * 1.5f},
                {kMilestoneSize.x, kMilestoneSize.y + kMilestoneLabelSize * 1.4f});
+  // A dark backing keeps the light label readable on snow and ice.
+  engine::Image* backing = Widgets::MakeQuad(milestone, "LabelBacking", engine::Rgba::White());
+  backing->sprite = UiSkin::BarBackground();
+  backing->raycastTarget = false;
+  PlaceHudNode(backing->node(), {0.5f, 1}, {0, 0}, {kMilestoneSize.x * kMilestoneBackingShare, kMilestoneLabelSize * 1.3f});
   engine::Text* label = Widgets::MakeLabel(milestone, "Label", "battle.enemies", kMilestoneLabelSize, UiSkin::kLightText);
   PlaceHudNode(label->node(), {0.5f, 1}, {0, 0}, {kMilestoneSize.x, kMilestoneLabelSize * 1.3f});
   SmoothSlider* gauge = MakeHudGauge(milestone, "Progress", kMilestoneFill);

@@ -14,7 +14,10 @@
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/log.h"
+#include "src/framework/modules/rx.h"
+#include "src/framework/text/localization.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/toast_event.h"
 
 namespace drumfield {
 namespace {
@@ -123,9 +126,31 @@ void LevelMap::Build() {
 
   PlaceWater();
   if (progress.GetConqueredCount() > 0) MoveTarget(CellToWorld(campaign.currentCellPosition));
-  WorldMap::UnlockNextWorlds();
+  const std::set<WorldId> unlockedBefore = campaign.unlockedWorlds;
+  if (WorldMap::UnlockNextWorlds()) AnnounceNewWorlds(unlockedBefore);
   built_ = true;
   Rx::Publish(Lobby::MSG_GLOBAL_UPDATE);
+}
+
+void LevelMap::AnnounceNewWorlds(const std::set<WorldId>& before) {
+  bool playable = false;
+  for (WorldId world : WorldMap::Data().unlockedWorlds) {
+    // A world without its map yet waits silently in the list as coming soon.
+    if (before.contains(world) || !WorldMap::HasMap(world)) continue;
+    playable = true;
+    HashTable<std::string, std::string> values;
+    values["world"] = Localization::Translate("world." + EnumName(world));
+    Rx::Publish(ToastEvent::kMessageKey, ToastEvent{Localization::Translate(kNewWorldText, values), false, nullptr});
+  }
+  if (playable) StartRoutine(OfferWorldList());
+}
+
+engine::Routine LevelMap::OfferWorldList() {
+  // The popup manager gathers its popups when it starts, which in the
+  // lobby's first frame may come after this map's build.
+  co_await engine::NextFrame();
+  // The list waits in the queue behind the popups already there, such as a reward's.
+  if (Lobby* lobby = Lobby::Instance()) lobby->OpenSeqPopup(Lobby::kWorldMapPopup, {});
 }
 
 void LevelMap::PlaceWater() {

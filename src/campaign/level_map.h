@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -36,6 +38,8 @@ class LevelMap : public Common {
   static constexpr const char* kBattlePopup = "BattlePopup";
   static constexpr const char* kClickSound = "click";
   static constexpr const char* kWaterNode = "Water";
+  // The toast that tells of a world the last conquest opened ({world}: its title).
+  static constexpr const char* kNewWorldText = "worldmap.unlocked";
 
   // The materials a status look uses.
   enum class LookMaterial { Grey, Color, Wavy };
@@ -93,6 +97,9 @@ class LevelMap : public Common {
  private:
   void PlaceWater();
   void MoveTarget(engine::Vec3 to);
+  // Tells of every playable world not in `before` and offers the world list.
+  void AnnounceNewWorlds(const std::set<WorldId>& before);
+  engine::Routine OfferWorldList();
 
   bool built_ = false;
   int waterCount_ = 0;

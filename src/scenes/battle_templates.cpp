@@ -52,6 +52,9 @@ const std::map<char, DecorKind>& DecorKinds() {
   static const std::map<char, DecorKind> kinds = {
       {'t', {"Decor/Tree", 1}},  {'T', {"Decor/Tree2", 1}}, {'a', {"Decor/Rock1", 1}}, {'b', {"Decor/Rock2", 1}},
       {'c', {"Decor/Rock3", 1}}, {'W', {"Decor/Wagon", 2}}, {'H', {"Decor/OrcHouse", 2}},
+      // The frozen north.
+      {'p', {"Decor/Pine", 1}},  {'P', {"Decor/Pine2", 1}}, {'i', {"Decor/IceRock", 1}}, {'s', {"Decor/SnowRock", 1}},
+      {'I', {"Decor/Igloo", 2}},
   };
   return kinds;
 }
@@ -103,6 +106,24 @@ const std::vector<ChunkLayout>& ChunkLayouts() {
        "Field/meadow",
        {".........", "t.......t", "..H......", ".........", "......H..", ".........", "..W......",
         ".........", "......W..", "c.......a", "........."}},
+      // The frozen north: open snow, a lake with rocky shores and wide ice
+      // between them, a dense wood, and the raiders' igloos.
+      {"Chunks/snowfield",
+       "Field/snow",
+       {".........", "..s......", "......p..", "p........", "....s....", "........P", ".P.......", ".....i...",
+        "........."}},
+      {"Chunks/frozenlake",
+       "Field/ice",
+       {".........", "s.......i", "i.......s", ".........", "...i.....", ".........", ".....s...", "i........",
+        "........i", "s.......P", "P.......s", "........."}},
+      {"Chunks/pinegrove",
+       "Field/snow",
+       {".........", "p.P...p.P", ".........", ".p..P..p.", ".........", "P..p...P.", ".........", ".P..p..p.",
+        "p.......s", "........."}},
+      {"Chunks/icecamp",
+       "Field/frost",
+       {".........", "p.......p", "..I......", ".........", "......I..", ".........", "..i......", "....s....",
+        "......I..", "i.......P", "........."}},
   };
   return layouts;
 }

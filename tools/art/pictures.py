@@ -40,6 +40,8 @@ SPELLS = ["IcePeaks", "MeteorFall", "LionShield", "Heal", "Rage", "BreakWeapons"
           "TakeSouls"]
 RESOURCES = ["Gold", "Gem", "Energy", "Time", "Glory", "Mana", "Scroll", "Part", "Premium", "BattlePoints", "Key"]
 DECORS = ["Tree", "Wagon", "OrcHouse", "Tree2", "Rock1", "Rock2", "Rock3"]
+# Obstacles of the snowy field pieces; not decoration ids, so no avatars.
+FROST_DECORS = ["Pine", "Pine2", "IceRock", "SnowRock", "Igloo"]
 WORLDS = ["Grimwald", "IceWorld", "Deserts", "HellWorld", "Den", "Bastion", "Tower", "Grave", "Shell"]
 STATS = ["Health", "Attack", "Defense", "Damage", "CritChance", "CritValue", "Range", "Speed", "Healing", "Cooldown",
          "Duration", "Reflection"]
@@ -347,9 +349,110 @@ def decor_picture(name):
     return d.render("".join(b))
 
 
+# -- the frozen north -------------------------------------------------------------
+PINE_GREEN = ["#2f6a5a", "#367a62", "#3f8a6a"]
+SNOW = "#f7fbff"
+ICE = "#bfe9ff"
+
+
+def snowy_pine(d, x, y, s, sw=None):
+    """A pine of three tiers with snow on every tier, standing on (x, y)."""
+    b = [d.rect(x - 5 * s, y - 14 * s, 10 * s, 14 * s, d.shade("#7a4a2a"), r=2 * s, sw=sw)]
+    for i, (w, top, base) in enumerate(((34, 62, 4), (27, 84, 30), (19, 104, 54))):
+        yb, yt = y - base * s - 10 * s, y - top * s - 10 * s
+        b.append(d.poly([(x - w * s, yb), (x, yt), (x + w * s, yb)], d.shade(PINE_GREEN[i]), sw=sw))
+        # A cap of snow on the upper half of the tier, with a wavy lower edge.
+        cy = yt + (yb - yt) * 0.5
+        cw = w * s * 0.5
+        b.append(d.path("M%s %s L%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            fmt(x - cw), fmt(cy), fmt(x), fmt(yt), fmt(x + cw), fmt(cy), fmt(x + cw * 0.5), fmt(cy + 5 * s),
+            fmt(x), fmt(cy - 1 * s), fmt(x - cw * 0.5), fmt(cy + 5 * s), fmt(x - cw), fmt(cy)),
+            d.shade(SNOW, 0.1, 0.12), sw=(sw * 0.6 if sw else 1.6)))
+        b.append(d.ellipse(x - w * s * 0.55, yb - 1, w * s * 0.3, 3 * s, SNOW, stroke=False, opacity=0.9))
+    return b
+
+
+def ice_shard(d, x, y, w, h, lean=0, sw=None):
+    """One tall crystal of ice standing on (x, y), lit from the top left."""
+    top = (x + lean, y - h)
+    pts = [(x - w, y), (x - w * 0.9 + lean * 0.6, y - h * 0.7), top, (x + w * 0.9 + lean * 0.6, y - h * 0.72),
+           (x + w, y)]
+    return [d.poly(pts, d.shade("#9fdcf8", 0.45, 0.2), sw=sw),
+            d.path("M%s %s L%s %s L%s %s" % (fmt(x - w * 0.3), fmt(y - 2), fmt(x - w * 0.3 + lean * 0.6),
+                                            fmt(y - h * 0.7), fmt(top[0]), fmt(top[1])), None, "#ffffff", 2.5,
+                   opacity=0.85),
+            d.path("M%s %s L%s %s" % (fmt(x + w * 0.35), fmt(y - h * 0.15), fmt(x + w * 0.45 + lean * 0.4),
+                                      fmt(y - h * 0.5)), None, "#6fb8e0", 2, opacity=0.8)]
+
+
+def igloo(d, cx, base, r, sw=None, banner=True):
+    """A dome of snow blocks with its tunnel door, sitting on `base`."""
+    b = [d.path("M%s %s A%s %s 0 0 1 %s %s Z" % (fmt(cx - r), fmt(base), fmt(r), fmt(r * 0.9), fmt(cx + r),
+                                                  fmt(base)), d.shade(SNOW, 0.05, 0.16), sw=sw)]
+    for k, frac in enumerate((0.3, 0.58, 0.82)):
+        yy = base - r * 0.9 * frac
+        half = r * math.sqrt(max(0.0, 1 - frac * frac))
+        b.append(d.path("M%s %s L%s %s" % (fmt(cx - half), fmt(yy), fmt(cx + half), fmt(yy)), None, "#a8c0dc",
+                        1.8))
+        for j in range(-2, 3):
+            xx = cx + (j + (0.5 if k % 2 else 0)) * r * 0.36
+            if abs(xx - cx) < half * 0.9:
+                b.append(d.path("M%s %s L%s %s" % (fmt(xx), fmt(yy), fmt(xx), fmt(yy + r * 0.9 * 0.26)), None,
+                                "#a8c0dc", 1.6))
+    b.append(d.path("M%s %s L%s %s Q%s %s %s %s L%s %s Z" % (
+        fmt(cx - r * 0.42), fmt(base), fmt(cx - r * 0.42), fmt(base - r * 0.3), fmt(cx), fmt(base - r * 0.62),
+        fmt(cx + r * 0.42), fmt(base - r * 0.3), fmt(cx + r * 0.42), fmt(base)), d.shade(SNOW, 0.05, 0.2), sw=sw))
+    b.append(d.path("M%s %s L%s %s Q%s %s %s %s L%s %s Z" % (
+        fmt(cx - r * 0.24), fmt(base), fmt(cx - r * 0.24), fmt(base - r * 0.22), fmt(cx), fmt(base - r * 0.44),
+        fmt(cx + r * 0.24), fmt(base - r * 0.22), fmt(cx + r * 0.24), fmt(base)), "#2a3a5a", stroke=False))
+    if banner:
+        px = cx + r * 0.55
+        py = base - r * 0.9 * 0.8
+        b.append(d.path("M%s %s L%s %s" % (fmt(px), fmt(py), fmt(px), fmt(py - r * 0.7)), None, OUTLINE, 3))
+        b.append(d.poly([(px, py - r * 0.7), (px + r * 0.45, py - r * 0.58), (px, py - r * 0.44)],
+                        d.shade(ENEMY_RED), sw=2))
+    return b
+
+
+def frost_decor_picture(name):
+    d = Doc(128, 128, prefix="fd" + name)
+    b = [d.ellipse(64, 112, 40, 9, "#000000", stroke=False, opacity=0.22)]
+    if name == "Pine":
+        b += snowy_pine(d, 64, 112, 0.92)
+    elif name == "Pine2":
+        b[0] = d.ellipse(64, 112, 46, 10, "#000000", stroke=False, opacity=0.22)
+        b += snowy_pine(d, 64, 112, 0.75)
+        b.append(d.ellipse(40, 110, 16, 6, SNOW, sw=1.6))
+        b.append(d.ellipse(90, 111, 12, 5, SNOW, sw=1.6))
+    elif name == "IceRock":
+        for x, w, h, lean in ((44, 14, 58, -6), (82, 13, 50, 7), (63, 17, 84, 2), (30, 9, 30, -4),
+                              (98, 8, 26, 4)):
+            b += ice_shard(d, x, 110, w, h, lean)
+        b.append(d.ellipse(64, 110, 42, 6, SNOW, sw=1.6))
+    elif name == "SnowRock":
+        rnd = random.Random(name)
+        for i, (x, w, h) in enumerate(((48, 32, 44), (84, 26, 34))):
+            y = 108
+            b.append(d.path("M%s %s L%s %s L%s %s L%s %s L%s %s Z" % (
+                fmt(x - w), fmt(y), fmt(x - w * 0.8), fmt(y - h * 0.7), fmt(x - w * 0.2), fmt(y - h),
+                fmt(x + w * 0.7), fmt(y - h * 0.8), fmt(x + w), fmt(y)), d.shade("#8f98aa")))
+            # The snow on top follows the rock's upper edge.
+            b.append(d.path("M%s %s L%s %s L%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                fmt(x - w * 0.8), fmt(y - h * 0.7), fmt(x - w * 0.2), fmt(y - h), fmt(x + w * 0.7),
+                fmt(y - h * 0.8), fmt(x + w * 0.78), fmt(y - h * 0.6), fmt(x + w * 0.3), fmt(y - h * 0.5 + rnd.uniform(0, 4)),
+                fmt(x), fmt(y - h * 0.66), fmt(x - w * 0.4), fmt(y - h * 0.5), fmt(x - w * 0.8), fmt(y - h * 0.7)),
+                d.shade(SNOW, 0.05, 0.14), sw=2))
+        b.append(d.ellipse(64, 109, 48, 6, SNOW, sw=1.6))
+    elif name == "Igloo":
+        b[0] = d.ellipse(64, 110, 56, 12, "#000000", stroke=False, opacity=0.22)
+        b += igloo(d, 64, 108, 52)
+    return d.render("".join(b))
+
+
 FLOORS = {"grass": ("#7cc35a", "#6ab44a"), "grass2": ("#86c860", "#74b850"), "meadow": ("#8fd06a", "#7cc35a"),
-          "path": ("#d9b880", "#c9a56a"), "snow": ("#eef5ff", "#d8e6f5"), "sand": ("#f0d890", "#e0c070"),
-          "ash": ("#6a5a5a", "#5a4a4a"), "stone": ("#a8acb4", "#989ca4"), "swamp": ("#6a8a4a", "#5a7a3a")}
+          "path": ("#d9b880", "#c9a56a"), "snow": ("#eef5ff", "#d6e4f4"), "sand": ("#f0d890", "#e0c070"),
+          "ash": ("#6a5a5a", "#5a4a4a"), "stone": ("#a8acb4", "#989ca4"), "swamp": ("#6a8a4a", "#5a7a3a"),
+          "ice": ("#c8e6f8", "#b4daf2"), "frost": ("#e2ecf8", "#ccdaec")}
 
 
 def floor_tile(name):
@@ -371,6 +474,25 @@ def floor_tile(name):
         for _ in range(6):
             x, y = rnd.uniform(12, 116), rnd.uniform(12, 116)
             b.append(d.circle(x, y, 3, rnd.choice(["#ffffff", "#ffd23a", "#ff8fc8"]), sw=1))
+    elif name == "ice":
+        # Cracks and bright streaks on the lake's face; they meet the tile's
+        # edges only where the next tile can carry them on.
+        for _ in range(3):
+            x, y = rnd.uniform(20, 108), rnd.uniform(20, 108)
+            pts = "M%s %s" % (fmt(x), fmt(y))
+            for _ in range(3):
+                x, y = x + rnd.uniform(-18, 18), y + rnd.uniform(-18, 18)
+                pts += " L%s %s" % (fmt(x), fmt(y))
+            b.append(d.path(pts, None, "#8cc4e6", 1.6, opacity=0.9))
+        for _ in range(4):
+            x, y = rnd.uniform(16, 100), rnd.uniform(16, 112)
+            b.append(d.path("M%s %s l18 -8" % (fmt(x), fmt(y)), None, "#ffffff", 3, opacity=0.8))
+    elif name in ("snow", "frost"):
+        # Little drifts: a bright crest over a blue hollow.
+        for _ in range(6):
+            x, y = rnd.uniform(14, 106), rnd.uniform(14, 114)
+            b.append(d.path("M%s %s q8 -6 16 0" % (fmt(x), fmt(y + 2)), None, "#b8cce6", 2.5, opacity=0.9))
+            b.append(d.path("M%s %s q8 -6 16 0" % (fmt(x), fmt(y)), None, "#ffffff", 2.5))
     return d.render("".join(b))
 
 
@@ -396,7 +518,8 @@ def field_marker(name):
 HEX = {"grass": ("#7cc35a", "#5a9a3a"), "forest": ("#4f9a4a", "#3a7a36"), "snow": ("#eef5ff", "#b8c8e0"),
        "sand": ("#f0d890", "#c9a860"), "lava": ("#6a4040", "#4a2a2a"), "stone": ("#a8acb4", "#7a7e88"),
        "swamp": ("#6a8a4a", "#4a6a3a"), "grey": ("#9a9aa6", "#70707c"), "hills": ("#8cc860", "#5a9a3a"),
-       "camp": ("#b8c870", "#7a8a42")}
+       "camp": ("#b8c870", "#7a8a42"), "ice": ("#e4f0fb", "#9ab8d8"), "pine": ("#e8f1fb", "#a0b6d2"),
+       "icecamp": ("#eaf2fc", "#a0b6d2"), "frostpeak": ("#dfe8f3", "#8a9ab8")}
 
 
 def hex_tile(name):
@@ -435,9 +558,43 @@ def hex_tile(name):
         b.append(d.path("M187 166 Q176 150 187 132 Q198 150 187 166 Z", d.shade("#ff8a2a"), sw=2.5))
         b.append(d.path("M187 164 Q182 154 187 144 Q192 154 187 164 Z", "#ffd23a", stroke=False))
     elif name == "snow":
-        for _ in range(3):
-            x, y = rnd.uniform(70, 186), rnd.uniform(90, 160)
-            b.append(d.poly([(x - 26, y + 14), (x, y - 26), (x + 26, y + 14)], d.shade("#ffffff", 0, 0.15), sw=2.5))
+        # Soft drifts with blue shade on their lee side, and a few sparkles.
+        for x, y, r in ((92, 112, 40), (168, 134, 46), (112, 176, 36)):
+            b.append(d.path("M%s %s Q%s %s %s %s Z" % (fmt(x - r), fmt(y), fmt(x - r * 0.1), fmt(y - r * 0.9),
+                                                        fmt(x + r), fmt(y)), d.shade("#ffffff", 0, 0.12), sw=2.5))
+            b.append(d.path("M%s %s Q%s %s %s %s" % (fmt(x + r * 0.1), fmt(y - r * 0.3), fmt(x + r * 0.5),
+                                                      fmt(y - r * 0.25), fmt(x + r * 0.8), fmt(y - 3)),
+                            None, "#c4d6ee", 3))
+        for x, y in ((64, 150), (196, 96), (150, 70)):
+            b.append(d.poly(star_points(x, y, 7, 2.2, n=4), "#ffffff", sw=1.2))
+    elif name == "ice":
+        # A frozen lake with a snowy shore.
+        b.append(d.ellipse(128, 124, 96, 62, d.vgrad("#d8f2ff", "#7cc4ec"), sw=3))
+        b.append(d.ellipse(128, 124, 96, 62, None, "#ffffff", 5, opacity=0.6))
+        for pts in ("M70 112 L96 124 L92 146", "M150 92 L170 118 L204 122", "M120 160 L146 140 L160 162"):
+            b.append(d.path(pts, None, "#5aa8d8", 2.5))
+        for x, y in ((84, 96), (118, 88), (168, 150)):
+            b.append(d.path("M%s %s l26 -10" % (fmt(x), fmt(y)), None, "#ffffff", 5, opacity=0.85))
+        b.append(d.path("M36 150 Q60 120 80 170 Z", d.shade("#ffffff", 0, 0.12), sw=2.5))
+    elif name == "pine":
+        for x, y, s in ((86, 112, 0.62), (170, 104, 0.66), (128, 128, 0.72), (72, 176, 0.6), (184, 172, 0.62),
+                        (128, 204, 0.55)):
+            b += snowy_pine(d, x, y, s, sw=2.5)
+    elif name == "icecamp":
+        b.append(d.ellipse(128, 164, 92, 40, "#d2e0f0", stroke=False))
+        b += igloo(d, 112, 168, 64, sw=3.5)
+        b += ice_shard(d, 200, 176, 14, 52, 3, sw=2.5)
+        # The camp fire: crossed logs and a flame.
+        b.append(d.rect(36, 186, 30, 7, "#8a5a2b", r=3, sw=2, rot=-18, rot_center=(51, 189)))
+        b.append(d.rect(36, 186, 30, 7, "#9a6a3a", r=3, sw=2, rot=18, rot_center=(51, 189)))
+        b.append(d.path("M51 186 Q41 172 51 156 Q61 172 51 186 Z", d.shade("#ff8a2a"), sw=2.5))
+        b.append(d.path("M51 184 Q47 175 51 167 Q55 175 51 184 Z", "#ffd23a", stroke=False))
+    elif name == "frostpeak":
+        for x, base, w, hh in ((92, 170, 70, 116), (172, 178, 64, 96), (128, 206, 58, 70)):
+            b.append(d.poly([(x - w, base), (x, base - hh), (x + w, base)], d.shade("#8f9fc0", 0.3, 0.2), sw=3))
+            b.append(d.poly([(x - w * 0.36, base - hh * 0.64), (x, base - hh), (x + w * 0.36, base - hh * 0.64),
+                             (x + w * 0.14, base - hh * 0.56), (x, base - hh * 0.68), (x - w * 0.16, base - hh * 0.56)],
+                            d.shade(SNOW, 0.05, 0.1), sw=2.2))
     else:
         for _ in range(10):
             x, y = rnd.uniform(40, 216), rnd.uniform(60, 180)
@@ -471,8 +628,8 @@ def cell_marker():
 CHAPTER = {
     "Grimwald": dict(sky=("#8fd3ff", "#e0f5ff"), hills=["#5fae4a", "#4f9a3a", "#3f8a32"], sun="#fff06a",
                      props="trees"),
-    "IceWorld": dict(sky=("#a8c8f0", "#eef5ff"), hills=["#dfe9f5", "#c8d8ec", "#f5f9ff"], sun="#ffffff",
-                     props="peaks"),
+    "IceWorld": dict(sky=("#5a7ad0", "#cfe6ff"), hills=["#dfe9f5", "#c8d8ec", "#f5f9ff"], sun="#ffffff",
+                     props="north"),
     "Deserts": dict(sky=("#ffc86a", "#fff0c0"), hills=["#f0d070", "#e0b850", "#d0a040"], sun="#fff6b0",
                     props="pyramids"),
     "HellWorld": dict(sky=("#4a1a2a", "#d8402a"), hills=["#3a2020", "#2a1515", "#1a0a0a"], sun="#ffd23a",
@@ -526,6 +683,31 @@ def chapter_picture(world):
             b += [d.poly([(x - 110, 230), (x, 230 - hh), (x + 110, 230)], d.shade("#b8c8e0", 0.3), sw=3),
                   d.poly([(x - 30, 230 - hh + 40), (x, 230 - hh), (x + 30, 230 - hh + 40), (x, 230 - hh + 30)],
                          "#ffffff", sw=2)]
+    elif p == "north":
+        # Northern lights behind the peaks, a frozen lake before them, snowy
+        # pines on its shores and the raiders' igloo.
+        sky = [d.rect(0, 0, w, h, d.vgrad(look["sky"][0], look["sky"][1]), stroke=False)]
+        for y0, c, op in ((40, "#7fffd0", 0.45), (62, "#7fe3ff", 0.35), (84, "#c8a0ff", 0.25)):
+            sky.append(d.path("M-10 %s Q120 %s 256 %s Q390 %s 522 %s" % (fmt(y0 + 20), fmt(y0 - 30), fmt(y0 + 10),
+                                                                     fmt(y0 + 40), fmt(y0 - 10)),
+                              None, c, 16, opacity=op))
+        b = sky
+        for x, hh, wd in ((90, 150, 120), (250, 196, 140), (420, 160, 120)):
+            b += [d.poly([(x - wd, 200), (x, 200 - hh), (x + wd, 200)], d.shade("#8fa4cc", 0.35, 0.2), sw=3),
+                  d.poly([(x - wd * 0.34, 200 - hh * 0.66), (x, 200 - hh), (x + wd * 0.34, 200 - hh * 0.66),
+                          (x + wd * 0.12, 200 - hh * 0.58), (x, 200 - hh * 0.7), (x - wd * 0.14, 200 - hh * 0.58)],
+                         d.shade(SNOW, 0.05, 0.1), sw=2.5)]
+        b.append(d.path("M0 190 Q130 170 256 186 Q390 200 512 180 L512 256 L0 256 Z", d.shade("#eef5ff", 0, 0.1),
+                        sw=3))
+        b.append(d.ellipse(250, 222, 150, 24, d.vgrad("#d8f2ff", "#7cc4ec"), sw=3))
+        for x, y in ((190, 216), (268, 226), (320, 214)):
+            b.append(d.path("M%s %s l30 -6" % (fmt(x), fmt(y)), None, "#ffffff", 4, opacity=0.85))
+        for x, y, k in ((40, 236, 0.7), (82, 226, 0.55), (116, 244, 0.62), (430, 238, 0.72), (474, 226, 0.58)):
+            b += snowy_pine(d, x, y, k, sw=2.5)
+        b += igloo(d, 378, 234, 34, sw=2.5)
+        for _ in range(18):
+            x, y = rnd.uniform(12, 500), rnd.uniform(10, 170)
+            b.append(d.poly(star_points(x, y, rnd.uniform(3, 5), 1.2, n=4), "#ffffff", stroke=False, opacity=0.9))
     elif p == "pyramids":
         for x, s in ((140, 1.0), (260, 1.4), (380, 0.8)):
             b += [d.poly([(x - 80 * s, 215), (x, 215 - 90 * s), (x + 80 * s, 215)], d.shade("#e0b850", 0.3), sw=3),
@@ -937,6 +1119,8 @@ def write_all(write):
         pic = decor_picture(dc)
         write("Decor/" + dc, pic)
         write("Avatars/" + dc, pic)
+    for dc in FROST_DECORS:
+        write("Decor/" + dc, frost_decor_picture(dc))
     for st in STATS:
         write("Stats/" + st, stat_icon(st))
     for wd in WORLDS:

@@ -21,14 +21,20 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "src/campaign/level_map_pointer.h"
+#include "src/campaign/lobby.h"
+#include "src/campaign/world_data.h"
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_map.h"
 #include "src/framework/behaviours/common_with_model.h"
+#include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/rx.h"
+#include "src/framework/text/localization.h"
+#include "src/scenes/battle_templates.h"
 #include "src/scenes/lobby_scene.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/toast_event.h"
 #include "src/ui/widgets/widgets.h"
 
 namespace drumfield {
@@ -170,6 +176,24 @@ class LevelMapScene : public ::testing::Test {
   // Cells are placed a little off their grid points, as an author drops
   // them, so the build has to snap them.
   void Build(std::vector<Int2> cells, std::vector<Int2> decor = {}) {
+    auto world = engine::Templates::Make("TestWorld", [cells, decor](engine::Node* parent) {
+      engine::Node* root = engine::Node::Create("TestWorld", parent);
+      auto place = [root](Int2 pos, bool isDecor) {
+        engine::Node* node = engine::Node::Create("Cell", root);
+        node->transform.localPosition = LevelMap::CellToWorld(pos) + Vec3{0.3f, -0.2f, 0.5f};
+        auto* cell = node->AddBehaviour<WorldCell>();
+        cell->alwaysOpened = pos == Int2{0, 0};
+        cell->isDecor = isDecor;
+      };
+      for (Int2 pos : cells) place(pos, false);
+      for (Int2 pos : decor) place(pos, true);
+      return root;
+    });
+    BuildMap(world);
+  }
+
+  // The map of the current world's own file ("Worlds/" + name).
+  void BuildMap(engine::ObjectTemplate world = nullptr) {
     engine::Node* camNode = engine::Node::Create("MapCamera");
     camNode->transform.localPosition = kViewCentre;
     auto* camera = camNode->AddBehaviour<engine::Camera>();
@@ -187,21 +211,15 @@ class LevelMapScene : public ::testing::Test {
     barRect->pivot = {0.5f, 0};
     barRect->sizeDelta = {0, kBottomBarHeight};
     BuildOfferPopup();
+    if (withWorldList) {
+      engine::Node* list = Widgets::MakeNode(Lobby::kWorldMapPopup, canvas);
+      auto* panel = list->AddBehaviour<engine::Panel>();
+      panel->kind = engine::Panel::Kind::Popup;
+      panel->HideImmediately();
+    }
     popups = canvas->AddBehaviour<PopupManager>();
+    if (withWorldList) canvas->AddBehaviour<Lobby>();
 
-    auto world = engine::Templates::Make("TestWorld", [cells, decor](engine::Node* parent) {
-      engine::Node* root = engine::Node::Create("TestWorld", parent);
-      auto place = [root](Int2 pos, bool isDecor) {
-        engine::Node* node = engine::Node::Create("Cell", root);
-        node->transform.localPosition = LevelMap::CellToWorld(pos) + Vec3{0.3f, -0.2f, 0.5f};
-        auto* cell = node->AddBehaviour<WorldCell>();
-        cell->alwaysOpened = pos == Int2{0, 0};
-        cell->isDecor = isDecor;
-      };
-      for (Int2 pos : cells) place(pos, false);
-      for (Int2 pos : decor) place(pos, true);
-      return root;
-    });
     auto water = engine::Templates::Make("TestWater", [](engine::Node* parent) {
       return engine::Node::Create(LevelMap::kWaterNode, parent);
     });
@@ -254,6 +272,8 @@ class LevelMapScene : public ::testing::Test {
     return {at, count};
   }
 
+  // Adds the lobby and a stand-in for its world list popup to the scene.
+  bool withWorldList = false;
   engine::Node* canvas = nullptr;
   engine::Node* target = nullptr;
   LevelMapPointer* pointer = nullptr;
@@ -312,6 +332,76 @@ TEST_F(LevelMapScene, BuildSnapsCellsAndShowsTheirStatus) {
   EXPECT_EQ(map->GetCellStatus({2, 0}), MapCellStatus::Owned);
   EXPECT_EQ(map->GetCellStatus({-2, 0}), MapCellStatus::None);
   EXPECT_EQ(map->GetAnyBattleCell(), map->CellAt({0, 0})->root) << "the first open cell in the world's order";
+}
+
+// Finishing a world's last battle opens the next world of the list once: a
+// toast names it and the world list is offered; the new world's own map
+// then builds with its first cell open and the rest hidden.
+class NewWorldScene : public LevelMapScene {
+ protected:
+  void SetUp() override {
+    LevelMapScene::SetUp();
+    LocalConfig::TestInitialize();
+    WorldMap{}.Reset();
+    RegisterBattleTemplates();
+    Localization::RefreshLanguages();
+    Localization::SetCurrentLanguage("en-US");
+  }
+  void TearDown() override {
+    Localization::ResetStateForTests();
+    WorldMap{}.Reset();
+    LocalConfig::ResetStateForTests();
+    LevelMapScene::TearDown();
+  }
+};
+
+TEST_F(NewWorldScene, FinishingGrimwaldOpensIceWorldAndItsMapBuilds) {
+  std::vector<std::string> toasts;
+  Rx::Subscribe(ToastEvent::kMessageKey, [&toasts](const std::any& data) {
+    if (const auto* toast = std::any_cast<ToastEvent>(&data)) toasts.push_back(toast->message);
+  });
+  const std::optional<WorldData> grimwald = WorldData::Load(WorldId::Grimwald);
+  const std::optional<WorldData> ice = WorldData::Load(WorldId::IceWorld);
+  ASSERT_TRUE(grimwald && ice);
+  LevelMapData& progress = *WorldMap::Data().Current();
+  for (const WorldCellData& cell : grimwald->cells) {
+    if (!cell.isDecor) progress.conquered.insert(cell.GridPosition());
+  }
+  progress.Restore();
+
+  withWorldList = true;
+  BuildMap();
+  Frames(2);
+  EXPECT_EQ(progress.totalCells, grimwald->BattleCellCount());
+  EXPECT_TRUE(WorldMap::IsWorldDone(WorldId::Grimwald));
+  EXPECT_TRUE(WorldMap::IsWorldUnlocked(WorldId::IceWorld));
+  EXPECT_FALSE(WorldMap::IsWorldUnlocked(WorldId::Deserts));
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0], "New world open: Frostreach!");
+  ASSERT_NE(popups->CurrentPopup(), nullptr);
+  EXPECT_EQ(popups->CurrentPopup()->name(), Lobby::kWorldMapPopup);
+
+  map->Build();
+  EXPECT_EQ(toasts.size(), 1u) << "a world is announced once";
+
+  ASSERT_TRUE(WorldMap::SelectWorld(WorldId::IceWorld));
+  map->Build();
+  const LevelMapData& iceProgress = *WorldMap::GetWorldData(WorldId::IceWorld);
+  EXPECT_EQ(iceProgress.totalCells, ice->BattleCellCount());
+  EXPECT_EQ(WorldMap::WorldProgress(WorldId::IceWorld), 0);
+  for (const WorldCellData& cell : ice->cells) {
+    const Int2 pos = cell.GridPosition();
+    SCOPED_TRACE(std::to_string(pos.x) + "," + std::to_string(pos.y));
+    if (cell.isDecor) {
+      EXPECT_EQ(map->CellAt(pos), nullptr);
+      continue;
+    }
+    ASSERT_NE(map->CellAt(pos), nullptr);
+    EXPECT_EQ(map->CellAt(pos)->enemies, cell.enemies);
+    EXPECT_EQ(map->GetCellStatus(pos), (pos == Int2{0, 0} ? MapCellStatus::Opened : MapCellStatus::None));
+  }
+  EXPECT_GT(map->WaterTileCount(), 0);
+  EXPECT_EQ(toasts.size(), 1u) << "an untouched world opens nothing";
 }
 
 // ---- taps and pans ----

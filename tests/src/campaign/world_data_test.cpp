@@ -207,13 +207,23 @@ double Force(const WorldCellData& cell) {
   return force;
 }
 
-TEST(GrimwaldMapTest, TheBuiltInWorldIsACampaignOfRisingBattles) {
-  auto text = engine::AssetStore::LoadText(WorldData::AssetPath(WorldId::Grimwald));
-  ASSERT_TRUE(text.has_value());
+// The worlds that ship with a map file.
+constexpr WorldId kBuiltInWorlds[] = {WorldId::Grimwald, WorldId::IceWorld};
+
+WorldData ReadBuiltInWorld(WorldId id) {
+  auto text = engine::AssetStore::LoadText(WorldData::AssetPath(id));
+  EXPECT_TRUE(text.has_value()) << WorldData::AssetPath(id);
   std::vector<std::string> problems;
-  const WorldData world = WorldData::Parse(*text, &problems);
+  WorldData world = WorldData::Parse(text.value_or(""), &problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
-  EXPECT_EQ(world.world, WorldId::Grimwald);
+  return world;
+}
+
+class BuiltInWorldTest : public ::testing::TestWithParam<WorldId> {};
+
+TEST_P(BuiltInWorldTest, TheWorldIsACampaignOfRisingBattles) {
+  const WorldData world = ReadBuiltInWorld(GetParam());
+  EXPECT_EQ(world.world, GetParam());
   ASSERT_GE(world.BattleCellCount(), 20);
 
   const WorldCellData* first = world.FindBattleCell({0, 0});
@@ -269,6 +279,33 @@ TEST(GrimwaldMapTest, TheBuiltInWorldIsACampaignOfRisingBattles) {
     EXPECT_GE(cell->energyCost, before->energyCost);
   }
   EXPECT_GT(hardest, 10 * firstForce);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BuiltInWorldTest, ::testing::ValuesIn(kBuiltInWorlds),
+                         [](const ::testing::TestParamInfo<WorldId>& info) { return EnumName(info.param); });
+
+// The second world is not the first one again: most of the folk it fights
+// are new, and its battles stand on field pieces of its own.
+TEST(IceWorldMapTest, FightsItsOwnFolkOnItsOwnFields) {
+  const WorldData grimwald = ReadBuiltInWorld(WorldId::Grimwald);
+  const WorldData ice = ReadBuiltInWorld(WorldId::IceWorld);
+  std::set<ResourceId> grimwaldFolk, iceFolk;
+  std::set<std::string> grimwaldPieces;
+  for (const WorldCellData& cell : grimwald.cells) {
+    for (const auto& enemy : cell.enemies) grimwaldFolk.insert(enemy.unit);
+    grimwaldPieces.insert(cell.chunks.begin(), cell.chunks.end());
+  }
+  std::set<std::string> icePieces;
+  for (const WorldCellData& cell : ice.cells) {
+    for (const auto& enemy : cell.enemies) iceFolk.insert(enemy.unit);
+    icePieces.insert(cell.chunks.begin(), cell.chunks.end());
+  }
+  const auto newFolk = std::count_if(iceFolk.begin(), iceFolk.end(),
+                                     [&](ResourceId unit) { return !grimwaldFolk.contains(unit); });
+  EXPECT_GT(2 * newFolk, long(iceFolk.size())) << "most of its enemies are new";
+  for (const std::string& piece : icePieces) EXPECT_FALSE(grimwaldPieces.contains(piece)) << piece;
+  EXPECT_EQ(icePieces, (std::set<std::string>{"Chunks/snowfield", "Chunks/frozenlake", "Chunks/pinegrove",
+                                              "Chunks/icecamp"}));
 }
 
 TEST(LevelMapGridTest, CellsAndScenePointsAgree) {

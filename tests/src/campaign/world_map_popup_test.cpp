@@ -100,26 +100,40 @@ TEST_F(WorldMapPopupTest, FramesTellCurrentLockedAndFinishedWorldsApart) {
 
 
 TEST_F(WorldMapPopupTest, OnlyAnUnlockedWorldWithAMapCanBeChosen) {
-  WorldMap::Data().unlockedWorlds.insert(WorldId::IceWorld);
-  ASSERT_FALSE(WorldMap::HasMap(WorldId::IceWorld)) << "this test needs an unlocked world without a map";
+  WorldMap::Data().unlockedWorlds.insert(WorldId::Deserts);
+  ASSERT_FALSE(WorldMap::HasMap(WorldId::Deserts)) << "this test needs an unlocked world without a map";
   manager->OpenPopup(WorldMapPopup::kName);
   Frames(2);
-  engine::Node* ice = popup->list->Find("world.IceWorld");
-  ASSERT_NE(ice, nullptr);
-  EXPECT_EQ(ice->Find("Progress")->GetBehaviour<engine::Text>()->text(), Localization::Translate("worldmap.soon"));
+  engine::Node* deserts = popup->list->Find("world.Deserts");
+  ASSERT_NE(deserts, nullptr);
+  EXPECT_EQ(deserts->Find("Progress")->GetBehaviour<engine::Text>()->text(), Localization::Translate("worldmap.soon"));
 
   struct Case {
     WorldId world;
     bool chosen;
   };
-  for (const Case& c : {Case{WorldId::IceWorld, false}, Case{WorldId::Deserts, false}, Case{WorldId::Grimwald, true}}) {
+  for (const Case& c : {Case{WorldId::Deserts, false}, Case{WorldId::HellWorld, false}, Case{WorldId::Grimwald, true}}) {
     SCOPED_TRACE(EnumName(c.world));
-    EXPECT_EQ(popup->node()->Find("world.IceWorld")->GetBehaviour<WorldThumb>()->CanChoose(), false);
+    EXPECT_EQ(popup->node()->Find("world.Deserts")->GetBehaviour<WorldThumb>()->CanChoose(), false);
     EXPECT_EQ(popup->Choose(c.world), c.chosen);
     EXPECT_EQ(WorldMap::Data().currentWorld, WorldId::Grimwald);
     Frames(30);
     EXPECT_EQ(manager->CurrentPopup() != nullptr, !c.chosen) << "choosing a world closes the list";
   }
+}
+
+TEST_F(WorldMapPopupTest, TheWorldAfterGrimwaldIsPlayedFromTheList) {
+  WorldMap::Data().unlockedWorlds.insert(WorldId::IceWorld);
+  ASSERT_TRUE(WorldMap::HasMap(WorldId::IceWorld));
+  manager->OpenPopup(WorldMapPopup::kName);
+  Frames(2);
+  engine::Node* ice = popup->list->Find("world.IceWorld");
+  ASSERT_NE(ice, nullptr);
+  EXPECT_EQ(ice->Find("Progress")->GetBehaviour<engine::Text>()->text(), Localization::Translate("worldmap.play"));
+  EXPECT_TRUE(ice->GetBehaviour<WorldThumb>()->CanChoose());
+  EXPECT_FALSE(ice->Find("Future")->activeSelf()) << "not drawn as locked";
+  EXPECT_TRUE(popup->Choose(WorldId::IceWorld));
+  EXPECT_EQ(WorldMap::Data().currentWorld, WorldId::IceWorld);
 }
 
 }  // namespace

@@ -197,14 +197,19 @@ TEST_F(NextWorldTest, OnlyAnUnlockedWorldWithAMapCanBeChosen) {
     WorldId world;
     bool chosen;
   };
-  // IceWorld is unlocked but has no map file yet; Deserts is locked.
-  for (const Case& c : {Case{WorldId::IceWorld, WorldMap::HasMap(WorldId::IceWorld)}, Case{WorldId::Deserts, false},
-                        Case{WorldId::None, false}}) {
+  // Deserts is unlocked but has no map file yet; HellWorld is locked.
+  WorldMap::Data().unlockedWorlds.insert(WorldId::Deserts);
+  ASSERT_FALSE(WorldMap::HasMap(WorldId::Deserts));
+  for (const Case& c : {Case{WorldId::Deserts, false}, Case{WorldId::HellWorld, false}, Case{WorldId::None, false}}) {
     EXPECT_EQ(WorldMap::SelectWorld(c.world), c.chosen) << EnumName(c.world);
-    EXPECT_EQ(WorldMap::Data().currentWorld, c.chosen ? c.world : WorldId::Grimwald);
+    EXPECT_EQ(WorldMap::Data().currentWorld, WorldId::Grimwald);
   }
   EXPECT_TRUE(WorldMap::SelectWorld(WorldId::Grimwald));
   EXPECT_EQ(WorldMap::Data().currentCellPosition, (Int2{3, 1})) << "staying in a world keeps the camera's cell";
+  // The world that finishing Grimwald opened has its map.
+  EXPECT_TRUE(WorldMap::SelectWorld(WorldId::IceWorld));
+  EXPECT_EQ(WorldMap::Data().currentWorld, WorldId::IceWorld);
+  EXPECT_EQ(WorldMap::Data().currentCellPosition, (Int2{0, 0})) << "a new world starts at its first cell";
 }
 
 }  // namespace
