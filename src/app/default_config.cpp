@@ -6,6 +6,7 @@
 #include "src/services/admob.h"
 #include "src/services/appmetrica.h"
 #include "src/services/appsflyer.h"
+#include "src/tutorial/cutscenes.h"
 
 namespace drumfield {
 
@@ -15,6 +16,7 @@ void AddDefaultConfigRecords(ConfigData& document) {
   document.GetConfigFor<AdmobConfig>();
   document.GetConfigFor<ShopConfig>();
   document.GetConfigFor<GloryPathConfig>();
+  document.GetConfigFor<CutscenesConfig>();
 }
 
 }  // namespace drumfield
