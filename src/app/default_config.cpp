@@ -6,7 +6,6 @@
 #include "src/services/admob.h"
 #include "src/services/appmetrica.h"
 #include "src/services/appsflyer.h"
-#include "src/tutorial/cutscenes.h"
 
 namespace drumfield {
 
@@ -16,7 +15,6 @@ void AddDefaultConfigRecords(ConfigData& document) {
   document.GetConfigFor<AdmobConfig>();
   document.GetConfigFor<ShopConfig>();
   document.GetConfigFor<GloryPathConfig>();
-  document.GetConfigFor<CutscenesConfig>();
 }
 
 }  // namespace drumfield

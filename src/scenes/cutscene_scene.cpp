@@ -1,6 +1,7 @@
 #include "src/scenes/cutscene_scene.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

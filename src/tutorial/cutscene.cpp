@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "src/framework/audio/music.h"
 #include "src/framework/audio/sound.h"
@@ -48,6 +49,8 @@ void Cutscene::LayOutFrames() {
 }
 
 void Cutscene::Update() {
+  // The phone's back button skips the story, like the skip button.
+  if (ready_ && engine::Input::GetKeyDown(kSkipKey)) Return();
   // The column slides so the frame shown stands at the container's top.
   if (engine::Node* container = frameContainer.Get()) {
     auto* rect = engine::RectTransform::Of(container);

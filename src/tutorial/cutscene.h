@@ -22,6 +22,7 @@ class Cutscene : public Common {
   static constexpr int kLastPageSound = 5;
   // How fast the column catches up with the frame shown, per second.
   static constexpr float kScrollSpeed = 6;
+  static constexpr const char* kSkipKey = "escape";
 
   // Receives the frames; its top is where the frame shown stands.
   engine::Weak<engine::Node> frameContainer;

@@ -14,7 +14,11 @@ void Frame::Populate() {
   CutsceneFrame* frame = model();
   if (!frame) return;
   engine::SpritePtr picture = AssetDB::LoadSprite(kSpriteFolder + frame->sprite);
-  if (engine::Image* shown = image.Get()) shown->sprite = picture;
+  // A slide that is missing leaves its place empty rather than a blank box.
+  if (engine::Image* shown = image.Get()) {
+    shown->sprite = picture;
+    shown->node()->SetActive(picture != nullptr);
+  }
   if (engine::Image* gray = grayEffect.Get()) gray->sprite = picture;
   if (engine::Text* line = text.Get()) line->SetText(Localization::Translate(kTextPrefix + frame->textKey));
 }

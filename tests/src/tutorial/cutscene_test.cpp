@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/application.h"
 #include "engine/assets/asset_store.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
@@ -68,10 +71,15 @@ class CutsceneSceneTest : public testing::DocumentsFixture {
     EXPECT_NE(canvas, nullptr);
     return *canvas->GetBehaviour<Cutscene>();
   }
-  static void Press(const char* nodeName) {
+  // Names stop answering once the scene starts leaving; keep the button to
+  // press it again after that.
+  static engine::Button* FindButton(const char* nodeName) {
     engine::Node* node = engine::Node::FindAnywhere(nodeName);
-    ASSERT_NE(node, nullptr) << nodeName;
-    node->GetBehaviour<engine::Button>()->onClick.Invoke();
+    EXPECT_NE(node, nullptr) << nodeName;
+    return node ? node->GetBehaviour<engine::Button>() : nullptr;
+  }
+  static void Press(const char* nodeName) {
+    if (engine::Button* button = FindButton(nodeName)) button->onClick.Invoke();
   }
   // Requests count, not only loads: two requests in one frame load once but
   // still run the leaving work twice.
@@ -130,14 +138,32 @@ TEST_F(CutsceneSceneTest, EveryFrameTakesOneTapAndTheLastLeavesOnceHalfASecondLa
 }
 
 TEST_F(CutsceneSceneTest, SkipLeavesAtOnceAndNothingAfterItLeavesAgain) {
-  Cutscene& cutscene = Play(CutsceneId::Intro);
-  Press("cutsceneNext");
-  Press("cutsceneSkip");
-  Press("cutsceneSkip");
-  EXPECT_TRUE(cutscene.HasReturned());
-  Run(1);
-  EXPECT_EQ(BackLoads(), 1);
-  EXPECT_EQ(SceneLoader::CurrentScene(), kBackScene);
+  const std::vector<std::pair<const char*, std::function<void()>>> skips = {
+      {"the skip button", [] { Press("cutsceneSkip"); }},
+      {"the back key", [this] {
+         engine::Application::SetInputInjector([] { engine::Input::KeyDown(Cutscene::kSkipKey); });
+         Run(kFrame);
+         engine::Application::SetInputInjector(nullptr);
+       }},
+  };
+  for (const auto& [how, skip] : skips) {
+    SCOPED_TRACE(how);
+    log_.clear();
+    loads_.clear();
+    Cutscene& cutscene = Play(CutsceneId::Intro);
+    engine::Weak<engine::Button> next = FindButton("cutsceneNext");
+    engine::Weak<engine::Button> skipButton = FindButton("cutsceneSkip");
+    ASSERT_TRUE(next && skipButton);
+    next->onClick.Invoke();
+    skip();
+    EXPECT_TRUE(cutscene.HasReturned());
+    // Taps while the scene is still on screen change nothing.
+    if (skipButton) skipButton->onClick.Invoke();
+    for (int tap = 0; tap < 6 && next; ++tap) next->onClick.Invoke();
+    Run(1);
+    EXPECT_EQ(BackLoads(), 1);
+    EXPECT_EQ(SceneLoader::CurrentScene(), kBackScene);
+  }
 }
 
 TEST_F(CutsceneSceneTest, AShownFrameFadesInToColourAndADarkOneOutToGrey) {
