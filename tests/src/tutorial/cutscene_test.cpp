@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "src/art/art_asset_provider.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_map.h"
@@ -102,7 +105,8 @@ TEST_F(CutsceneSceneTest, EveryFrameTakesOneTapAndTheLastLeavesOnceHalfASecondLa
     size_t frames;
   };
   // None has no entry: an empty story that the first tap ends.
-  for (const Case& c : {Case{CutsceneId::Intro, 6}, Case{CutsceneId::Foresters, 1}, Case{CutsceneId::None, 0}}) {
+  for (const Case& c : {Case{CutsceneId::Intro, 6}, Case{CutsceneId::Foresters, 1}, Case{CutsceneId::AfterFirstBattle, 3},
+                        Case{CutsceneId::None, 0}}) {
     SCOPED_TRACE(EnumName(c.id));
     loads_.clear();
     Cutscene& cutscene = Play(c.id);
@@ -234,6 +238,32 @@ TEST_F(CutsceneSceneTest, TheLobbyPlaysACellsStoryEveryTimeBeforeItsBattle) {
       EXPECT_EQ(Cutscenes::CurrentCutscene().frames.size(), 6u);
     }
   }
+}
+
+TEST(CutsceneContentTest, EveryBuiltInStoryHasItsSlidesAndItsTextsInBothLanguages) {
+  engine::AssetStore::Reset();
+  engine::AssetStore::SetRoot(DRUMFIELD_ASSETS_DIR);
+  engine::AssetStore::AddProvider(std::make_shared<ArtAssetProvider>(DRUMFIELD_ASSETS_DIR));
+  std::vector<std::string> languages;
+  for (const char* language : {"en-US", "ru-RU"}) {
+    std::ifstream in(std::string(DRUMFIELD_ASSETS_DIR) + "/Localization/" + language + ".json");
+    languages.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(languages.back().empty()) << language;
+  }
+  const CutscenesConfig stories;
+  for (CutsceneId id : {CutsceneId::Intro, CutsceneId::AfterFirstBattle, CutsceneId::Foresters}) {
+    auto story = stories.cutscenes.find(id);
+    ASSERT_NE(story, stories.cutscenes.end()) << EnumName(id) << " is named by a map cell";
+    EXPECT_FALSE(story->second.frames.empty()) << EnumName(id);
+    for (const CutsceneFrame& frame : story->second.frames) {
+      EXPECT_NE(engine::AssetStore::LoadSprite(Frame::kSpriteFolder + frame.sprite), nullptr) << frame.sprite;
+      for (const std::string& texts : languages) {
+        EXPECT_NE(texts.find("\"" + std::string(Frame::kTextPrefix) + frame.textKey + "\":"), std::string::npos)
+            << frame.textKey;
+      }
+    }
+  }
+  engine::AssetStore::Reset();
 }
 
 }  // namespace
