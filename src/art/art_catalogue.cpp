@@ -86,8 +86,9 @@ const std::vector<std::string>& ArtCatalogue::Languages() {
 }
 
 const std::vector<std::string>& ArtCatalogue::CutsceneSlides() {
-    static const std::vector<std::string> names = {"intro1", "intro2", "intro3", "intro4",
-                                                   "intro5", "intro6", "foresters1"};
+    static const std::vector<std::string> names = {"intro1",     "intro2",       "intro3",       "intro4",
+                                                   "intro5",     "intro6",       "foresters1",   "afterbattle1",
+                                                   "afterbattle2", "afterbattle3"};
     return names;
 }
 

@@ -16,6 +16,7 @@
 #include "src/framework/text/localization.h"
 #include "src/services/analytics_events.h"
 #include "src/tutorial/attention.h"
+#include "src/tutorial/cutscenes.h"
 #include "src/ui/popup_manager.h"
 
 namespace drumfield {
@@ -91,7 +92,12 @@ void Lobby::StartGame(WorldCell& wc) {
   campaign.currentCellPosition = wc.GetPosition();
   campaign.currentReward = wc.rewards;
   campaign.currentEnemies = wc.enemies;
-  SceneLoader::LoadScene(kGameplayScene);
+  // The story plays every time, not once: it is the cell's prologue.
+  if (wc.cutscene != CutsceneId::None) {
+    Cutscenes::Show(wc.cutscene, kGameplayScene);
+  } else {
+    SceneLoader::LoadScene(kGameplayScene);
+  }
 }
 
 void Lobby::OpenMap() {

@@ -6,6 +6,7 @@
 #include "src/framework/modules/game_root.h"
 #include "src/art/art_asset_provider.h"
 #include "src/scenes/gallery/asset_gallery.h"
+#include "src/scenes/cutscene_scene.h"
 #include "src/scenes/battle_templates.h"
 #include "src/scenes/gameplay_scene.h"
 #include "src/scenes/lobby_scene.h"
@@ -16,16 +17,6 @@
 #include "src/tutorial/anchor.h"
 
 namespace drumfield {
-namespace {
-
-// Until the real screens exist each scene only starts the framework.
-void RegisterStartingScene(const char* path) {
-  engine::SceneManager::Register(path, [](engine::Scene&) {
-    engine::Node::Create("Game")->AddBehaviour<ForceInitGame>();
-  });
-}
-
-}  // namespace
 
 void RegisterGameScenes() {
   static bool registered = false;
@@ -39,9 +30,7 @@ void RegisterGameScenes() {
   RegisterLobbyTemplates();
   engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
   engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
-  for (const char* path : {"Scenes/cutscene"}) {
-    RegisterStartingScene(path);
-  }
+  engine::SceneManager::Register("Scenes/cutscene", BuildCutsceneScene);
   engine::SceneManager::Register("Scenes/lobby", BuildLobbyScene);
 }
 

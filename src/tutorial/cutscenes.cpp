@@ -1,13 +1,67 @@
 #include "src/tutorial/cutscenes.h"
 
+#include "src/framework/documents/json_serializer.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/scene_loader.h"
 #include "src/services/analytics.h"
 
 namespace drumfield {
+namespace {
+
+CutsceneConfig CutsceneOfSlides(const std::vector<std::string>& slides) {
+  CutsceneConfig cutscene;
+  for (const std::string& slide : slides) cutscene.frames.push_back({slide, slide});
+  return cutscene;
+}
+
+}  // namespace
+
+CutscenesConfig::CutscenesConfig() {
+  cutscenes[CutsceneId::Intro] = CutsceneOfSlides({"intro1", "intro2", "intro3", "intro4", "intro5", "intro6"});
+  cutscenes[CutsceneId::AfterFirstBattle] = CutsceneOfSlides({"afterbattle1", "afterbattle2", "afterbattle3"});
+  cutscenes[CutsceneId::Foresters] = CutsceneOfSlides({"foresters1"});
+}
 
 ModuleTypes Cutscenes::GetDependencies() { return ModuleTypesOf<Analytics>(); }
 
 engine::Promise<> Cutscenes::Initialize() {
+  // Links the record now, so a new profile carries it from its first save.
+  if (LocalProfile::LoadedOnce()) Data();
   return engine::Promise<>::Resolved();
 }
+
+CutsceneConfig Cutscenes::Find(CutsceneId cid) {
+  // A lookup, not a read through the table: the configuration is not ours to grow.
+  if (auto config = Config()) {
+    auto found = config->cutscenes.find(cid);
+    if (found != config->cutscenes.end()) return found->second;
+  }
+  return CutsceneConfig{};
+}
+
+void Cutscenes::Show(CutsceneId cid, const std::string& backScene) {
+  Data().alreadyShown.insert(cid);
+  currentCutscene = Find(cid);
+  currentBackScene = backScene;
+  SceneLoader::LoadScene(kScene);
+}
+
+void Cutscenes::ShowIfNotShown(CutsceneId cid, const std::string& backScene) {
+  if (Data().alreadyShown.contains(cid)) {
+    SceneLoader::LoadScene(backScene);
+    return;
+  }
+  Show(cid, backScene);
+}
+
+void Cutscenes::ResetStateForTests() {
+  currentCutscene = CutsceneConfig{};
+  currentBackScene.clear();
+}
+
+DRUMFIELD_RECORD_DEFINE(CutsceneFrame)
+DRUMFIELD_RECORD_DEFINE(CutsceneConfig)
+DRUMFIELD_RECORD_DEFINE(CutscenesConfig)
+DRUMFIELD_RECORD_DEFINE(CutscenesData)
 
 }  // namespace drumfield

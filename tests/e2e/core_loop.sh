@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole loop as a new player plays it, without development short cuts:
 # the lobby, a tap on the open cell (0, 0), its battle offer, "To battle!"
-# (one energy), the battle won with card drags (Grimwald 0,0, fixed seed),
-# the victory popup, "Claim", and the lobby again with the cell conquered.
+# (one energy), the Intro story tapped through frame by frame, the battle
+# won with card drags (Grimwald 0,0, fixed seed), the victory popup,
+# "Claim", and the lobby again with the cell conquered.
 # Then the same session killed while the victory popup is up: the conquest
 # and the base reward were saved when it opened, and a restart pays nothing
 # twice.
@@ -13,38 +14,51 @@ rm -rf "$out" && mkdir -p "$out"
 
 fail() { echo "$*"; exit 1; }
 
-# The lobby is up at 1.53 s; the battle loads at 4.52 s. The drags follow
-# the battle's own clock (Peasants cool down for 6 s, Archers for 8 s).
+# The lobby is up at 1.53 s; the Intro at 4.52 s. Its six frames take six
+# taps, the last one leaving for the battle half a second later (8.02 s).
+# The drags follow the battle's own clock (Peasants cool down for 6 s,
+# Archers for 8 s); the page sounds draw from the seeded random service, so
+# the battle's draws, and its length, follow from the taps as well.
 battle_drags() {
   cat <<SCRIPT
 3.6 tapnode cell.0,0
 4.4 screenshot $1/1-battle-popup.png
 4.5 tapnode startBattle
-4.783 dragnode unit.Peasant 270 300
-5.283 dragnode unit.Archer 200 300
-9.983 dragnode unit.MeteorFall 105 235
-11.183 dragnode unit.Peasant 150 300
-13.783 dragnode unit.Archer 250 300
+5.0 tapnode cutsceneNext
+5.5 tapnode cutsceneNext
+6.0 tapnode cutsceneNext
+6.45 screenshot $1/1-cutscene.png
+6.5 tapnode cutsceneNext
+7.0 tapnode cutsceneNext
+7.5 tapnode cutsceneNext
+8.283 dragnode unit.Peasant 270 300
+8.783 dragnode unit.Archer 200 300
+13.483 dragnode unit.MeteorFall 105 235
+14.683 dragnode unit.Peasant 150 300
+17.283 dragnode unit.Archer 250 300
 SCRIPT
 }
 
 {
   battle_drags "$out"
-  echo "21.5 screenshot $out/2-victory.png"
-  echo "22.0 tapnode Claim"
-  echo "23.5 screenshot $out/3-lobby.png"
-  echo "23.6 quit"
+  echo "33.5 screenshot $out/2-victory.png"
+  echo "34.0 tapnode Claim"
+  echo "35.5 screenshot $out/3-lobby.png"
+  echo "35.6 quit"
 } > "$out/loop.script"
 data="$out/data"
 "$game" --headless --dev --data-dir "$data" --seed 3 --script "$out/loop.script" \
-  --seconds 24 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
+  --seconds 36 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
-for shot in 1-battle-popup 2-victory 3-lobby; do
+for shot in 1-battle-popup 1-cutscene 2-victory 3-lobby; do
   [ -s "$out/$shot.png" ] || fail "missing screenshot $shot"
 done
 grep -a -q "Playing: startbattle" "$out/run.log" || fail "the battle did not start from its offer"
+grep -a -q "Scene loaded: cutscene at 4\.5" "$out/run.log" || fail "the cell's Intro did not play before its battle"
+grep -a -q "Scene loaded: gameplay at 8\.0" "$out/run.log" || fail "the Intro did not lead on to the battle"
+[ "$(grep -a -c "Playing: page" "$out/run.log")" -ge 6 ] || fail "not every tap turned a page"
 grep -a -q "Playing: victory" "$out/run.log" || fail "the victory popup did not open"
-grep -a -q "Scene loaded: lobby at 2[0-9]" "$out/run.log" || fail "claiming did not lead back to the lobby"
+grep -a -q "Scene loaded: lobby at 3[0-9]" "$out/run.log" || fail "claiming did not lead back to the lobby"
 
 check_profile() {
   python3 - "$1" "$2" <<'PY'
@@ -53,6 +67,8 @@ path, label = sys.argv[1], sys.argv[2]
 modules = json.load(open(path))["modules"]
 balances = modules["PlayerResourcesData"]["resources"]
 counters = modules["StatisticsData"]["counters"]
+# The Intro (1) was seen.
+assert modules["CutscenesData"]["alreadyShown"] == [1], f"{label}: stories {modules['CutscenesData']}"
 campaign = modules["WorldMapData"]
 conquered = campaign["worlds"]["Grimwald"]["conquered"]
 assert conquered == [{"x": 0, "y": 0}], f"{label}: conquered {conquered}"
@@ -88,7 +104,7 @@ killed="$out/killed"
 mkdir -p "$killed"
 {
   battle_drags "$killed"
-  echo "21.5 screenshot $killed/2-victory.png"
+  echo "33.5 screenshot $killed/2-victory.png"
 } > "$killed/loop.script"
 "$game" --headless --dev --data-dir "$killed/data" --seed 3 --script "$killed/loop.script" \
   --seconds 100000 --log "$killed/run.log" 2>/dev/null &

@@ -785,6 +785,32 @@ def house(d, x, y, s, roof="#c0392b", burning=False):
     return b
 
 
+def tent(d, x, y, s, cloth="#8a5a3a"):
+    return [d.poly([(x - 42 * s, y), (x, y - 60 * s), (x + 42 * s, y)], d.shade(cloth)),
+            d.poly([(x - 10 * s, y), (x, y - 34 * s), (x + 10 * s, y)], "#3a2a20", sw=2)]
+
+
+def banner(d, x, y, s, color):
+    return [d.path("M%s %s L%s %s" % (fmt(x), fmt(y), fmt(x), fmt(y - 110 * s)), None, "#7a4a2a", 5 * s),
+            d.poly([(x, y - 110 * s), (x + 56 * s, y - 98 * s), (x, y - 80 * s)], color)]
+
+
+def campfire(d, x, y, s):
+    def flame(k, color):
+        return d.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            fmt(x - 14 * s * k), fmt(y - 4 * s), fmt(x - 16 * s * k), fmt(y - 22 * s * k), fmt(x - 2 * s * k),
+            fmt(y - 34 * s * k), fmt(x + 16 * s * k), fmt(y - 20 * s * k), fmt(x + 14 * s * k), fmt(y - 4 * s)),
+            color, sw=2)
+    return [d.rect(x - 24 * s, y - 8 * s, 48 * s, 10 * s, "#7a4a2a", r=3, sw=2, rot=8),
+            d.rect(x - 24 * s, y - 8 * s, 48 * s, 10 * s, "#6a3a20", r=3, sw=2, rot=-8),
+            flame(1, d.shade("#ff7a2a", 0.45)), flame(0.55, "#ffd23a")]
+
+
+def smoke(d, x, y, s):
+    return [d.circle(x + k * 8 * s, y - k * 26 * s, (10 + k * 5) * s, "#9a9aa8", stroke=False, opacity=0.55 - k * 0.1)
+            for k in range(4)]
+
+
 def cutscene_slide(name):
     w, h = 512, 384
     d = Doc(w, h, prefix="cs" + name, outline_width=3)
@@ -830,6 +856,33 @@ def cutscene_slide(name):
             b += [d.rect(x - 8, 160, 16, 120, "#6a4a2a", sw=3), d.circle(x, 150, 46, d.shade("#2f8a3a"), sw=3)]
         for uid, x, k in (("ElfArcher", 140, 1.5), ("Ent", 260, 1.5), ("ElfPrincess", 380, 1.5)):
             b.append(place_unit(d, uid, 4, x, 370, k))
+    elif name == "afterbattle1":  # the village cheers its defenders
+        b += landscape(d, CHAPTER["Grimwald"], w, h, "afterbattle1")
+        b += house(d, 90, 290, 1.0) + house(d, 430, 300, 1.1, "#3a7bd5")
+        b += banner(d, 256, 250, 1.2, PLAYER_BLUE)
+        rnd = random.Random("confetti")
+        for _ in range(14):
+            x, y = rnd.uniform(40, 330), rnd.uniform(30, 200)
+            b.append(d.poly(star_points(x, y, 9, 4), rnd.choice([GOLD, "#ffffff", "#8fd3ff"]), sw=1.5))
+        for uid, x, k in (("Peasant", 110, 1.2), ("Archer", 205, 1.4), ("Paladin", 310, 1.5), ("Peasant", 410, 1.2)):
+            b.append(place_unit(d, uid, 4, x, 365, k))
+    elif name == "afterbattle2":  # the goblins run to their camp with a captive
+        look = dict(CHAPTER["Grimwald"], sky=("#6a4a8a", "#f0a070"), hills=["#5a7a4a", "#4a6a3a", "#3a5a30"],
+                    sun="#ffb060")
+        b += landscape(d, look, w, h, "afterbattle2")
+        b += tent(d, 300, 250, 1.2) + tent(d, 400, 240, 1.0, "#6a4a3a") + tent(d, 470, 262, 0.9)
+        b += banner(d, 446, 268, 1.0, ENEMY_RED) + campfire(d, 360, 300, 1.2) + smoke(d, 362, 252, 1.0)
+        for uid, x, y, k in (("Goblin", 120, 360, 1.3), ("Peasant", 205, 350, 1.2), ("Goblin", 270, 340, 1.1)):
+            b.append(place_unit(d, uid, 1, x, y, k))
+    elif name == "afterbattle3":  # the heroes set out for the camp
+        look = dict(CHAPTER["Grimwald"], sky=("#8fd3ff", "#fff0d0"))
+        b += landscape(d, look, w, h, "afterbattle3")
+        b += tent(d, 400, 218, 0.5) + tent(d, 440, 222, 0.45, "#6a4a3a") + smoke(d, 420, 200, 0.7)
+        b.append(d.path("M60 384 Q200 300 330 260 Q390 240 410 226", None, "#d9b880", 34))
+        b.append(d.path("M60 384 Q200 300 330 260 Q390 240 410 226", None, OUTLINE, 2))
+        b += banner(d, 70, 360, 1.3, PLAYER_BLUE)
+        for uid, x, y, k in (("Paladin", 150, 375, 1.6), ("Archer", 240, 330, 1.3)):
+            b.append(place_unit(d, uid, 1, x, y, k))
     b.append(d.rect(2, 2, w - 4, h - 4, None, stroke=OUTLINE, sw=4))
     return d.render("".join(b))
 
@@ -1127,7 +1180,7 @@ def write_all(write):
         write("chapters/" + wd, chapter_picture(wd))
     for code in ("en-US", "ru-RU"):
         write("Localization/Icons/" + code, flag(code))
-    for n in ["intro%d" % i for i in range(1, 7)] + ["foresters1"]:
+    for n in ["intro%d" % i for i in range(1, 7)] + ["foresters1"] + ["afterbattle%d" % i for i in range(1, 4)]:
         write("cutscenes/" + n, cutscene_slide(n))
     for fl in FLOORS:
         write("Field/" + fl, floor_tile(fl))
