@@ -82,6 +82,16 @@ TEST_F(WindowPlatformTest, ResizeUpdatesTheSizeAndScreenshotsMatchIt) {
   window_->PaceFrame(0);     // no target: no wait
 }
 
+TEST(WindowFrameRateTest, NeverFasterThanTheDisplay) {
+  struct Case {
+    int target, refresh, cap;
+  };
+  for (Case c : {Case{60, 60, 60}, Case{1000, 60, 60}, Case{30, 144, 30}, Case{0, 75, 75}, Case{-1, 0, 60},
+                 Case{120, 0, 60}}) {
+    EXPECT_EQ(WindowPlatform::FrameRateCap(c.target, c.refresh), c.cap) << c.target << " at " << c.refresh << " Hz";
+  }
+}
+
 TEST(SdlInputTest, KeyNamesAreLowerCaseAndBackIsEscape) {
   EXPECT_EQ(KeyNameFromSdl(SDLK_a), "a");
   EXPECT_EQ(KeyNameFromSdl(SDLK_SPACE), "space");
