@@ -31,8 +31,8 @@ UnitAnimation AnimationOf(std::string_view name) {
 // The team rim: how much wider than the outline it is, in drawing units.
 constexpr float kTeamRimExtra = 3.4f;
 // The scarf at the neck, in drawing units.
-constexpr float kScarfHalfWidth = 8.5f;
-constexpr float kScarfHalfHeight = 3.4f;
+constexpr float kScarfHalfWidth = 10.0f;
+constexpr float kScarfHalfHeight = 4.2f;
 constexpr float kScarfDrop = 1.5f;
 
 void ReplaceEvery(std::string& text, std::string_view what, std::string_view with) {
@@ -67,7 +67,7 @@ std::string TeamScarfAt(float x, float y, std::string_view colour) {
                   "stroke-linejoin=\"round\"/>"
                   "<ellipse cx=\"%.2f\" cy=\"%.2f\" rx=\"%.2f\" ry=\"%.2f\" fill=\"%.*s\" stroke=\"%s\" "
                   "stroke-width=\"1.6\"/>",
-                  x - 4, y + kScarfDrop, x - 9, y + 10, x - 1, y + 7, int(colour.size()), colour.data(),
+                  x - 5, y + kScarfDrop, x - 10, y + 10, x - 1, y + 7.5f, int(colour.size()), colour.data(),
                   UnitSpriteProvider::kOutlineColour, x, y + kScarfDrop, kScarfHalfWidth, kScarfHalfHeight,
                   int(colour.size()), colour.data(), UnitSpriteProvider::kOutlineColour);
     return svg;
@@ -204,15 +204,20 @@ std::vector<std::string> UnitSpriteProvider::Units() const {
     return out;
 }
 
-std::vector<std::string> UnitSpriteProvider::FrameNames(std::string_view unit) {
+std::vector<std::string> UnitSpriteProvider::FrameNames(std::string_view unit, int team) {
     std::vector<std::string> out;
-    out.reserve(2 * std::size(kAnimations) * kFacings * kFrames);
-    for (int team : {UnitFrameName::kPlayerTeam, UnitFrameName::kEnemyTeam})
-        for (std::string_view animation : kAnimations)
-            for (int facing = 0; facing < kFacings; ++facing)
-                for (int frame = 0; frame < kFrames; ++frame)
-                    out.push_back(
-                        UnitFrameName{std::string(unit), std::string(animation), facing, frame, team}.ToString());
+    out.reserve(std::size(kAnimations) * kFacings * kFrames);
+    for (std::string_view animation : kAnimations)
+        for (int facing = 0; facing < kFacings; ++facing)
+            for (int frame = 0; frame < kFrames; ++frame)
+                out.push_back(UnitFrameName{std::string(unit), std::string(animation), facing, frame, team}.ToString());
+    return out;
+}
+
+std::vector<std::string> UnitSpriteProvider::FrameNames(std::string_view unit) {
+    std::vector<std::string> out = FrameNames(unit, UnitFrameName::kPlayerTeam);
+    std::vector<std::string> enemy = FrameNames(unit, UnitFrameName::kEnemyTeam);
+    out.insert(out.end(), enemy.begin(), enemy.end());
     return out;
 }
 

@@ -56,6 +56,8 @@ public:
     // Every frame name of one unit, both sides, for preparing a battle behind
     // the curtain.
     static std::vector<std::string> FrameNames(std::string_view unit);
+    // The frame names of one side only.
+    static std::vector<std::string> FrameNames(std::string_view unit, int team);
 
 private:
     const UnitDrawing* Drawing(const std::string& unit, int facing);
