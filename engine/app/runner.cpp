@@ -269,6 +269,18 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
     }
   };
   Application::SetInputInjector([&] { runDue(false); });
+  // Whether this frame's pixels will be read: a screenshot due right after
+  // it, or the run's own screenshot after its last frame.
+  auto pictureDue = [&](int64_t frameIndex) {
+    if (!options.screenshot.empty() && (options.frames || options.seconds) && frameIndex + 1 >= FrameLimit(options)) {
+      return true;
+    }
+    for (size_t i = next; i < events.size() && events[i].time <= runTime + 1e-9; ++i) {
+      const ScriptCommand* command = Script::FindCommand(events[i].verb);
+      if (command && command->readsPicture) return true;
+    }
+    return false;
+  };
 
   const bool limited = options.frames || options.seconds;
   const int64_t frameLimit = FrameLimit(options);
@@ -285,6 +297,7 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
       constexpr float kLongestFrame = 0.25f;
       if (dt > kLongestFrame) dt = kLongestFrame;
     }
+    if (pictureDue(frame)) Application::platform().WantPicture();
     Application::Step(dt);
     runDue(true);
     runTime += dt;

@@ -30,11 +30,13 @@ std::string ValidatePoint(const std::vector<std::string>& args) {
   return "";
 }
 
+// Scripts give window pixels, as a player's pointer would; a letterboxed
+// game sees them in its own screen.
 Vec2 Point(const ScriptEvent& e) {
   double x = 0, y = 0;
   Script::ParseNumber(e.args[0], x);
   Script::ParseNumber(e.args[1], y);
-  return {float(x), float(y)};
+  return Application::platform().WindowToScreen({float(x), float(y)});
 }
 
 // Key names as the input layer reports them: lower case, as SDL names them.
@@ -180,6 +182,7 @@ void Script::RegisterBuiltins() {
                              return std::string();
                            }};
   screenshot.afterFrame = true;
+  screenshot.readsPicture = true;
   RegisterCommand("screenshot", screenshot);
   RegisterCommand("quit", {0, 0, nullptr, [](const ScriptEvent&) {
                              Application::Quit();

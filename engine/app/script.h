@@ -24,6 +24,9 @@ struct ScriptCommand {
   std::function<std::string(const ScriptEvent&)> run;
   // Runs after the frame was drawn instead of before its input (screenshots).
   bool afterFrame = false;
+  // Reads the pixels of the frame it follows, so a headless run must draw that
+  // frame (screenshots); other frames are laid out but not drawn.
+  bool readsPicture = false;
 };
 
 class Script {

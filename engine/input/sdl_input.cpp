@@ -27,7 +27,7 @@ std::string KeyNameFromSdl(int keycode) {
   return name;
 }
 
-bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize) {
+bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize, Vec2 origin) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -35,7 +35,7 @@ bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize) {
       // and counting both would tap twice.
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;
       int button = ButtonIndex(e.button.button);
-      Vec2 p{float(e.button.x), float(e.button.y)};
+      Vec2 p{float(e.button.x) - origin.x, float(e.button.y) - origin.y};
       if (button < 0) {
         Input::PointerMove(p);
       } else if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -47,12 +47,12 @@ bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize) {
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      Input::PointerMove({float(e.motion.x), float(e.motion.y)});
+      Input::PointerMove({float(e.motion.x) - origin.x, float(e.motion.y) - origin.y});
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      Vec2 p{e.tfinger.x * float(windowSize.x), e.tfinger.y * float(windowSize.y)};
+      Vec2 p{e.tfinger.x * float(windowSize.x) - origin.x, e.tfinger.y * float(windowSize.y) - origin.y};
       auto phase = e.type == SDL_FINGERDOWN   ? Input::TouchPhase::Began
                    : e.type == SDL_FINGERUP ? Input::TouchPhase::Ended
                                             : Input::TouchPhase::Moved;

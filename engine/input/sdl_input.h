@@ -8,14 +8,15 @@ union SDL_Event;
 namespace engine {
 
 // SDL events into the per-frame Input snapshot.
-//  - Mouse buttons: left 0, right 1, middle 2; positions in window pixels.
+//  - Mouse buttons: left 0, right 1, middle 2; positions in the game's
+//    screen: window pixels less `screenOrigin` (a letterboxed screen).
 //  - Touches: finger ids from SDL, positions scaled to `windowSize`. SDL also
 //    turns touches into mouse events, so code that reads the mouse works on
 //    a phone.
 //  - Keys by lower-case name: "a", "1", "space", "return", "escape",
 //    "left", "backspace". The phone's back button reads as "escape".
 // Returns true when the event was an input event.
-bool FeedSdlInputEvent(const SDL_Event& event, Int2 windowSize);
+bool FeedSdlInputEvent(const SDL_Event& event, Int2 windowSize, Vec2 screenOrigin = {0, 0});
 std::string KeyNameFromSdl(int keycode);
 
 }  // namespace engine

@@ -88,7 +88,10 @@ void SdlDrawer::Flush() {
   indices_.clear();
 }
 
-void SdlDrawer::Draw(const DrawList& list) {
+void SdlDrawer::Draw(const DrawList& list) { Draw(list, {0, 0}, list.screenSize()); }
+
+void SdlDrawer::Draw(const DrawList& list, Int2 origin, Int2 output) {
+  const Vec2 shift{float(origin.x), float(origin.y)};
   Rgba bg = list.clearColor;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
@@ -106,7 +109,7 @@ void SdlDrawer::Draw(const DrawList& list) {
     }
     int base = int(vertices_.size());
     for (int i = 0; i < 4; ++i) {
-      vertices_.push_back({{q.corners[i].x, q.corners[i].y}, color, {q.uvs[i].x, q.uvs[i].y}});
+      vertices_.push_back({{q.corners[i].x + shift.x, q.corners[i].y + shift.y}, color, {q.uvs[i].x, q.uvs[i].y}});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   };
@@ -117,7 +120,7 @@ void SdlDrawer::Draw(const DrawList& list) {
       clipOn = q.clipped;
       clip = q.clip;
       if (clipOn) {
-        SDL_Rect r = ToSdlRect(clip);
+        SDL_Rect r = ToSdlRect({clip.x + shift.x, clip.y + shift.y, clip.width, clip.height});
         SDL_RenderSetClipRect(renderer_, &r);
       } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -143,7 +146,23 @@ void SdlDrawer::Draw(const DrawList& list) {
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  FillBars(origin, list.screenSize(), output);
   if (++frames_ % kSweepInterval == 0) Sweep();
+}
+
+void SdlDrawer::FillBars(Int2 origin, Int2 screen, Int2 output) {
+  if (origin.x <= 0 && origin.y <= 0 && screen.x >= output.x && screen.y >= output.y) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(kBarColor.r), ToByte(kBarColor.g), ToByte(kBarColor.b), 255);
+  const SDL_Rect bars[] = {
+      {0, 0, output.x, origin.y},                                                   // above
+      {0, origin.y + screen.y, output.x, output.y - origin.y - screen.y},          // below
+      {0, origin.y, origin.x, screen.y},                                            // left
+      {origin.x + screen.x, origin.y, output.x - origin.x - screen.x, screen.y},    // right
+  };
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
 }
 
 void SdlDrawer::Sweep() {

@@ -27,6 +27,11 @@ class SdlDrawer {
   SdlDrawer& operator=(const SdlDrawer&) = delete;
 
   void Draw(const DrawList& list);
+  // Draws the list with its top-left corner at `origin` of a target of size
+  // `output`, and fills what the list does not cover with `barColor`
+  // (a letterboxed game screen).
+  void Draw(const DrawList& list, Int2 origin, Int2 output);
+  static constexpr Rgba kBarColor{0.02f, 0.02f, 0.03f, 1};
   // Drops every GPU copy (the renderer is about to go away).
   void ReleaseAll();
   size_t cachedTextures() const { return cache_.size(); }
@@ -36,6 +41,7 @@ class SdlDrawer {
 
  private:
   enum Variant { kNormal, kGray, kSilhouette, kVariants };
+  void FillBars(Int2 origin, Int2 screen, Int2 output);
   struct Entry {
     std::weak_ptr<Texture> source;
     uint32_t version = 0;

@@ -39,9 +39,11 @@ bool SurfaceRenderer::Resize(Int2 size) {
   return true;
 }
 
-bool SurfaceRenderer::Draw(const DrawList& list) {
+bool SurfaceRenderer::Draw(const DrawList& list) { return Draw(list, {0, 0}); }
+
+bool SurfaceRenderer::Draw(const DrawList& list, Int2 origin) {
   if (!renderer_) return false;
-  drawer_->Draw(list);
+  drawer_->Draw(list, origin, size_);
   SDL_RenderPresent(renderer_);
   drawn_ = true;
   return true;

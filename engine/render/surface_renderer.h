@@ -27,6 +27,8 @@ class SurfaceRenderer {
   bool Resize(Int2 size);
   Int2 size() const { return size_; }
   bool Draw(const DrawList& list);
+  // The list at `origin` of the surface, the rest filled as letterbox bars.
+  bool Draw(const DrawList& list, Int2 origin);
   bool SavePng(const std::string& path) const;
   // RGBA of one pixel of the last frame (tests); transparent black outside.
   Rgba PixelAt(int x, int y) const;

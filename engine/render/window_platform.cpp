@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/app/application.h"
@@ -25,7 +26,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(Int2 size, const std::str
     PlatformLog::Info(std::string("No window: ") + SDL_GetError());
     return nullptr;
   }
-  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
+  // Presenting in step with the display keeps a windowed game from drawing
+  // frames nobody sees; PaceFrame still sleeps where the driver ignores it.
+  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
   p->accelerated_ = p->renderer_ != nullptr;
   if (!p->renderer_) {
     PlatformLog::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -39,8 +43,15 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(Int2 size, const std::str
   p->RefreshSize();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(p->renderer_, &info);
+  p->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(p->window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    p->refreshRate_ = mode.refresh_rate;
+  }
   PlatformLog::Info("Window " + std::to_string(p->size_.x) + "x" + std::to_string(p->size_.y) + ", renderer " +
-                    (info.name ? info.name : "?") + (p->accelerated_ ? "" : " (software)"));
+                    (info.name ? info.name : "?") + (p->accelerated_ ? "" : " (software)") +
+                    (p->vsync_ ? ", vsync" : "") + ", " + std::to_string(p->refreshRate_) + " Hz");
   return p;
 }
 
@@ -54,10 +65,10 @@ WindowPlatform::~WindowPlatform() {
 void WindowPlatform::RefreshSize() {
   int w = 0, h = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
-    size_ = {w, h};
+    SetOutputSize({w, h});
   } else if (window_) {
     SDL_GetWindowSize(window_, &w, &h);
-    size_ = {w, h};
+    SetOutputSize({w, h});
   }
 }
 
@@ -69,7 +80,7 @@ void WindowPlatform::SetWindowSize(Int2 size) {
 void WindowPlatform::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (FeedSdlInputEvent(e, size_)) continue;
+    if (FeedSdlInputEvent(e, output_, {float(origin_.x), float(origin_.y)})) continue;
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
@@ -117,7 +128,7 @@ void WindowPlatform::Render() {
   RenderPasses::BuildFrame(frame_, size_);
   // A minimised or zero-size window has nothing to show.
   if (minimized_ || size_.x <= 0 || size_.y <= 0) return;
-  drawer_->Draw(frame_);
+  drawer_->Draw(frame_, origin_, output_);
   SDL_RenderPresent(renderer_);
 }
 
@@ -127,14 +138,18 @@ bool WindowPlatform::SaveScreenshot(const std::string& path) {
   return surface.SavePng(path);
 }
 
+int WindowPlatform::FrameRateCap(int targetFrameRate, int refreshRate) {
+  const int display = refreshRate > 0 ? refreshRate : kFallbackRefreshRate;
+  return targetFrameRate > 0 ? std::min(targetFrameRate, display) : display;
+}
+
 void WindowPlatform::PaceFrame(int targetFrameRate) {
   using Clock = std::chrono::steady_clock;
   auto now = Clock::now();
-  if (targetFrameRate <= 0) {
-    nextFrame_ = now;
-    return;
-  }
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+  // Never faster than the display: without this, a driver that ignores vsync
+  // (a virtual display, software rendering) spins a whole core.
+  const int rate = FrameRateCap(targetFrameRate, refreshRate_);
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
   if (nextFrame_ == Clock::time_point{} || now > nextFrame_ + period) {
     nextFrame_ = now + period;  // first frame, or far behind: do not try to catch up
   } else {

@@ -31,6 +31,11 @@ class WindowPlatform : public Platform {
   void PaceFrame(int targetFrameRate) override;
 
   bool IsAccelerated() const { return accelerated_; }
+  bool HasVsync() const { return vsync_; }
+  // Frames per second a windowed run keeps to: the target, but never above
+  // the display's refresh (60 when the display does not say).
+  static int FrameRateCap(int targetFrameRate, int refreshRate);
+  static constexpr int kFallbackRefreshRate = 60;
   const DrawList& lastFrame() const { return frame_; }
 
  private:
@@ -42,6 +47,8 @@ class WindowPlatform : public Platform {
   std::unique_ptr<SdlDrawer> drawer_;
   DrawList frame_;
   bool accelerated_ = false;
+  bool vsync_ = false;
+  int refreshRate_ = kFallbackRefreshRate;
   bool minimized_ = false;
   bool paused_ = false;
   std::chrono::steady_clock::time_point nextFrame_{};

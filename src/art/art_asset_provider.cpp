@@ -54,9 +54,9 @@ void RegisterArtProvider() {
     engine::AssetStore::AddProvider(provider);
 }
 
-void PrepareUnitSprites(const std::vector<std::string>& units) {
+void PrepareUnitSprites(const std::vector<std::string>& units, int team) {
     for (const auto& unit : units)
-        for (const auto& name : UnitSpriteProvider::FrameNames(unit)) engine::AssetStore::LoadSprite(name);
+        for (const auto& name : UnitSpriteProvider::FrameNames(unit, team)) engine::AssetStore::LoadSprite(name);
 }
 
 }  // namespace drumfield

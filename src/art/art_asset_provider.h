@@ -36,8 +36,9 @@ private:
 // Adds the provider to the asset store once (later calls do nothing).
 void RegisterArtProvider();
 
-// Loads every frame of these units through the asset store, so a battle
-// never rasterises one mid-fight; call it while the loading curtain is up.
-void PrepareUnitSprites(const std::vector<std::string>& units);
+// Loads every frame of these units on one side (1 the player's, 0 the
+// enemy's) through the asset store, so a battle never rasterises one
+// mid-fight; call it while the loading curtain is up.
+void PrepareUnitSprites(const std::vector<std::string>& units, int team);
 
 }  // namespace drumfield

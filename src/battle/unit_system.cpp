@@ -132,7 +132,7 @@ void UnitSystem::Animate(Unit& view, float deltaTime) {
     shadowScale.x = std::abs(shadowScale.x) * flip.x;
   }
 
-  const engine::SpritePtr& sprite = sprites_.Get(unit->resourceId, animation, facing.step, frame);
+  const engine::SpritePtr& sprite = sprites_.Get(unit->resourceId, unit->teamID, animation, facing.step, frame);
   if (view.sr) view.sr->sprite = sprite;
   if (view.shadow) view.shadow->sprite = sprite;
 

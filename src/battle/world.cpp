@@ -112,12 +112,18 @@ void World::PrepareUnitFrames() {
   // units now, while the loading curtain still covers the scene, so the fight
   // never stalls on one; headless runs draw the same frames on first use.
   if (engine::Application::platform().IsHeadless()) return;
-  std::vector<std::string> units{ResourceIdName(ResourceId::HumanLeader)};
-  for (ResourceId id : setup_.deck) units.push_back(ResourceIdName(id));
-  for (const EnemySpawnInfo& enemy : setup_.enemies) units.push_back(ResourceIdName(enemy.unit));
-  std::sort(units.begin(), units.end());
-  units.erase(std::unique(units.begin(), units.end()), units.end());
-  PrepareUnitSprites(units);
+  // Each side is drawn in its own colour, so each side's frames are prepared.
+  auto prepare = [](std::vector<std::string> units, int team) {
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    PrepareUnitSprites(units, team);
+  };
+  std::vector<std::string> players{ResourceIdName(ResourceId::HumanLeader)};
+  for (ResourceId id : setup_.deck) players.push_back(ResourceIdName(id));
+  std::vector<std::string> enemies;
+  for (const EnemySpawnInfo& enemy : setup_.enemies) enemies.push_back(ResourceIdName(enemy.unit));
+  prepare(std::move(players), kPlayerTeam);
+  prepare(std::move(enemies), kEnemyTeam);
 }
 
 void World::LayOutField() {

@@ -8,6 +8,7 @@
 #include "src/battle/unit.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/world.h"
+#include "src/economy/player_resources.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/scene_loader.h"
 #include "src/tutorial/anchor.h"
@@ -41,6 +42,8 @@ constexpr float kManaBoxFillInset = 4;
 constexpr engine::Rgba kManaCounterColor{0.22f, 0.26f, 0.8f, 1};
 const char* const kHealthFill = "red";
 const char* const kMilestoneFill = "yellow";
+constexpr float kTickWidth = 4;
+constexpr engine::Rgba kTickColor{0.17f, 0.13f, 0.21f, 0.85f};
 
 // The reason a card was turned down shows just above the mana row.
 constexpr engine::Vec2 kToastSize{640, 96};
@@ -117,6 +120,34 @@ void BuildLeaderPanel(engine::Node* root, BattleHUD& hud) {
   hud.battlePoints = points;
 }
 
+// One step of the enemy-progress gauge: a divider at its right edge.
+engine::Node* BuildMilestoneTick(engine::Node* parent) {
+  engine::Node* cell = Widgets::MakeNode("Tick", parent);
+  engine::Image* line = Widgets::MakeQuad(cell, "Line", kTickColor);
+  line->raycastTarget = false;
+  auto* rt = engine::RectTransform::Of(line->node());
+  rt->SetAnchors({1, 0}, {1, 1});
+  rt->pivot = {1, 0.5f};
+  rt->anchoredPosition = {0, 0};
+  rt->sizeDelta = {kTickWidth, 0};
+  return cell;
+}
+
+void AddMilestoneTicks(engine::Node* gauge, BattleHUD& hud) {
+  engine::Node* row = Widgets::MakeNode("Ticks", gauge);
+  engine::RectTransform::Of(row)->Stretch();
+  auto* layout = row->AddBehaviour<engine::HorizontalLayoutGroup>();
+  layout->spacing = 0;
+  layout->childControlWidth = layout->childControlHeight = true;
+  layout->childForceExpandWidth = layout->childForceExpandHeight = true;
+  auto* ticks = row->AddBehaviour<Ticks>();
+  // Set from the battle's enemy count on the first refresh.
+  ticks->count = 0;
+  static engine::ObjectTemplate tickTemplate = engine::Templates::Make("MilestoneTick", BuildMilestoneTick);
+  ticks->tickTemplate = tickTemplate;
+  hud.enemyTicks = ticks;
+}
+
 void BuildMilestone(engine::Node* root, BattleHUD& hud) {
   engine::Node* milestone = Widgets::MakeNode("Milestone", root);
   PlaceHudNode(milestone, {1, 1}, {-(kHudMargin * 2 + kPauseSize), -kHudMargin * 1.5f},
@@ -130,6 +161,7 @@ void BuildMilestone(engine::Node* root, BattleHUD& hud) {
   PlaceHudNode(label->node(), {0.5f, 1}, {0, 0}, {kMilestoneSize.x, kMilestoneLabelSize * 1.3f});
   SmoothSlider* gauge = MakeHudGauge(milestone, "Progress", kMilestoneFill);
   PlaceHudNode(gauge->node(), {0.5f, 0}, {0, 0}, kMilestoneSize);
+  AddMilestoneTicks(gauge->node(), hud);
   Anchor::Add(milestone, kMilestoneAnchor);
   hud.geoSlider = gauge;
 }
@@ -217,6 +249,14 @@ void BattleHUD::Retreat() { SceneLoader::LoadScene(kRetreatScene); }
 
 std::string BattleHUD::ManaText(float mana) { return std::to_string(int(std::trunc(mana))); }
 
+double BattleHUD::PointsAtStake(const LocationData& location, double won) {
+  double stake = won;
+  for (const UnitData* ud : location.units) {
+    if (ud && ud->teamID == kEnemyTeam) stake += ud->GetMaxStat(StatId::Attack) * ud->GetMaxStat(StatId::Defense);
+  }
+  return stake;
+}
+
 void BattleHUD::ActualizeLeader(const UnitData& ud) {
   if (auto* icon = leaderIcon.Get()) {
     if (ud.resourceId != shownIcon_) {
@@ -240,9 +280,18 @@ void BattleHUD::Actualize() {
   if (!world) return;
   LocationData& location = world->Location();
   if (auto* gauge = geoSlider.Get()) gauge->value = location.enemies > 0 ? world->EnemyProgress() : 0;
-  if (auto* bar = battlePoints.Get(); bar && bar->max != location.enemies) {
-    bar->max = location.enemies;
-    bar->UpdateValue();
+  if (auto* ticks = enemyTicks.Get(); ticks && location.enemies != shownTicks_) {
+    shownTicks_ = location.enemies;
+    // Kept in `count` too, for the ticks' own start, which may come later.
+    ticks->count = location.enemies;
+    ticks->SetTicks(location.enemies);
+  }
+  if (auto* bar = battlePoints.Get()) {
+    const double stake = PointsAtStake(location, PlayerResources::Data()[ResourceId::BattlePoints]);
+    if (bar->max != stake) {
+      bar->max = stake;
+      bar->UpdateValue();
+    }
   }
   const float mana = world->GetMana();
   if (auto* counter = manaCounter.Get(); counter && int(std::trunc(mana)) != shownMana_) {

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/battle_ui/object_slider.h"
+#include "src/battle_ui/ticks.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common.h"
 #include "src/framework/behaviours/single_instance.h"
@@ -12,11 +13,13 @@
 
 namespace drumfield {
 
+class LocationData;
 class UnitData;
 
 // The running battle at a glance: the leader's portrait and health, the mana
-// as a number and a row of boxes, the battle points against the enemy count,
-// how many enemies have fallen, and the pause button.
+// as a number and a row of boxes, the battle points won against the points
+// the battle's enemies are worth, how many enemies have fallen (a tick per
+// enemy on that gauge), and the pause button.
 class BattleHUD : public Common, public SingleInstance<BattleHUD> {
  public:
   static constexpr const char* kPausePopup = "PausePopup";
@@ -31,6 +34,8 @@ class BattleHUD : public Common, public SingleInstance<BattleHUD> {
   engine::Weak<engine::Text> manaCounter;
   engine::Weak<ResourceBar> battlePoints;
   engine::Weak<SmoothSlider> geoSlider;
+  // Divides the enemy-progress gauge into one step per enemy.
+  engine::Weak<Ticks> enemyTicks;
 
   void Awake() override;
   void OnDestroy() override;
@@ -44,12 +49,17 @@ class BattleHUD : public Common, public SingleInstance<BattleHUD> {
 
   // The mana counter's text: whole points only, so 7.9 still reads 7.
   static std::string ManaText(float mana);
+  // The most the battle can pay: the points already won plus what every
+  // enemy still standing pays when it falls (its maximum attack times its
+  // maximum defence), so the points bar never reads more than its maximum.
+  static double PointsAtStake(const LocationData& location, double won);
 
   // The HUD over `canvas`, beside the hand already there.
   static BattleHUD* Build(engine::Node* canvas);
 
  private:
   int shownMana_ = -1;
+  int shownTicks_ = -1;
   bool leaderShown_ = false;
   ResourceId shownIcon_ = ResourceId::None;
 };

@@ -24,7 +24,15 @@ int main(int argc, char** argv) {
     drumfield::InlineIcons::Install();
     engine::RegisterEngineGallery();
   };
-  hooks.makePlatform = engine::MakeDefaultPlatform;
+  hooks.makePlatform = [](const engine::RunOptions& options) {
+    // The game is laid out for a portrait phone; a landscape or odd-sized
+    // window shows that screen between bars rather than stretching it.
+    constexpr float kWidestScreen = 9.0f / 16.0f;
+    constexpr float kNarrowestScreen = 9.0f / 21.0f;
+    std::unique_ptr<engine::Platform> platform = engine::MakeDefaultPlatform(options);
+    if (platform) platform->SetLetterbox({kNarrowestScreen, kWidestScreen});
+    return platform;
+  };
 
   // The game's own option is taken out before the engine reads the rest.
   std::vector<std::string> args(argv + 1, argv + argc);

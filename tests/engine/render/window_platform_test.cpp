@@ -82,6 +82,36 @@ TEST_F(WindowPlatformTest, ResizeUpdatesTheSizeAndScreenshotsMatchIt) {
   window_->PaceFrame(0);     // no target: no wait
 }
 
+TEST(WindowFrameRateTest, NeverFasterThanTheDisplay) {
+  struct Case {
+    int target, refresh, cap;
+  };
+  for (Case c : {Case{60, 60, 60}, Case{1000, 60, 60}, Case{30, 144, 30}, Case{0, 75, 75}, Case{-1, 0, 60},
+                 Case{120, 0, 60}}) {
+    EXPECT_EQ(WindowPlatform::FrameRateCap(c.target, c.refresh), c.cap) << c.target << " at " << c.refresh << " Hz";
+  }
+}
+
+// A letterboxed game sees the pointer in its own screen, past the left bar.
+TEST(SdlInputTest, PointerPositionsAreTakenThroughTheLetterbox) {
+  Input::Reset();
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 400;
+  press.button.y = 300;
+  FeedSdlInputEvent(press, {1024, 768}, {296, 0});
+  EXPECT_EQ(Input::mousePosition(), (Vec2{104, 300}));
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.5f;
+  FeedSdlInputEvent(finger, {1024, 768}, {296, 0});
+  ASSERT_EQ(Input::touches().size(), 1u);
+  EXPECT_EQ(Input::touches()[0].position, (Vec2{216, 384}));
+  Input::Reset();
+}
+
 TEST(SdlInputTest, KeyNamesAreLowerCaseAndBackIsEscape) {
   EXPECT_EQ(KeyNameFromSdl(SDLK_a), "a");
   EXPECT_EQ(KeyNameFromSdl(SDLK_SPACE), "space");

@@ -166,7 +166,25 @@ TEST_F(UnitSpriteProviderTest, FramesMoveAndRepeatExactly) {
     ASSERT_TRUE(first && later);
     EXPECT_NE(*first, *later);
     EXPECT_EQ(*first, *provider.FrameSvg("Sprites\\Archer_1_Walk_2_0"));
-    EXPECT_EQ(UnitSpriteProvider::FrameNames("Archer").size(), 3u * 5u * 12u);
+    // Both sides, three animations, five facings, twelve frames.
+    EXPECT_EQ(UnitSpriteProvider::FrameNames("Archer").size(), 2u * 3u * 5u * 12u);
+}
+
+// The same drawing fights on both sides; each frame wears its side's colour.
+TEST_F(UnitSpriteProviderTest, EachSideWearsItsOwnColour) {
+    for (const char* unit : {"Archer", "Paladin", "Spider"}) {
+        const std::string name = std::string("Sprites\\") + unit;
+        const auto player = provider.FrameSvg(name + "_1_Walk_1_0");
+        const auto enemy = provider.FrameSvg(name + "_0_Walk_1_0");
+        ASSERT_TRUE(player && enemy) << unit;
+        EXPECT_NE(player->find(UnitSpriteProvider::kPlayerColour), std::string::npos) << unit;
+        EXPECT_EQ(player->find(UnitSpriteProvider::kEnemyColour), std::string::npos) << unit;
+        EXPECT_NE(enemy->find(UnitSpriteProvider::kEnemyColour), std::string::npos) << unit;
+        // The player's blue accents (the paladin's) are red on the enemy's side.
+        EXPECT_EQ(enemy->find(UnitSpriteProvider::kPlayerColour), std::string::npos) << unit;
+        EXPECT_EQ(UnitFrameName::Parse(name + "_0_Walk_1_0")->team, UnitFrameName::kEnemyTeam);
+        EXPECT_EQ(UnitFrameName::Parse(name + "_0_Walk_1_0")->ToString(), name + "_0_Walk_1_0");
+    }
 }
 
 TEST_F(UnitSpriteProviderTest, UnknownUnitsAndFoldersAreNotServed) {

@@ -197,7 +197,7 @@ TEST_F(UnitSystemTest, AReusedViewShowsNothingOfItsPreviousUnit) {
   EXPECT_EQ(view.shadow->sprite, nullptr);
   EXPECT_EQ(view.GetPosition(), (engine::Vec3{4, 0, 6}));
   pool->AnimateUnits(0);
-  EXPECT_EQ(view.sr->sprite, Frame("Sprites\\Orc_1_Idle_0_0"));
+  EXPECT_EQ(view.sr->sprite, Frame("Sprites\\Orc_0_Idle_0_0"));
   EXPECT_EQ(view.sr->node()->transform.localScale.x, 1);
 }
 

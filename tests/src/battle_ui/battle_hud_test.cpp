@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/slider.h"
+#include "src/battle/unit_data.h"
 #include "src/battle_ui/pause_popup.h"
+#include "src/economy/player_resources.h"
 #include "src/scenes/gameplay_scene_fixture.h"
 #include "src/tutorial/anchor.h"
 
@@ -102,14 +104,43 @@ TEST_F(BattleHudTest, LeaderHealthIsShownFromTheStartAndFollowsDamage) {
   EXPECT_FLOAT_EQ(Hud().leaderHealth->value, 0.5f);
 }
 
-TEST_F(BattleHudTest, EnemyProgressAndBattlePointsCountTheEnemies) {
+TEST_F(BattleHudTest, EnemyProgressCountsTheEnemiesWithATickForEach) {
   SetEnemies({{ResourceId::Goblin, 1, 4}});
   World& world = StartBattle();
   Frames(1, kFrame);
-  EXPECT_EQ(Hud().battlePoints->max, 4);
+  ASSERT_NE(Hud().enemyTicks.Get(), nullptr);
+  EXPECT_EQ(Hud().enemyTicks->node()->children().size(), 4u);
   world.Location().enemiesKilled = 1;
   Frames(1, kFrame);
   EXPECT_FLOAT_EQ(Hud().geoSlider->value, 0.25f);
+}
+
+// A kill pays its attack times its defence, so the bar's maximum is what the
+// battle's enemies are worth, not how many there are: the bar never reads
+// more points than its maximum ("11/2").
+TEST_F(BattleHudTest, BattlePointsNeverPassTheirMaximum) {
+  SetEnemies({{ResourceId::Goblin, 1, 2}, {ResourceId::Orc, 1, 1}});
+  World& world = StartBattle();
+  Frames(1, kFrame);
+  std::vector<UnitData*> enemies;
+  double worth = 0;
+  for (UnitData* ud : world.Location().units) {
+    if (ud->teamID != kEnemyTeam) continue;
+    enemies.push_back(ud);
+    worth += ud->GetMaxStat(StatId::Attack) * ud->GetMaxStat(StatId::Defense);
+  }
+  ASSERT_EQ(enemies.size(), 3u);
+  ASSERT_GT(worth, double(enemies.size()));
+  EXPECT_EQ(Hud().battlePoints->max, worth);
+  for (UnitData* ud : enemies) {
+    world.Location().Kill(*ud);
+    Frames(1, kFrame);
+    const double won = PlayerResources::Data()[ResourceId::BattlePoints];
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(Hud().battlePoints->max, worth) << "after " << won << " points";
+    EXPECT_LE(won, Hud().battlePoints->max);
+  }
+  EXPECT_EQ(PlayerResources::Data()[ResourceId::BattlePoints], worth);
 }
 
 TEST_F(BattleHudTest, TutorialAnchorsAreClaimed) {
