@@ -39,11 +39,12 @@ constexpr float kPortraitSide = 330;
 constexpr float kInfoLeft = 370;
 constexpr float kInfoWidth = 500;
 constexpr float kLevelTextSize = 64;
-constexpr float kRarityIconSide = 56;
+constexpr float kRarityIconSide = 60;
+constexpr Vec2 kRarityPillSize{300, 66};
 constexpr Vec2 kInfoButtonSize{300, 100};
 constexpr float kDescTop = 350;
-constexpr float kDescHeight = 130;
-constexpr float kStatsTop = 490;
+constexpr float kDescHeight = 110;
+constexpr float kStatsTop = 470;
 constexpr float kStatsHeight = 560;
 constexpr float kStatSpacing = 4;
 constexpr float kBarsBottom = 170;
@@ -91,7 +92,7 @@ engine::Slider* PriceBar(engine::Node* parent, const std::string& name, const st
   picture->sprite = UiSkin::Picture(icon, kHeroIconPixels);
   picture->preserveAspect = true;
   picture->raycastTarget = false;
-  RectTransform::Of(picture->node())->Place({0, 0.5f}, {-kBarIconSide * 0.6f, 0}, {kBarIconSide, kBarIconSide});
+  RectTransform::Of(picture->node())->Place({0, 0.5f}, {-kBarIconSide * 0.75f, 0}, {kBarIconSide, kBarIconSide});
   auto* label = Widgets::MakeLabel(slider->node(), "Amount", "", kHeroSmallText, UiSkin::kLightText);
   label->wrap = false;
   RectTransform::Of(label->node())->Stretch();
@@ -274,42 +275,52 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   auto* plate = Widgets::MakeQuad(content, "Portrait", engine::Rgba::White());
   plate->sprite = UiSkin::Picture("UI/frame_unlocked", kHeroIconPixels * 2);
   plate->raycastTarget = false;
-  RectTransform::Of(plate->node())->Place({0, 1}, {kPortraitSide * 0.5f, -kPortraitSide * 0.5f}, {kPortraitSide, kPortraitSide});
+  RectTransform::Of(plate->node())->Place({0, 1}, {0, 0}, {kPortraitSide, kPortraitSide});
   popup->avatar = UnitDetailsAvatar::Make(plate->node(), kPortraitSide);
   popup->ps = CardBurst::Make(plate->node());
 
   auto* level = Widgets::MakeLabel(content, "Level", "", kLevelTextSize, UiSkin::kInk, engine::TextAnchor::MiddleLeft);
-  RectTransform::Of(level->node())->Place({0, 1}, {kInfoLeft + kInfoWidth * 0.5f, -50}, {kInfoWidth, 90});
+  RectTransform::Of(level->node())->Place({0, 1}, {kInfoLeft, -10}, {kInfoWidth, 90});
+  level->bestFit = true;
+  level->wrap = false;
   popup->levelText = level;
 
   auto* rarityIcon = Widgets::MakeQuad(content, "RarityIcon", engine::Rgba::White());
   rarityIcon->preserveAspect = true;
   rarityIcon->raycastTarget = false;
-  RectTransform::Of(rarityIcon->node())->Place({0, 1}, {kInfoLeft + kRarityIconSide * 0.5f, -135}, {kRarityIconSide, kRarityIconSide});
+  RectTransform::Of(rarityIcon->node())->Place({0, 1}, {kInfoLeft, -112}, {kRarityIconSide, kRarityIconSide});
   popup->rarityImage = rarityIcon;
-  auto* rarity = Widgets::MakeLabel(content, "Rarity", "", UiSkin::kLabelSize, UiSkin::kInk, engine::TextAnchor::MiddleLeft);
-  RectTransform::Of(rarity->node())->Place({0, 1}, {kInfoLeft + 80 + 200, -135}, {400, 70});
+  // Rarity colours are pale; they read on a dark pill.
+  auto* pill = Widgets::MakeQuad(content, "RarityPill", engine::Rgba::White());
+  pill->sprite = UiSkin::BarBackground();
+  pill->type = engine::Image::Type::Sliced;
+  pill->raycastTarget = false;
+  RectTransform::Of(pill->node())->Place({0, 1}, {kInfoLeft + kRarityIconSide + 8, -108}, kRarityPillSize);
+  auto* rarity = Widgets::MakeLabel(pill->node(), "Rarity", "", UiSkin::kLabelSize, UiSkin::kInk);
+  rarity->bestFit = true;
+  rarity->wrap = false;
+  RectTransform::Of(rarity->node())->Stretch(12, 4, 12, 4);
   popup->rarityText = rarity;
 
   auto* leaderIcon = Widgets::MakeQuad(content, "LeaderIcon", engine::Rgba::White());
   leaderIcon->sprite = UiSkin::Picture("UI/leader_frame", kHeroIconPixels);
   leaderIcon->preserveAspect = true;
   leaderIcon->raycastTarget = false;
-  RectTransform::Of(leaderIcon->node())->Place({0, 1}, {kInfoLeft + kRarityIconSide * 0.5f, -205}, {kRarityIconSide, kRarityIconSide});
+  RectTransform::Of(leaderIcon->node())->Place({0, 1}, {kInfoLeft, -182}, {kRarityIconSide, kRarityIconSide});
   auto* leaderText = Widgets::MakeLabel(content, "LeaderText", "heropopup.leader", kHeroSmallText, UiSkin::kInk,
                                         engine::TextAnchor::MiddleLeft);
-  RectTransform::Of(leaderText->node())->Place({0, 1}, {kInfoLeft + 80 + 200, -205}, {400, 60});
+  RectTransform::Of(leaderText->node())->Place({0, 1}, {kInfoLeft + kRarityIconSide + 16, -180}, {kInfoWidth - kRarityIconSide - 16, 60});
   popup->leaderMarks = {leaderIcon->node(), leaderText->node()};
 
   auto* info = Widgets::MakeButton(content, "Info", "heropopup.info", UiSkin::ButtonColor::Blue);
-  RectTransform::Of(info->node())->Place({0, 1}, {kInfoLeft + kInfoButtonSize.x * 0.5f, -290}, kInfoButtonSize);
+  RectTransform::Of(info->node())->Place({0, 1}, {kInfoLeft, -250}, kInfoButtonSize);
 
   auto* desc = Widgets::MakeLabel(content, "Description", "", kHeroSmallText, UiSkin::kInk);
-  RectTransform::Of(desc->node())->Place({0.5f, 1}, {0, -kDescTop - kDescHeight * 0.5f}, {kHeroContentWidth, kDescHeight});
+  RectTransform::Of(desc->node())->Place({0.5f, 1}, {0, -kDescTop}, {kHeroContentWidth, kDescHeight});
   popup->descText = desc;
 
   engine::Node* stats = Widgets::MakeNode("Stats", content);
-  RectTransform::Of(stats)->Place({0.5f, 1}, {0, -kStatsTop - kStatsHeight * 0.5f}, {StatThumb::kSize.x, kStatsHeight});
+  RectTransform::Of(stats)->Place({0.5f, 1}, {0, -kStatsTop}, {StatThumb::kSize.x, kStatsHeight});
   auto* column = stats->AddBehaviour<engine::VerticalLayoutGroup>();
   column->spacing = kStatSpacing;
   column->childControlWidth = true;
@@ -353,12 +364,12 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   toDeck->onClick.AddListener([self] { if (self) self->ToDeck(); });
   popup->takeToDeck = toDeck->node();
   auto* inDeck = Widgets::MakeNode("AlreadyInDeck", content);
-  RectTransform::Of(inDeck)->Place({0.5f, 0}, {kDeckButtonX, kDeckButtonSize.y * 0.5f}, kDeckButtonSize);
+  RectTransform::Of(inDeck)->Place({0.5f, 0}, {kDeckButtonX, 0}, kDeckButtonSize);
   auto* check = Widgets::MakeQuad(inDeck, "Check", engine::Rgba::White());
   check->sprite = UiSkin::Picture("UI/check", kHeroIconPixels);
   check->preserveAspect = true;
   check->raycastTarget = false;
-  RectTransform::Of(check->node())->Place({0, 0.5f}, {40, 0}, {70, 70});
+  RectTransform::Of(check->node())->Place({0, 0.5f}, {10, 0}, {70, 70});
   auto* inDeckText = Widgets::MakeLabel(inDeck, "Caption", "heropopup.indeck", UiSkin::kLabelSize, UiSkin::kInk);
   RectTransform::Of(inDeckText->node())->Stretch(80, 0, 0, 0);
   popup->alreadyInDeck = inDeck;
@@ -369,7 +380,7 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   lock->sprite = UiSkin::Picture("UI/lock", kHeroIconPixels);
   lock->preserveAspect = true;
   lock->raycastTarget = false;
-  RectTransform::Of(lock->node())->Place({0.5f, 1}, {0, -50}, {100, 100});
+  RectTransform::Of(lock->node())->Place({0.5f, 1}, {0, -20}, {100, 100});
   auto* find = Widgets::MakeLabel(locked, "FindInWorld", "", UiSkin::kLabelSize, UiSkin::kInk);
   RectTransform::Of(find->node())->Place({0.5f, 0}, {0, 60}, {kHeroContentWidth, 120});
   popup->findInWorld = find;

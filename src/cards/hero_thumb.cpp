@@ -40,7 +40,8 @@ constexpr float kCardLevelTextSize = 30;
 constexpr float kCardMarkerSide = 46;
 constexpr float kCardAttentionSide = 56;
 // The light of an affordable card spills past its edges.
-constexpr float kCardLightSpill = 34;
+constexpr float kCardLightSpill = 70;
+constexpr float kCardLeaderRing = 6;
 constexpr engine::Rgba kCardVeilColor{0.12f, 0.08f, 0.18f, 0.45f};
 constexpr engine::Rgba kCardFrameFallback{0.8f, 0.8f, 1, 1};
 
@@ -217,8 +218,10 @@ HeroThumb* HeroThumb::Make(engine::Node* parent, ResourceId id) {
   RectTransform::Of(locked->node())->Place({0, 1}, {-4, 4}, {kCardBadgeSide, kCardBadgeSide});
   thumb->lockedBlock = locked->node();
 
-  auto* leader = ThumbImage(root, "LeaderMark", "UI/leader_frame");
-  RectTransform::Of(leader->node())->Place({0, 1}, {12, -kCardPortraitTop - kCardPortraitSide + kCardMarkerSide}, {kCardMarkerSide, kCardMarkerSide});
+  // The leader's portrait wears the leader's ring.
+  auto* leader = ThumbImage(plate->node(), "LeaderMark", "UI/leader_frame");
+  leader->preserveAspect = false;
+  RectTransform::Of(leader->node())->Stretch(-kCardLeaderRing, -kCardLeaderRing, -kCardLeaderRing, -kCardLeaderRing);
   thumb->leaderMark = leader->node();
 
   engine::Node* deckBlock = Widgets::MakeNode("InDeckBlock", root);

@@ -1,5 +1,7 @@
 #include "src/cards/stat_thumb.h"
 
+#include <cmath>
+
 #include "engine/scene/templates.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
@@ -44,6 +46,15 @@ engine::Node* BuildStatBox(engine::Node* parent) {
   entry->back = back;
   entry->fill = fill;
   return box;
+}
+
+// A value on its way from `from` to `to`, as precise as the two ends, so a
+// climbing number does not flicker through long fractions.
+double ClimbStep(double from, double to, float t) {
+  constexpr double kTenths = 10;
+  const double value = from + (to - from) * double(t);
+  const bool whole = from == std::floor(from) && to == std::floor(to);
+  return whole ? std::round(value) : std::round(value * kTenths) / kTenths;
 }
 
 }  // namespace
@@ -96,7 +107,7 @@ void StatThumb::AnimateFrom(double from) {
   engine::Weak<StatThumb> self = this;
   ShowValue(from);
   Tween([self, from, to](float t) {
-    if (StatThumb* row = self.Get()) row->ShowValue(t >= 1 ? to : from + (to - from) * double(t));
+    if (StatThumb* row = self.Get()) row->ShowValue(t >= 1 ? to : ClimbStep(from, to, t));
   }, kClimbSeconds);
 }
 
@@ -111,12 +122,12 @@ StatThumb* StatThumb::Make(engine::Node* parent, const StatThumbModel& shown) {
   auto* picture = Widgets::MakeQuad(root, "Icon", engine::Rgba::White());
   picture->preserveAspect = true;
   picture->raycastTarget = false;
-  RectTransform::Of(picture->node())->Place({0, 0.5f}, {kStatIconSide * 0.5f + 6, 0}, {kStatIconSide, kStatIconSide});
+  RectTransform::Of(picture->node())->Place({0, 0.5f}, {6, 0}, {kStatIconSide, kStatIconSide});
   row->icon = picture;
   auto* name = Widgets::MakeLabel(root, "Name", "", kStatTextSize, UiSkin::kInk, engine::TextAnchor::MiddleLeft);
   name->bestFit = true;
   name->wrap = false;
-  RectTransform::Of(name->node())->Place({0, 0.5f}, {kStatNameLeft + kStatNameWidth * 0.5f, 0}, {kStatNameWidth, kSize.y});
+  RectTransform::Of(name->node())->Place({0, 0.5f}, {kStatNameLeft, 0}, {kStatNameWidth, kSize.y - 10});
   row->statNameText = name;
 
   engine::Node* boxes = Widgets::MakeNode("Boxes", root);
@@ -136,17 +147,17 @@ StatThumb* StatThumb::Make(engine::Node* parent, const StatThumbModel& shown) {
   RectTransform::Of(values)->Stretch(kStatValuesLeft, 0, 60, 0);
   row->textValues = values;
   auto* current = Widgets::MakeLabel(values, "Current", "", kStatTextSize, UiSkin::kInk, engine::TextAnchor::MiddleLeft);
-  RectTransform::Of(current->node())->Place({0, 0.5f}, {90, 0}, {180, kSize.y});
+  RectTransform::Of(current->node())->Place({0, 0.5f}, {0, 0}, {200, kSize.y});
   row->currentValueText = current;
   auto* bonus = Widgets::MakeLabel(values, "Bonus", "", kStatTextSize, kBonusColor, engine::TextAnchor::MiddleLeft);
-  RectTransform::Of(bonus->node())->Place({0, 0.5f}, {280, 0}, {180, kSize.y});
+  RectTransform::Of(bonus->node())->Place({0, 0.5f}, {210, 0}, {160, kSize.y});
   row->bonusDiffValueText = bonus;
 
   auto* sign = Widgets::MakeQuad(root, "UpgradeSign", engine::Rgba::White());
   sign->sprite = UiSkin::Picture("UI/upgrade", kStatIconPixels);
   sign->preserveAspect = true;
   sign->raycastTarget = false;
-  RectTransform::Of(sign->node())->Place({1, 0.5f}, {-kStatSignSide * 0.5f - 6, 0}, {kStatSignSide, kStatSignSide});
+  RectTransform::Of(sign->node())->Place({1, 0.5f}, {-6, 0}, {kStatSignSide, kStatSignSide});
   row->upgradeSign = sign->node();
 
   row->Populate(std::any(shown));
