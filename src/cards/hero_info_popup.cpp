@@ -15,7 +15,8 @@ namespace {
 using engine::RectTransform;
 
 constexpr engine::Vec2 kInfoWindowSize{960, 1400};
-constexpr float kInfoRowHeight = 150;
+constexpr float kInfoRowHeight = 180;
+constexpr float kInfoTitleHeight = 64;
 constexpr float kInfoIconSide = 90;
 constexpr float kInfoTextLeft = 120;
 constexpr int kInfoIconPixels = 128;
@@ -62,13 +63,13 @@ StatInfo* StatInfo::Make(engine::Node* parent, StatId stat) {
   auto* picture = Widgets::MakeQuad(root, "Icon", engine::Rgba::White());
   picture->preserveAspect = true;
   picture->raycastTarget = false;
-  RectTransform::Of(picture->node())->Place({0, 0.5f}, {kInfoIconSide * 0.5f + 10, 0}, {kInfoIconSide, kInfoIconSide});
+  RectTransform::Of(picture->node())->Place({0, 0.5f}, {10, 0}, {kInfoIconSide, kInfoIconSide});
   row->icon = picture;
   auto* name = Widgets::MakeLabel(root, "Title", "", UiSkin::kLabelSize, UiSkin::kInk, engine::TextAnchor::UpperLeft);
-  RectTransform::Of(name->node())->Stretch(kInfoTextLeft, kInfoRowHeight * 0.55f, 10, 6);
+  RectTransform::Of(name->node())->Place({0, 1}, {kInfoTextLeft, -6}, {kInfoWindowSize.x - 2 * kInfoTextLeft, kInfoTitleHeight});
   row->title = name;
   auto* line = Widgets::MakeLabel(root, "Text", "", UiSkin::kSmallTextSize, UiSkin::kInk, engine::TextAnchor::UpperLeft);
-  RectTransform::Of(line->node())->Stretch(kInfoTextLeft, 4, 10, kInfoRowHeight * 0.42f);
+  RectTransform::Of(line->node())->Stretch(kInfoTextLeft, 4, 10, kInfoTitleHeight + 6);
   row->text = line;
   row->Populate(std::any(stat));
   return row;

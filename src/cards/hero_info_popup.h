@@ -30,7 +30,8 @@ class HeroInfoPopup : public CommonWithModel<HeroInfoPopupModel> {
 // One stat explained: its icon, name and a line with the bold parts coloured.
 class StatInfo : public CommonWithModel<StatId> {
  public:
-  static constexpr const char* kBoldColor = "3333ffff";
+  // The rich text reads a colour with its "#".
+  static constexpr const char* kBoldColor = "#3333ffff";
 
   engine::Weak<engine::Image> icon;
   engine::Weak<engine::Text> title;

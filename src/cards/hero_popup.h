@@ -35,7 +35,6 @@ class HeroPopup : public CommonWithModel<ResourceId> {
   static constexpr float kUpgradeSettleSeconds = 0.8f;
   static constexpr float kLevelPopSeconds = 0.5f;
   static constexpr float kLevelPopScale = 0.5f;
-  static constexpr const char* kBoldColor = "3333ffff";
 
   static HeroPopup* Instance();
 

@@ -41,13 +41,35 @@ constexpr float kCardMarkerSide = 46;
 constexpr float kCardAttentionSide = 56;
 // The light of an affordable card spills past its edges.
 constexpr float kCardLightSpill = 70;
-constexpr float kCardLeaderRing = 6;
+constexpr engine::Vec2 kCardLeaderRibbon{132, 40};
+constexpr float kCardLeaderDrop = 8;
+constexpr float kCardLeaderTextSize = 26;
 constexpr engine::Rgba kCardVeilColor{0.12f, 0.08f, 0.18f, 0.45f};
 constexpr engine::Rgba kCardFrameFallback{0.8f, 0.8f, 1, 1};
 
-engine::Image* ThumbImage(engine::Node* parent, const std::string& name, const std::string& picture) {
+// The pictures every card shares, looked up once: a screen of thirty cards
+// would otherwise ask the asset store for each of them thirty times.
+struct ThumbArt {
+  engine::SpritePtr glow = UiSkin::Picture("UI/glow", kThumbIconPixels);
+  engine::SpritePtr plate = UiSkin::Picture("UI/frame_unlocked", kThumbIconPixels);
+  engine::SpritePtr upgrade = UiSkin::Picture("UI/upgrade", kThumbIconPixels);
+  engine::SpritePtr plus = UiSkin::Picture("UI/plus", kThumbIconPixels);
+  engine::SpritePtr badge = UiSkin::Picture("UI/level_badge", kThumbIconPixels);
+  engine::SpritePtr lock = UiSkin::Picture("UI/lock", kThumbIconPixels);
+  engine::SpritePtr check = UiSkin::Picture("UI/check", kThumbIconPixels);
+  engine::SpritePtr ribbon = UiSkin::Button(UiSkin::ButtonColor::Yellow);
+  engine::SpritePtr barBack = UiSkin::BarBackground();
+  engine::SpritePtr barFill = UiSkin::BarFill("blue");
+};
+
+const ThumbArt& Art() {
+  static const ThumbArt art;
+  return art;
+}
+
+engine::Image* ThumbImage(engine::Node* parent, const std::string& name, const engine::SpritePtr& picture) {
   auto* image = Widgets::MakeQuad(parent, name, engine::Rgba::White());
-  if (!picture.empty()) image->sprite = UiSkin::Picture(picture, kThumbIconPixels);
+  image->sprite = picture;
   image->preserveAspect = true;
   image->raycastTarget = false;
   return image;
@@ -142,6 +164,7 @@ void HeroThumb::Pop() {
 }
 
 HeroThumb* HeroThumb::Make(engine::Node* parent, ResourceId id) {
+  const ThumbArt& art = Art();
   engine::Node* root = Widgets::MakeNode("card", parent);
   RectTransform::Of(root)->Place({0.5f, 0.5f}, {0, 0}, kSize);
   auto* hit = root->AddBehaviour<engine::Image>();
@@ -150,31 +173,29 @@ HeroThumb* HeroThumb::Make(engine::Node* parent, ResourceId id) {
   Anchor::Add(root, "");
   auto* thumb = root->AddBehaviour<HeroThumb>();
 
-  auto* light = ThumbImage(root, "UpgradeLight", "UI/glow");
+  auto* light = ThumbImage(root, "UpgradeLight", art.glow);
   light->preserveAspect = false;
   RectTransform::Of(light->node())->Stretch(-kCardLightSpill, -kCardLightSpill, -kCardLightSpill, -kCardLightSpill);
   thumb->upgradeLight = light->node();
 
-  auto* cardFrame = ThumbImage(root, "Frame", "");
+  auto* cardFrame = ThumbImage(root, "Frame", nullptr);
   cardFrame->preserveAspect = false;
   RectTransform::Of(cardFrame->node())->Stretch();
   thumb->frame = cardFrame;
 
-  auto* plate = ThumbImage(root, "Plate", "UI/frame_unlocked");
+  auto* plate = ThumbImage(root, "Plate", art.plate);
   plate->preserveAspect = false;
   RectTransform::Of(plate->node())->Place({0.5f, 1}, {0, -kCardPortraitTop}, {kCardPortraitSide, kCardPortraitSide});
   thumb->bg = plate;
-  auto* picture = ThumbImage(plate->node(), "Avatar", "");
+  auto* picture = ThumbImage(plate->node(), "Avatar", nullptr);
   RectTransform::Of(picture->node())->Stretch(kCardAvatarInset, kCardAvatarInset, kCardAvatarInset, kCardAvatarInset);
   thumb->avatar = picture;
   thumb->grey = {picture, plate};
 
-  engine::Node* veil = Widgets::MakeNode("LockBlock", plate->node());
-  RectTransform::Of(veil)->Stretch();
-  auto* shade = Widgets::MakeQuad(veil, "Veil", kCardVeilColor);
+  auto* shade = Widgets::MakeQuad(plate->node(), "LockBlock", kCardVeilColor);
   shade->raycastTarget = false;
   RectTransform::Of(shade->node())->Stretch(4, 4, 4, 4);
-  thumb->lockBlock = veil;
+  thumb->lockBlock = shade->node();
 
   engine::Node* unlocked = Widgets::MakeNode("UnlockedBlock", root);
   RectTransform::Of(unlocked)->Stretch();
@@ -186,12 +207,12 @@ HeroThumb* HeroThumb::Make(engine::Node* parent, ResourceId id) {
   thumb->title = name;
 
   auto* barBack = Widgets::MakeQuad(unlocked, "Parts", engine::Rgba::White());
-  barBack->sprite = UiSkin::BarBackground();
+  barBack->sprite = art.barBack;
   barBack->type = engine::Image::Type::Sliced;
   barBack->raycastTarget = false;
   RectTransform::Of(barBack->node())->Place({0.5f, 0}, {0, kCardBarBottom}, kCardBarSize);
   auto* fill = Widgets::MakeQuad(barBack->node(), "Fill", engine::Rgba::White());
-  fill->sprite = UiSkin::BarFill("blue");
+  fill->sprite = art.barFill;
   fill->type = engine::Image::Type::Filled;
   fill->raycastTarget = false;
   RectTransform::Of(fill->node())->Stretch(4, 4, 4, 4);
@@ -202,32 +223,41 @@ HeroThumb* HeroThumb::Make(engine::Node* parent, ResourceId id) {
   RectTransform::Of(parts->node())->Stretch(kCardSignSide * 0.5f, 0, 6, 0);
   thumb->partsText = parts;
 
-  for (auto [field, picture] : {std::pair{&thumb->upgradeSign, "UI/upgrade"}, std::pair{&thumb->summonSign, "UI/plus"}}) {
+  for (auto [field, picture] : {std::pair{&thumb->upgradeSign, art.upgrade}, std::pair{&thumb->summonSign, art.plus}}) {
     auto* sign = ThumbImage(barBack->node(), "Sign", picture);
     RectTransform::Of(sign->node())->Place({0, 0.5f}, {-kCardSignSide * 0.3f, 0}, {kCardSignSide, kCardSignSide});
     *field = sign->node();
   }
 
-  auto* badge = ThumbImage(root, "LevelBadge", "UI/level_badge");
+  auto* badge = ThumbImage(root, "LevelBadge", art.badge);
   RectTransform::Of(badge->node())->Place({0, 1}, {-6, 6}, {kCardBadgeSide, kCardBadgeSide});
   thumb->levelBadge = badge->node();
   auto* level = Widgets::MakeLabel(badge->node(), "Level", "", kCardLevelTextSize, UiSkin::kLightText);
   RectTransform::Of(level->node())->Stretch();
   thumb->levelText = level;
-  auto* locked = ThumbImage(root, "LockedBlock", "UI/lock");
+  auto* locked = ThumbImage(root, "LockedBlock", art.lock);
   RectTransform::Of(locked->node())->Place({0, 1}, {-4, 4}, {kCardBadgeSide, kCardBadgeSide});
   thumb->lockedBlock = locked->node();
 
-  // The leader's portrait wears the leader's ring.
-  auto* leader = ThumbImage(plate->node(), "LeaderMark", "UI/leader_frame");
-  leader->preserveAspect = false;
-  RectTransform::Of(leader->node())->Stretch(-kCardLeaderRing, -kCardLeaderRing, -kCardLeaderRing, -kCardLeaderRing);
-  thumb->leaderMark = leader->node();
+  // A ribbon across the foot of the portrait names the leaders; a card's
+  // kind never changes, so only leaders get one.
+  if (Units::Data().IsLeader(id)) {
+    auto* leader = Widgets::MakeQuad(plate->node(), "LeaderMark", engine::Rgba::White());
+    leader->sprite = art.ribbon;
+    leader->type = engine::Image::Type::Sliced;
+    leader->raycastTarget = false;
+    RectTransform::Of(leader->node())->Place({0.5f, 0}, {0, -kCardLeaderDrop}, kCardLeaderRibbon);
+    auto* leaderText = Widgets::MakeLabel(leader->node(), "Caption", "heropopup.leader", kCardLeaderTextSize, UiSkin::kOutline);
+    leaderText->bestFit = true;
+    leaderText->wrap = false;
+    RectTransform::Of(leaderText->node())->Stretch(8, 6, 8, 2);
+    thumb->leaderMark = leader->node();
+  }
 
   engine::Node* deckBlock = Widgets::MakeNode("InDeckBlock", root);
   RectTransform::Of(deckBlock)->Stretch();
   thumb->inDeckBlock = deckBlock;
-  auto* marker = ThumbImage(deckBlock, "InDeckMarker", "UI/check");
+  auto* marker = ThumbImage(deckBlock, "InDeckMarker", art.check);
   RectTransform::Of(marker->node())->Place({1, 1}, {-12, -kCardPortraitTop - kCardPortraitSide + kCardMarkerSide}, {kCardMarkerSide, kCardMarkerSide});
   thumb->inDeckMarker = marker->node();
 

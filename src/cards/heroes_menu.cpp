@@ -17,7 +17,7 @@ namespace {
 using engine::RectTransform;
 
 // Under the section title, above the bottom edge of the frame.
-constexpr float kListTop = 200;
+constexpr float kListTop = 260;
 constexpr float kListSide = 44;
 constexpr float kListBottom = 40;
 constexpr float kDeckSpacing = 10;

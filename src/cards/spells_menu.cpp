@@ -11,7 +11,7 @@
 namespace drumfield {
 namespace {
 
-constexpr float kSpellsListTop = 200;
+constexpr float kSpellsListTop = 260;
 constexpr float kSpellsListSide = 44;
 constexpr float kSpellsListBottom = 40;
 

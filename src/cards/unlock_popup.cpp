@@ -16,6 +16,7 @@ using engine::RectTransform;
 
 constexpr engine::Vec2 kUnlockWindowSize{860, 1060};
 constexpr float kUnlockPortrait = 440;
+constexpr float kUnlockTop = 40;
 constexpr engine::Vec2 kUnlockButtonSize{380, 130};
 
 }  // namespace
@@ -40,16 +41,16 @@ engine::Node* UnlockPopup::Build(engine::Node* canvas) {
   auto* glow = Widgets::MakeQuad(content, "Glow", engine::Rgba::White());
   glow->sprite = UiSkin::Picture("UI/glow", 256);
   glow->raycastTarget = false;
-  RectTransform::Of(glow->node())->Place({0.5f, 1}, {0, -kUnlockPortrait * 0.5f - 20}, {kUnlockPortrait * 1.4f, kUnlockPortrait * 1.4f});
+  RectTransform::Of(glow->node())->Place({0.5f, 1}, {0, -kUnlockTop + kUnlockPortrait * 0.2f}, {kUnlockPortrait * 1.4f, kUnlockPortrait * 1.4f});
   auto* plate = Widgets::MakeQuad(content, "Portrait", engine::Rgba::White());
   plate->sprite = UiSkin::Picture("UI/frame_unlocked", 256);
   plate->raycastTarget = false;
-  RectTransform::Of(plate->node())->Place({0.5f, 1}, {0, -kUnlockPortrait * 0.5f - 20}, {kUnlockPortrait, kUnlockPortrait});
+  RectTransform::Of(plate->node())->Place({0.5f, 1}, {0, -kUnlockTop}, {kUnlockPortrait, kUnlockPortrait});
   popup->avatar = UnitDetailsAvatar::Make(plate->node(), kUnlockPortrait);
   popup->burst = CardBurst::Make(plate->node());
 
   auto* name = Widgets::MakeLabel(content, "UnitTitle", "", UiSkin::kTitleSize, UiSkin::kInk);
-  RectTransform::Of(name->node())->Place({0.5f, 1}, {0, -kUnlockPortrait - 90}, {760, 100});
+  RectTransform::Of(name->node())->Place({0.5f, 1}, {0, -kUnlockTop - kUnlockPortrait - 30}, {760, 100});
   popup->unitTitle = name;
 
   auto* ok = Widgets::MakeBottomButton(content, "Ok", "ui.ok", UiSkin::ButtonColor::Green, {0, 10}, kUnlockButtonSize);

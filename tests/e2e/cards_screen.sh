@@ -38,10 +38,15 @@ cat > "$out/cards.script" <<SCRIPT
 5.0 tapnode heropopup.upgrade
 6.2 screenshot $out/3-card-after-upgrade.png
 6.3 tapnode heropopup.close
-7.0 tapnode cards.Fairy
-7.8 tapnode heropopup.todeck
-8.6 screenshot $out/4-chooser.png
-8.7 tapnode replace.Bear
+# The Fairy waits further down the list: scroll to it.
+6.8 down 270 700
+6.9 move 270 550
+7.0 move 270 400
+7.1 up 270 400
+7.6 tapnode cards.Fairy
+8.2 tapnode heropopup.todeck
+8.8 screenshot $out/4-chooser.png
+8.9 tapnode replace.Bear
 9.6 screenshot $out/5-collection-after.png
 9.7 tapnode map
 10.2 tapnode cell.1,1
