@@ -220,6 +220,28 @@ TEST_F(CardScreensTest, ALeaderTakesTheFirstPlaceAndIsNeverOfferedInTheChooser) 
   EXPECT_EQ(std::count(Cards().deck.begin(), Cards().deck.end(), R::Fairy), 0);
 }
 
+TEST_F(CardScreensTest, ACardPutIntoTheDeckJoinsItsRowAndBounces) {
+  Cards().levels[R::Fairy] = 1;
+  HeroesMenu* menu = OpenCards();
+  ASSERT_NE(menu, nullptr);
+  Open<HeroPopup>(HeroPopup::kName, R::Fairy)->ToDeck();
+  EXPECT_EQ(Cards().deck.back(), R::Fairy);
+  EXPECT_EQ(manager->CurrentPopup(), nullptr);
+  // The section rebuilt itself; the new card in the deck row must still hear its cue.
+  float largest = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    if (HeroThumb* thumb = ThumbOf(menu->heroDeck.Get(), R::Fairy)) {
+      largest = std::max(largest, thumb->node()->transform.localScale.x);
+    }
+  }
+  EXPECT_GT(largest, 1.2f);
+  HeroThumb* thumb = ThumbOf(menu->heroDeck.Get(), R::Fairy);
+  ASSERT_NE(thumb, nullptr);
+  EXPECT_FLOAT_EQ(thumb->node()->transform.localScale.x, 1) << "the bounce ends at rest";
+  EXPECT_FALSE(thumb->inDeckBlock->activeSelf()) << "a card in a deck row needs no in-deck mark";
+}
+
 TEST_F(CardScreensTest, AFullSpellDeckOffersEverySpellAndTheChosenOneIsReplacedInPlace) {
   UnitsConfigInUse().maxDeckSize = 3;
   Cards().spellDeck = {R::MeteorFall, R::LionShield, R::IcePeaks};
