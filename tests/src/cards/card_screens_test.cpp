@@ -82,6 +82,7 @@ class CardScreensTest : public testing_support::EngineTest {
     WorldMap::Data().totalConquered = 1;
   }
   void TearDown() override {
+    UnitsConfigInUse().maxDeckSize = UnitsConfig::kDefaultMaxDeckSize;
     engine::SceneManager::Shutdown();
     Game::ResetForTests({});
     testing_support::ResetGameState();
@@ -260,7 +261,6 @@ TEST_F(CardScreensTest, AFullSpellDeckOffersEverySpellAndTheChosenOneIsReplacedI
   EXPECT_EQ(popped, std::vector<R>{R::Rage});
   EXPECT_EQ(manager->CurrentPopup(), nullptr) << "the chooser and the card popup under it both close";
   Rx::Unsubscribe(listener);
-  UnitsConfigInUse().maxDeckSize = UnitsConfig::kDefaultMaxDeckSize;
 }
 
 TEST_F(CardScreensTest, UpgradeSpendsThePriceOnceEvenOnADoubleTap) {
