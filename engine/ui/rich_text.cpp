@@ -202,8 +202,19 @@ class Parser {
 }  // namespace
 
 bool ParseHexColor(std::string_view text, Rgba& out) {
+  if (text.empty() || text[0] != '#') return false;
+  // The short form "#rgb" doubles each digit, as in CSS.
+  if (text.size() == 4) {
+    float channels[3];
+    for (size_t k = 0; k < 3; ++k) {
+      int digit = HexDigit(text[1 + k]);
+      if (digit < 0) return false;
+      channels[k] = float(digit * 17) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], 1};
+    return true;
+  }
   if (text.size() != 7 && text.size() != 9) return false;
-  if (text[0] != '#') return false;
   float channels[4] = {1, 1, 1, 1};
   for (size_t k = 0; k * 2 + 1 < text.size(); ++k) {
     int hi = HexDigit(text[1 + k * 2]), lo = HexDigit(text[2 + k * 2]);

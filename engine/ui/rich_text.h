@@ -39,7 +39,7 @@ std::vector<RichSpan> PlainText(std::string_view text, const TextStyle& base);
 // The text without its markup (what the player reads); icons drop out.
 std::string StripRichText(std::string_view text);
 
-// "#rrggbb" or "#rrggbbaa" (either case); false for anything else.
+// "#rgb", "#rrggbb" or "#rrggbbaa" (either case); false for anything else.
 bool ParseHexColor(std::string_view text, Rgba& out);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "src/campaign/water_wave.h"
 #include "src/campaign/world_cell_canvas.h"
 #include "src/campaign/world_map_popup.h"
+#include "src/cards/card_screens.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/game_root.h"
 #include "src/scenes/lobby_settings.h"
@@ -292,6 +293,7 @@ void BuildBottomBar(Node* canvas, Node* battleBody) {
 void RegisterLobbyTemplates() {
   engine::Templates::Register("World/water", BuildWater);
   engine::Templates::Register(WorldCellCanvas::kTemplate, BuildCellMarker, &typeid(WorldCellCanvas));
+  CardScreens::RegisterTemplates();
 }
 
 void BuildLobbyScene(engine::Scene&) {
@@ -306,6 +308,7 @@ void BuildLobbyScene(engine::Scene&) {
   AddLobbySettings(canvas);
   BattlePopup::Build(canvas);
   WorldMapPopup::Build(canvas);
+  CardScreens::Build(canvas);
   RewardWidgets::AddRewardPopups(canvas);
   canvas->AddBehaviour<PopupManager>();
 }

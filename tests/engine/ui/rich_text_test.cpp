@@ -30,6 +30,8 @@ TEST(HexColorTest, AcceptsSixOrEightDigits) {
       {"#ff0000", true, {1, 0, 0, 1}},
       {"#00FF0080", true, {0, 1, 0, 128 / 255.0f}},
       {"#0000ff00", true, {0, 0, 1, 0}},
+      {"#fcc", true, {1, 0.8f, 0.8f, 1}},
+      {"#fcg", false, {}},
       {"ff0000", false, {}},
       {"#ff00", false, {}},
       {"#ff00000", false, {}},
