@@ -128,7 +128,10 @@ void GloryPath::ActualizeSet() {
     sets = &builtIn.sets;
   }
   GloryPathData& data = Data();
-  data.currentSet = Utils::Clone((*sets)[size_t(engine::Random::Range(0, int(sets->size())))]);
+  // A single set needs no draw, so a seeded session's battles do not depend
+  // on the reward track.
+  const size_t pick = sets->size() > 1 ? size_t(engine::Random::Range(0, int(sets->size()))) : 0;
+  data.currentSet = Utils::Clone((*sets)[pick]);
   data.currentSet.activeTill = Utils::GetCurrentTimestampFull() + used.setLifetime;
   ComputeStarts(data.currentSet);
 }

@@ -197,8 +197,11 @@ Node* BuildHeader(Node* canvas, Lobby& lobby) {
   Node* glory = Widgets::MakeNode("BriefGloryPath", header);
   RectTransform::Of(glory)->Place({0, 0}, {44, -kGloryBriefHeight - 8}, {kGloryBriefWidth, kGloryBriefHeight});
   GloryPathBriefBlock::BuildOn(glory);
+  if (Node* plate = glory->Find("Bar")) RectTransform::Of(plate)->Stretch(10, 4, 10, 4);
+  // A plate of its own, so the bar reads as part of the header over the map.
   auto* gloryTap = glory->AddBehaviour<engine::Image>();
-  gloryTap->color = engine::Rgba::Clear();
+  gloryTap->sprite = UiSkin::ToastFrame();
+  gloryTap->type = engine::Image::Type::Sliced;
   auto* gloryButton = glory->AddBehaviour<engine::Button>();
   lobby.briefGloryPath = glory;
 

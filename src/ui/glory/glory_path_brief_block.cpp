@@ -60,6 +60,7 @@ GloryPathBriefBlock* GloryPathBriefBlock::BuildOn(engine::Node* node) {
   brief->slider = fill;
   auto* count = Widgets::MakeLabel(back->node(), "Count", "", h * 0.42f, UiSkin::kLightText);
   count->wrap = false;
+  count->bold = true;
   engine::RectTransform::Of(count->node())->Stretch();
   brief->countText = count;
 

@@ -25,6 +25,7 @@ constexpr float kTileFrameBorder = 30;
 constexpr float kPopGrowth = 0.6f;
 constexpr float kPopRise = 0.25f;
 constexpr float kTopBarDrop = 100;
+constexpr engine::Rgba kLockedTitleColor{0.9f, 0.88f, 0.93f, 1};
 
 engine::SpritePtr GloryTileFrame(const std::string& path) {
   static std::map<std::string, engine::SpritePtr> cache;
@@ -82,7 +83,11 @@ void GloryPathRewardBlock::Populate() {
     image->sprite = UiSkin::Picture("Avatars/" + ResourceIdName(reward.entity), kRewardIconPixels);
     image->color = unlocked || taken ? engine::Rgba::White() : engine::Rgba{0.75f, 0.72f, 0.78f, 1};
   }
-  if (auto* t = title.Get()) t->SetText(TitleOf(reward));
+  if (auto* t = title.Get()) {
+    t->SetText(TitleOf(reward));
+    // Light letters on the dark frame of a reward not reached yet.
+    t->color = unlocked || taken ? UiSkin::kInk : kLockedTitleColor;
+  }
   if (auto* f = lockedFrame.Get()) f->SetActive(!taken && !unlocked);
   if (auto* f = unlockedFrame.Get()) f->SetActive(claimable_);
   if (auto* f = takenFrame.Get()) f->SetActive(taken);
