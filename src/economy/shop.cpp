@@ -33,10 +33,14 @@ ShopEntry ShopGoldPack(std::string id, double gems, double gold) { return ShopOf
 
 // A period is over once its time has passed; a clock set back before the
 // period began ends it too, so a player is never locked out for longer.
+// A period that is not positive would hand out gifts without end.
+double GiftPeriod(const ShopEntry& se) {
+  return se.respawnPeriod > 0 ? se.respawnPeriod : ShopEntry::kDefaultRespawnPeriod;
+}
+
 bool GiftPeriodOver(const ShopAdsData& given, const ShopEntry& se, double now) {
   if (given.lastTimeGiven <= 0) return true;
-  const double period = se.respawnPeriod > 0 ? se.respawnPeriod : ShopEntry::kDefaultRespawnPeriod;
-  return now >= given.lastTimeGiven + period || now < given.lastTimeGiven;
+  return now >= given.lastTimeGiven + GiftPeriod(se) || now < given.lastTimeGiven;
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ ShopGiftState Shop::GiftState(const ShopEntry& se, double now) {
     if (given.entryId != se.entryId || GiftPeriodOver(given, se, now)) continue;
     state.freeLeft = std::max(0, state.freeLeft - given.freeGiven);
     state.rewardedLeft = std::max(0, state.rewardedLeft - given.rewardedGiven);
-    state.secondsToRenewal = given.lastTimeGiven + se.respawnPeriod - now;
+    state.secondsToRenewal = given.lastTimeGiven + GiftPeriod(se) - now;
   }
   return state;
 }

@@ -116,6 +116,11 @@ void ShopPopup::WatchAdForGift() {
   const ShopEntry* current = model();
   if (!current || !showAd) return;
   const ShopEntry entry = *current;
+  // Nobody watches an advertisement for a gift that is not there.
+  if (Shop::GiftState(entry, Utils::GetCurrentTimestampFull()).rewardedLeft <= 0) {
+    Sound::Play(kErrorSound);
+    return;
+  }
   engine::Weak<ShopPopup> self = this;
   showAd()
       .Then([self, entry] {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "src/cards/units.h"
@@ -48,6 +49,7 @@ class ShopScreensTest : public ui_testing::UiTest {
     Frames(1);
   }
   void TearDown() override {
+    engine::Clock::UseSystem();
     RewardCollector::ClearRoutes();
     Shop{}.Reset();
     Chests{}.Reset();
@@ -139,15 +141,33 @@ TEST_F(ShopScreensTest, ThePopupListsWhatTheOfferMayHold) {
 }
 
 TEST_F(ShopScreensTest, GiftsAreTakenOncePerPeriodFromThePopup) {
+  engine::Clock::Set(1700000000);
   Open("dailychest");
   ASSERT_TRUE(popup->freeGiftButton->activeSelf());
   popup->TakeFreeGift();
   EXPECT_EQ(chests.size(), 1u);
   EXPECT_EQ(Balance(R::Key), 0) << "a gift costs nothing";
+  int adsShown = 0;
+  popup->adReady = [] { return true; };
+  popup->showAd = [&adsShown] {
+    ++adsShown;
+    return engine::Promise<>::Resolved();
+  };
+  for (int watched = 1; watched <= 3; ++watched) {
+    SCOPED_TRACE(watched);
+    Open("dailychest");
+    EXPECT_FALSE(popup->freeGiftButton->activeSelf());
+    ASSERT_TRUE(popup->adGiftButton->activeSelf());
+    popup->WatchAdForGift();
+    EXPECT_EQ(chests.size(), size_t(1 + watched));
+  }
   Open("dailychest");
-  EXPECT_FALSE(popup->freeGiftButton->activeSelf());
+  EXPECT_FALSE(popup->adGiftButton->activeSelf()) << "three gifts for advertisements a period";
+  popup->WatchAdForGift();
+  EXPECT_EQ(chests.size(), 4u);
+  EXPECT_EQ(adsShown, 3) << "no advertisement once the gifts are gone";
   EXPECT_EQ(ShopEntryThumb::GiftText(*Shop::FindEntry("dailychest"), Utils::GetCurrentTimestampFull()),
-            "shop.giftForAd");
+            "shop.giftsIn 06:00:00");
 }
 
 TEST_F(ShopScreensTest, TilesShowTheOldPriceOnlyOnASale) {
