@@ -3,12 +3,16 @@
 #include "src/app/default_config.h"
 #include "src/app/module_registry.h"
 #include "src/battle/units_config.h"
+#include "src/campaign/bottom_button.h"
+#include "src/campaign/lobby.h"
 #include "src/cards/units.h"
+#include "src/economy/shop.h"
 #include "src/framework/documents/config_data.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/scene_loader.h"
 #include "src/tutorial/anchor.h"
 #include "src/ui/rewards/reward_view_hooks.h"
+#include "src/ui/widgets/ui_anchors.h"
 
 namespace drumfield {
 
@@ -30,7 +34,21 @@ void InstallRewardViewHooks() {
     const engine::Rgba* color = units.rarityColor.Find(units.Get(id)->rarity);
     return color ? std::optional<engine::Rgba>(*color) : std::nullopt;
   };
+  hooks.hasShopShortcut = [](ResourceId id) {
+    return Lobby::IsSectionUnlocked(MenuSection::Shop) && Shop::HasSectionFor(id);
+  };
+  hooks.openShop = [](ResourceId id) { BottomButton::Open({MenuSection::Shop, id}); };
   RewardViewHooks::Install(std::move(hooks));
+}
+
+// The shop and the glory track name their tiles for the tutorial and scripts.
+void InstallUiAnchors() {
+  UiAnchors anchors;
+  anchors.claim = [](engine::Node* node, const std::string& name, bool forceRewrite) {
+    Anchor::Add(node, name, forceRewrite);
+  };
+  anchors.locate = [](const std::string& name) { return Anchor::Locate(name); };
+  UiAnchors::Install(std::move(anchors));
 }
 
 }  // namespace
@@ -43,6 +61,7 @@ void AssembleGame() {
   ConfigData::SetDefaultRecords(AddDefaultConfigRecords);
   SceneLoader::AddSceneLeavingListener([] { Anchor::ResetAnchors(); });
   InstallRewardViewHooks();
+  InstallUiAnchors();
 }
 
 }  // namespace drumfield

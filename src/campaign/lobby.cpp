@@ -6,6 +6,7 @@
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/chests.h"
+#include "src/economy/glory_path.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
 #include "src/framework/audio/music.h"
@@ -143,6 +144,12 @@ void Lobby::UpdateAttentions() {
                                  levels.GetLevel(id) > 0 ? AttentionType::Upgrade : AttentionType::Unlock);
       }
     }
+  }
+  GloryPathData& glory = GloryPath::Data();
+  for (const auto& entry : glory.currentSet.entries) {
+    const std::string path = "glorypath." + Formats::General(entry.start);
+    if (glory.IsClaimable(entry, false)) Attention::MakeAttention(path + ".free", AttentionType::Unlock);
+    if (glory.IsClaimable(entry, true)) Attention::MakeAttention(path + ".premium", AttentionType::Unlock);
   }
   Attention::UpdateAllMarks();
 }

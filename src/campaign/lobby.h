@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "src/campaign/action_queue.h"
 #include "src/campaign/menu_section.h"
+#include "src/economy/pick_resource.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common.h"
 #include "src/framework/modules/message_key.h"
@@ -22,7 +23,8 @@ class WorldCell;
 // after another, the attention marks and the start of a battle.
 class Lobby : public Common {
  public:
-  static inline const MessageKey MSG_GLOBAL_UPDATE = MessageKey::Token();
+  // The reward routing's token: rewards handed out anywhere redraw the lobby.
+  static inline const MessageKey MSG_GLOBAL_UPDATE = RewardMessages::MSG_GLOBAL_UPDATE;
   // Data: the ResourceId upgraded.
   static inline const MessageKey MSG_UNIT_UPGRADED = MessageKey::Token();
   // Data: the ResourceId put into the deck.

@@ -25,6 +25,11 @@
 #include "src/ui/widgets/widgets.h"
 #include "src/ui/rewards/resource_bar.h"
 #include "src/ui/rewards/reward_widgets.h"
+#include "src/ui/glory/glory_path_brief_block.h"
+#include "src/ui/glory/glory_path_menu.h"
+#include "src/ui/shop/shop_menu.h"
+#include "src/ui/shop/shop_popup.h"
+#include "src/services/monetization.h"
 
 namespace drumfield {
 namespace {
@@ -55,6 +60,9 @@ constexpr float kEnergyTimeHeight = 44;
 constexpr float kHeaderTop = 220;
 constexpr Vec2 kHeaderSize{1020, 200};
 constexpr float kBottomBarHeight = 250;
+constexpr float kGloryBriefWidth = 560;
+constexpr float kGloryBriefHeight = 80;
+constexpr const char* kShopGiftPlacement = "shop_gift";
 constexpr float kBottomButtonWidth = 204;
 constexpr float kBottomIcon = 124;
 constexpr float kLockIcon = 76;
@@ -186,26 +194,57 @@ Node* BuildHeader(Node* canvas, Lobby& lobby) {
   RectTransform::Of(progress->node())->Stretch();
   lobby.currentWorldProgressText = progress;
 
-  // The glory path's summary goes here once the reward track exists.
+  // The glory path's summary hangs under the header; a tap opens the track.
   Node* glory = Widgets::MakeNode("BriefGloryPath", header);
-  RectTransform::Of(glory)->Place({1, 0.5f}, {-280, 0}, {0, 150});
+  RectTransform::Of(glory)->Place({0, 0}, {44, -kGloryBriefHeight - 8}, {kGloryBriefWidth, kGloryBriefHeight});
+  GloryPathBriefBlock::BuildOn(glory);
+  if (Node* plate = glory->Find("Bar")) RectTransform::Of(plate)->Stretch(10, 4, 10, 4);
+  // A plate of its own, so the bar reads as part of the header over the map.
+  auto* gloryTap = glory->AddBehaviour<engine::Image>();
+  gloryTap->sprite = UiSkin::ToastFrame();
+  gloryTap->type = engine::Image::Type::Sliced;
+  auto* gloryButton = glory->AddBehaviour<engine::Button>();
   lobby.briefGloryPath = glory;
 
   auto* worlds = Widgets::MakeButton(header, "WorldsButton", "lobby.worlds", UiSkin::ButtonColor::Blue);
   RectTransform::Of(worlds->node())->Place({1, 0.5f}, {-36, 0}, {240, 120});
   engine::Weak<Lobby> self = &lobby;
   worlds->onClick.AddListener([self] { if (self) self->OpenMap(); });
+  gloryButton->onClick.AddListener([self] { if (self) self->OpenGloryPath(); });
   Anchor::Add(worlds->node(), "worlds");
   return header;
 }
 
-Node* SectionBody(Node* canvas, const std::string& name, const std::string& titleKey) {
+Node* LobbySectionFrame(Node* canvas, const std::string& name) {
   Node* body = Widgets::MakeNode(name, canvas);
   RectTransform::Of(body)->Stretch(0, kBottomBarHeight, 0, kTopBarHeight);
   auto* back = Widgets::MakeQuad(body, "Backdrop", UiSkin::kParchment);
   RectTransform::Of(back->node())->Stretch();
   auto* frame = Widgets::MakePanelFrame(body, "Frame");
   RectTransform::Of(frame->node())->Stretch(30, 30, 30, 30);
+  return body;
+}
+
+Node* LobbyShopBody(Node* canvas, const std::string& titleKey) {
+  Node* body = LobbySectionFrame(canvas, "ShopSection");
+  ShopMenu* menu = ShopMenu::Build(body, titleKey);
+  menu->anchorOfOpening = [](const std::any& opening) -> std::optional<ResourceId> {
+    const auto* m = std::any_cast<MenuSectionOpening>(&opening);
+    return m ? m->anchorEntity : std::nullopt;
+  };
+  return body;
+}
+
+Node* LobbyRewardsBody(Node* canvas, const std::string& titleKey) {
+  Node* body = LobbySectionFrame(canvas, "RewardsSection");
+  GloryPathMenu::Build(body, titleKey);
+  return body;
+}
+
+Node* SectionBody(Node* canvas, const std::string& name, const std::string& titleKey) {
+  if (name == "ShopSection") return LobbyShopBody(canvas, titleKey);
+  if (name == "RewardsSection") return LobbyRewardsBody(canvas, titleKey);
+  Node* body = LobbySectionFrame(canvas, name);
   auto* title = Widgets::MakeLabel(body, "Title", titleKey, UiSkin::kTitleSize * 1.2f, UiSkin::kInk);
   RectTransform::Of(title->node())->Place({0.5f, 1}, {0, -130}, {900, 120});
   auto* soon = Widgets::MakeLabel(body, "Soon", "lobby.soon", UiSkin::kLabelSize, UiSkin::kInk);
@@ -310,6 +349,9 @@ void BuildLobbyScene(engine::Scene&) {
   WorldMapPopup::Build(canvas);
   CardScreens::Build(canvas);
   RewardWidgets::AddRewardPopups(canvas);
+  ShopPopup* shopPopup = ShopPopup::Build(canvas);
+  shopPopup->adReady = [] { return Monetization::HaveRewarded(); };
+  shopPopup->showAd = [] { return Monetization::ShowRewarded(kShopGiftPlacement); };
   canvas->AddBehaviour<PopupManager>();
 }
 

@@ -1,0 +1,161 @@
+#include "src/ui/shop/shop_entry_thumb.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "src/economy/player_resources.h"
+#include "src/framework/behaviours/common_utils.h"
+#include "src/framework/text/localization.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/widgets/ui_anchors.h"
+#include "src/ui/widgets/widgets.h"
+
+namespace drumfield {
+namespace {
+
+constexpr int kOfferPicturePixels = 320;
+constexpr float kPictureSize = 210;
+constexpr float kStrikeThickness = 6;
+constexpr float kStrikeOverhang = 12;
+constexpr float kGiftRefresh = 1;
+constexpr engine::Rgba kStrikeColor{0.86f, 0.16f, 0.16f, 0.9f};
+constexpr engine::Rgba kSaleColor{0.9f, 0.2f, 0.25f, 1};
+constexpr engine::Rgba kGiftColor{0.13f, 0.55f, 0.2f, 1};
+
+}  // namespace
+
+std::string ShopEntryThumb::GiftText(const ShopEntry& entry, double now) {
+  if (!entry.HasGifts()) return "";
+  const ShopGiftState state = Shop::GiftState(entry, now);
+  if (state.freeLeft > 0) return Localization::Translate("shop.free");
+  if (state.rewardedLeft > 0) return Localization::Translate("shop.giftForAd");
+  return Localization::Translate("shop.giftsIn") + " " + Formats::FormatTime(std::max(0.0, state.secondsToRenewal));
+}
+
+void ShopEntryThumb::Awake() {
+  Subscribe(PlayerResources::MSG_RESOURCE_UPDATE, [this](const std::any&) { ShowAffordable(); });
+}
+
+void ShopEntryThumb::Populate() {
+  const ShopEntry* entry = model();
+  if (!entry) return;
+  if (auto* t = title.Get()) t->SetText(Localization::Translate(entry->TitleKey()));
+  if (auto* image = picture.Get()) image->sprite = UiSkin::Picture(entry->SpritePath(), kOfferPicturePixels);
+  if (auto* t = price.Get()) t->SetText(entry->GetPriceString());
+  const bool sale = entry->IsSale();
+  if (auto* t = oldPrice.Get()) {
+    t->node()->SetActive(sale);
+    t->SetText(sale ? entry->GetOldPriceString() : "");
+    if (auto* line = strike.Get()) {
+      engine::RectTransform::Of(line)->sizeDelta = {t->PreferredWidth() + 2 * kStrikeOverhang, kStrikeThickness};
+    }
+  }
+  if (auto* badge = saleBadge.Get()) badge->SetActive(sale);
+  UiAnchors::Claim(node(), kAnchorPrefix + entry->entryId, true);
+  ShowAffordable();
+  ShowGifts();
+}
+
+void ShopEntryThumb::ShowAffordable() {
+  const ShopEntry* entry = model();
+  if (!entry) return;
+  // An offer the player cannot pay for yet shows its price on a grey plate.
+  if (auto* p = pricePlate.Get()) {
+    p->sprite = UiSkin::Button(Shop::CanBuy(*entry) ? UiSkin::ButtonColor::Green : UiSkin::ButtonColor::Disabled);
+  }
+}
+
+void ShopEntryThumb::ShowGifts() {
+  const ShopEntry* entry = model();
+  auto* note = giftNote.Get();
+  if (!entry || !note) return;
+  const std::string text = GiftText(*entry, Utils::GetCurrentTimestampFull());
+  note->node()->SetActive(!text.empty());
+  note->SetText(text);
+}
+
+void ShopEntryThumb::Update() {
+  sinceGifts_ += engine::Time::unscaledDeltaTime();
+  if (sinceGifts_ < kGiftRefresh) return;
+  sinceGifts_ = 0;
+  ShowGifts();
+}
+
+void ShopEntryThumb::Click() {
+  const ShopEntry* entry = model();
+  if (!entry) return;
+  if (auto* manager = PopupManager::Instance()) manager->OpenPopup(kPopup, *entry);
+}
+
+ShopEntryThumb* ShopEntryThumb::Build(engine::Node* parent) {
+  engine::Node* node = Widgets::MakeNode("ShopEntryThumb", parent);
+  engine::RectTransform::Of(node)->sizeDelta = {kWidth, kHeight};
+  auto* size = node->AddBehaviour<engine::LayoutElement>();
+  size->preferredWidth = kWidth;
+  size->preferredHeight = kHeight;
+  auto* face = node->AddBehaviour<engine::Image>();
+  face->sprite = UiSkin::PanelFrame();
+  face->type = engine::Image::Type::Sliced;
+  auto* button = node->AddBehaviour<engine::Button>();
+  button->targetGraphic = face;
+  auto* thumb = node->AddBehaviour<ShopEntryThumb>();
+
+  auto* titleText = Widgets::MakeLabel(node, "Title", "", UiSkin::kSmallTextSize, UiSkin::kInk);
+  titleText->bestFit = true;
+  engine::RectTransform::Of(titleText->node())->Place({0.5f, 1}, {0, -22}, {kWidth - 40, 56});
+  thumb->title = titleText;
+
+  auto* glow = Widgets::MakeQuad(node, "Glow", {1, 0.93f, 0.6f, 0.55f});
+  glow->sprite = UiSkin::Picture("UI/glow", kOfferPicturePixels);
+  glow->raycastTarget = false;
+  engine::RectTransform::Of(glow->node())->Place({0.5f, 1}, {0, -66}, {kPictureSize + 30, kPictureSize});
+  auto* image = Widgets::MakeQuad(node, "Picture", engine::Rgba::White());
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  engine::RectTransform::Of(image->node())->Place({0.5f, 1}, {0, -74}, {kPictureSize, kPictureSize - 16});
+  thumb->picture = image;
+
+  auto* old = Widgets::MakeLabel(node, "OldPrice", "", UiSkin::kSmallTextSize * 0.9f, UiSkin::kInk);
+  old->wrap = false;
+  engine::RectTransform::Of(old->node())->Place({0.5f, 0}, {0, 102}, {kWidth - 40, 40});
+  auto* line = Widgets::MakeQuad(old->node(), "Strike", kStrikeColor);
+  line->raycastTarget = false;
+  engine::RectTransform::Of(line->node())->Place({0.5f, 0.5f}, {0, 0}, {100, kStrikeThickness});
+  line->node()->transform.localRotationZ = 8;
+  thumb->oldPrice = old;
+  thumb->strike = line->node();
+
+  auto* plate = Widgets::MakeQuad(node, "PricePlate", engine::Rgba::White());
+  plate->sprite = UiSkin::Button(UiSkin::ButtonColor::Green);
+  plate->type = engine::Image::Type::Sliced;
+  plate->raycastTarget = false;
+  engine::RectTransform::Of(plate->node())->Place({0.5f, 0}, {0, 22}, {kWidth - 50, 78});
+  auto* priceText = Widgets::MakeLabel(plate->node(), "Price", "", UiSkin::kButtonTextSize * 0.85f, UiSkin::kLightText);
+  priceText->wrap = false;
+  engine::RectTransform::Of(priceText->node())->Stretch(8, 12, 8, 4);
+  thumb->price = priceText;
+  thumb->pricePlate = plate;
+
+  auto* sale = Widgets::MakeQuad(node, "Sale", kSaleColor);
+  sale->sprite = UiSkin::Button(UiSkin::ButtonColor::Red);
+  sale->type = engine::Image::Type::Sliced;
+  sale->raycastTarget = false;
+  engine::RectTransform::Of(sale->node())->Place({1, 1}, {14, 14}, {150, 60});
+  sale->node()->transform.localRotationZ = -12;
+  auto* saleText = Widgets::MakeLabel(sale->node(), "Text", "shop.sale", UiSkin::kSmallTextSize * 0.85f, UiSkin::kLightText);
+  engine::RectTransform::Of(saleText->node())->Stretch(6, 8, 6, 2);
+  thumb->saleBadge = sale->node();
+
+  auto* gift = Widgets::MakeLabel(node, "Gift", "", UiSkin::kSmallTextSize * 0.8f, kGiftColor);
+  gift->bestFit = true;
+  engine::RectTransform::Of(gift->node())->Place({0.5f, 0}, {0, 104}, {kWidth - 30, 40});
+  thumb->giftNote = gift;
+
+  engine::Weak<ShopEntryThumb> self = thumb;
+  button->onClick.AddListener([self] { if (self) self->Click(); });
+  return thumb;
+}
+
+}  // namespace drumfield
