@@ -29,6 +29,7 @@
 #include "src/cards/unlock_popup.h"
 #include "src/economy/chests.h"
 #include "src/economy/player_resources.h"
+#include "src/economy/shop.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/asset_db.h"
@@ -395,7 +396,10 @@ TEST_F(CardScreensTest, EveryLobbyPopupOpensWithAValidModelWithoutAnError) {
     if (auto* found = dynamic_cast<WorldCell*>(&b); found && !found->enemies.empty()) cell = found;
   });
   ASSERT_NE(cell, nullptr);
+  const ShopEntry* offer = Shop::FindEntry("dailychest");
+  ASSERT_NE(offer, nullptr);
   const std::map<std::string, std::any> models = {
+      {"ShopPopup", *offer},
       {"BattlePopup", engine::Weak<WorldCell>(cell)},
       {"WorldMapPopup", {}},
       {"ChestPopup", ChestConfig(R::SmallChest, {{R::Gold, 20}, {R::Peasant, 2}})},
