@@ -6,6 +6,7 @@
 #include "src/economy/player_resources.h"
 #include "src/ui/confirm_popup.h"
 #include "src/ui/settings_button.h"
+#include "src/tutorial/tutorial_skip.h"
 #include "src/ui/settings_popup.h"
 #include "src/ui/toast_place.h"
 #include "src/ui/widgets/widgets.h"
@@ -50,6 +51,7 @@ void AddLobbySettings(engine::Node* canvas) {
   // A new profile holds no balances until the first refill check; the one
   // that follows starting over should not wait a minute for its energy.
   popup->onStartedOver = [] { PlayerResources::CheckRefills(); };
+  popup->onSkipTutorial = [] { TutorialSkip::Skip(); };
   ConfirmPopup::Build(canvas);
 }
 

@@ -208,7 +208,7 @@ TEST_F(WorldTest, ManaGrowsUnderTheFocusShadowButNotWhileAPopupIsOpen) {
   World& world = StartBattle();
   FarEnemy(world);
   engine::Node* shadowNode = engine::Node::Create("Shadow");
-  shadowNode->AddBehaviour<FocusShadow>()->isEnabled = true;
+  shadowNode->AddBehaviour<FocusShadow>()->Populate(std::any(FocusShadowModel::Shown()));
   world.SpendMana(4);
   RunFor(2.5f, kFrame);
   EXPECT_NEAR(world.GetMana(), 4.5f, 0.02);
@@ -223,7 +223,7 @@ TEST_F(WorldTest, ManaGrowsUnderTheFocusShadowButNotWhileAPopupIsOpen) {
 TEST_F(WorldTest, UnitsStandStillUnderTheFocusShadow) {
   World& world = StartBattle();
   FarEnemy(world);
-  engine::Node::Create("Shadow")->AddBehaviour<FocusShadow>()->isEnabled = true;
+  engine::Node::Create("Shadow")->AddBehaviour<FocusShadow>()->Populate(std::any(FocusShadowModel::Shown()));
   UnitData& walker = world.Location().Spawn({0, -2}, ResourceId::Peasant, 1, kPlayerTeam, {0, 1});
   walker.state = UnitState::Move;
   walker.workLeft = 1;
