@@ -28,6 +28,9 @@ constexpr float kMinSquaredOffset = 9.9999994e-11f;
 // The resting hand bobs by this many canvas units.
 constexpr float kHandBob = 14;
 constexpr float kTau = 6.2831853f;
+// The hole around a UI element leaves this much of it again as a margin.
+constexpr float kElementMargin = 1.25f;
+constexpr float kMinScale = 0.01f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
@@ -177,6 +180,7 @@ void FocusShadow::Populate() {
     // deaf, and a hot spot over a world object passes its tap to the map.
     if (hotSpot) hotSpot->raycastTarget = true;
     engine::RectTransform* element = Anchor::Locate(m->anchor);
+    FitHotSpot(element && element->node()->activeInHierarchy() ? element : nullptr, m->scale);
     if (element && element->node()->activeInHierarchy()) {
       if (hotSpot) hotSpot->sprite = (drag || m->justInfo) ? holeSprite : noHoleSprite;
       if (lastCloneOrigin.Get() != element) RemoveCopies();
@@ -199,6 +203,17 @@ void FocusShadow::Populate() {
   }
 }
 
+void FocusShadow::FitHotSpot(engine::RectTransform* element, engine::Vec2 scale) {
+  hotSpotSize = kWorldHotSpotSize;
+  // Around a UI element the hole takes the element's own size, whatever the
+  // step's scale, so the whole element shows through it.
+  if (element && std::abs(scale.x) > kMinScale && std::abs(scale.y) > kMinScale) {
+    const engine::Rect bounds = element->CanvasRect();
+    hotSpotSize = {bounds.width * kElementMargin / std::abs(scale.x), bounds.height * kElementMargin / std::abs(scale.y)};
+  }
+  if (hotSpot) hotSpot->rectTransform()->sizeDelta = hotSpotSize;
+}
+
 void FocusShadow::MoveHint(float dt) {
   FocusShadowModel* m = model();
   engine::Node* group = hintGroup.Get();
@@ -208,7 +223,15 @@ void FocusShadow::MoveHint(float dt) {
                                                                     : bottomPos.Get();
   if (!goal) return;
   auto* rect = engine::RectTransform::Of(group);
-  const engine::Vec2 target = engine::RectTransform::Of(goal)->anchoredPosition;
+  engine::Vec2 target = engine::RectTransform::Of(goal)->anchoredPosition;
+  // The box never hides what it talks about: over the hot spot it moves to
+  // the other half of the screen.
+  const float spotHalf = hotSpotSize.y * std::abs(m->scale.y) * 0.5f;
+  const float reach = rect->sizeDelta.y * 0.5f + spotHalf;
+  if (hotSpot && std::abs(target.y - HotSpotPosition().y) < reach) {
+    engine::Node* other = target.y > 0 ? bottomPos.Get() : topPos.Get();
+    if (other) target = engine::RectTransform::Of(other)->anchoredPosition;
+  }
   rect->anchoredPosition = Lerp(rect->anchoredPosition, target, Clamp01(dt * m->speed));
 }
 
@@ -220,7 +243,10 @@ void FocusShadow::PlacePanes() {
   const engine::Vec2 c = rect->anchoredPosition;
   // Far beyond any screen, so the panes cover it whatever its shape.
   constexpr float kFar = 6000;
-  const float left = c.x - w * 0.5f, right = c.x + w * 0.5f, bottom = c.y - h * 0.5f, top = c.y + h * 0.5f;
+  // The panes reach a hair under the hot spot, so no light seam shows where they meet.
+  constexpr float kSeam = 1;
+  const float left = c.x - w * 0.5f + kSeam, right = c.x + w * 0.5f - kSeam;
+  const float bottom = c.y - h * 0.5f + kSeam, top = c.y + h * 0.5f - kSeam;
   auto set = [](engine::RectTransform* pane, float x0, float y0, float x1, float y1) {
     if (!pane) return;
     pane->anchoredPosition = {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};

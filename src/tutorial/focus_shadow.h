@@ -64,7 +64,8 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   float handTime = 0;
   float lastTimeShowed = 0;
   // The base size of the hot spot in canvas units, before the model's scale.
-  engine::Vec2 hotSpotSize{140, 140};
+  static constexpr engine::Vec2 kWorldHotSpotSize{140, 140};
+  engine::Vec2 hotSpotSize = kWorldHotSpotSize;
 
   void Awake() override;
   void Start() override;
@@ -103,6 +104,8 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   void TrackCopy();
   void PlacePanes();
   void MoveHint(float dt);
+  // Sizes the hot spot for a UI element, or for a world object when there is none.
+  void FitHotSpot(engine::RectTransform* element, engine::Vec2 scale);
 
   float level_ = 0;
   bool handWanted_ = false;

@@ -11,8 +11,9 @@
 namespace drumfield {
 
 namespace {
-constexpr engine::Rgba kPaneColor{0.05f, 0.03f, 0.1f, 0.78f};
-constexpr engine::Vec2 kHintBoxSize{940, 250};
+// The same darkness as the hot spot's edge, so the two meet without a seam.
+constexpr engine::Rgba kPaneColor{0, 0, 0, 0.75f};
+constexpr engine::Vec2 kHintBoxSize{940, 270};
 constexpr float kHintTextSize = 44;
 constexpr engine::Vec2 kHandSize{150, 150};
 constexpr int kPictureSize = 256;
@@ -20,7 +21,8 @@ constexpr int kPictureSize = 256;
 constexpr engine::Vec2 kBottomPos{0, -560};
 constexpr engine::Vec2 kMiddlePos{0, -260};
 constexpr engine::Vec2 kTopPos{0, 600};
-constexpr float kTapLabelBottom = 330;
+// The tap-anywhere line sits inside the hint box, along its bottom edge.
+constexpr float kTapLabelBottom = 14;
 
 engine::Node* Mark(engine::Node* parent, const char* name, engine::Vec2 at) {
   engine::Node* node = Widgets::MakeNode(name, parent);
@@ -73,7 +75,7 @@ FocusShadow* FocusShadow::Build() {
   auto* text = Widgets::MakeLabel(box->node(), "HintText", "", kHintTextSize);
   text->raycastTarget = false;
   text->bestFit = true;
-  engine::RectTransform::Of(text->node())->Stretch(40, 24, 40, 24);
+  engine::RectTransform::Of(text->node())->Stretch(40, 60, 40, 24);
   focus->hintGroup = box->node();
   focus->hintText = text;
   box->node()->SetActive(false);
@@ -85,8 +87,8 @@ FocusShadow* FocusShadow::Build() {
   hand->raycastTarget = false;
   auto* handRect = hand->rectTransform();
   handRect->sizeDelta = kHandSize;
-  // The fingertip, at the top left of the picture, is what points.
-  handRect->pivot = {0.25f, 0.85f};
+  // The fingertip, at the top of the picture, is what points.
+  handRect->pivot = {0.53f, 0.94f};
   focus->hand = hand->node();
 
   auto* anywhere = Widgets::MakeQuad(root, "ClickAnywhere", engine::Rgba::Clear());
@@ -94,10 +96,12 @@ FocusShadow* FocusShadow::Build() {
   anywhere->node()->AddBehaviour<engine::Button>()->onClick.AddListener([self] {
     if (self) self->InfoShowed();
   });
-  auto* tapLabel = Widgets::MakeLabel(anywhere->node(), "ClickAnywhereText", kClickAnywhereKey, UiSkin::kLabelSize,
-                                      UiSkin::kLightText);
+  // Under the hint box, so it travels with the text it belongs to.
+  auto* tapLabel = Widgets::MakeLabel(box->node(), "ClickAnywhereText", kClickAnywhereKey, UiSkin::kSmallTextSize,
+                                      UiSkin::kInk);
   tapLabel->raycastTarget = false;
-  engine::RectTransform::Of(tapLabel->node())->Place({0.5f, 0}, {0, kTapLabelBottom}, {900, 80});
+  tapLabel->bold = true;
+  engine::RectTransform::Of(tapLabel->node())->Place({0.5f, 0}, {0, kTapLabelBottom}, {kHintBoxSize.x, 48});
   focus->clickAnywhere = anywhere->node();
   focus->clickAnywhereText = tapLabel->node();
   anywhere->node()->SetActive(false);

@@ -86,9 +86,14 @@ bool TutLeaderTargetNearFront() {
   return PathFinder::Distance({0, location.battleFront}, target.position) <= kMeteorReachRows;
 }
 
+// The cell's picture stands above its grid point; the hint points at what the
+// player sees, and a tap there reaches the cell below it.
+constexpr const char* kCellPictureName = "Picture";
 engine::Node* TutAnyBattleCell() {
   LevelMap* map = LevelMap::Instance();
-  return map ? map->GetAnyBattleCell() : nullptr;
+  engine::Node* cell = map ? map->GetAnyBattleCell() : nullptr;
+  engine::Node* picture = cell ? cell->FindChild(kCellPictureName) : nullptr;
+  return picture ? picture : cell;
 }
 engine::Node* TutLeaderNode() {
   World* world = TutWorld();
