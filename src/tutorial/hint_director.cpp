@@ -1,6 +1,9 @@
 #include "src/tutorial/hint_director.h"
 
 #include "engine/render/camera.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/text/formats.h"
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "src/services/analytics_events.h"
@@ -28,11 +31,7 @@ void HintDirector::Awake() {
   steps = TutorialConfig::StepsOf(stepSet);
 }
 
-void HintDirector::Start() {
-  // The set may have been chosen after the behaviour woke.
-  steps = TutorialConfig::StepsOf(stepSet);
-  StartRoutine(Progress());
-}
+void HintDirector::Start() { StartRoutine(Progress()); }
 
 engine::Routine HintDirector::Progress() {
   for (;;) {
@@ -54,6 +53,9 @@ void HintDirector::CheckAlerts() {
       // one, so a missing anchor never stalls the whole tutorial.
       if (!FocusShadow::TargetPresent(model)) continue;
       currentStep = i;
+      // Designers and the scripted sessions read when each step came up.
+      Log::Message("TUTORIAL STEP " + std::to_string(stepSet) + "." + std::to_string(i + 1) + " at " +
+                   Formats::OneDecimal(engine::Time::time()));
       Report(steps[i]);
       ShowOnShadow(std::move(model));
       return;
