@@ -180,7 +180,8 @@ void FocusShadow::Populate() {
     // deaf, and a hot spot over a world object passes its tap to the map.
     if (hotSpot) hotSpot->raycastTarget = true;
     engine::RectTransform* element = Anchor::Locate(m->anchor);
-    FitHotSpot(element && element->node()->activeInHierarchy() ? element : nullptr, m->scale);
+    // A drag's hot spot is on the world target, not on the card.
+    FitHotSpot(element && element->node()->activeInHierarchy() && !drag ? element : nullptr, m->scale);
     if (element && element->node()->activeInHierarchy()) {
       if (hotSpot) hotSpot->sprite = (drag || m->justInfo) ? holeSprite : noHoleSprite;
       if (lastCloneOrigin.Get() != element) RemoveCopies();
@@ -239,14 +240,19 @@ void FocusShadow::PlacePanes() {
   if (!hotSpot || panes.size() < 4) return;
   auto* rect = hotSpot->rectTransform();
   const engine::Vec3 s = hotSpot->node()->transform.localScale;
+  if (std::abs(s.x) < kMinScale || std::abs(s.y) < kMinScale) return;
+  // Edges on whole window pixels: panes and hot spot then meet without a seam.
+  engine::Canvas* canvas = OwnCanvas();
+  const float pixel = canvas && canvas->scaleFactor() > 0 ? 1 / canvas->scaleFactor() : 1;
+  auto snap = [pixel](float v) { return std::round(v / pixel) * pixel; };
   const float w = hotSpotSize.x * std::abs(s.x), h = hotSpotSize.y * std::abs(s.y);
   const engine::Vec2 c = rect->anchoredPosition;
+  const float left = snap(c.x - w * 0.5f), right = snap(c.x + w * 0.5f);
+  const float bottom = snap(c.y - h * 0.5f), top = snap(c.y + h * 0.5f);
+  rect->anchoredPosition = {(left + right) * 0.5f, (bottom + top) * 0.5f};
+  rect->sizeDelta = {(right - left) / std::abs(s.x), (top - bottom) / std::abs(s.y)};
   // Far beyond any screen, so the panes cover it whatever its shape.
   constexpr float kFar = 6000;
-  // The panes reach a hair under the hot spot, so no light seam shows where they meet.
-  constexpr float kSeam = 1;
-  const float left = c.x - w * 0.5f + kSeam, right = c.x + w * 0.5f - kSeam;
-  const float bottom = c.y - h * 0.5f + kSeam, top = c.y + h * 0.5f - kSeam;
   auto set = [](engine::RectTransform* pane, float x0, float y0, float x1, float y1) {
     if (!pane) return;
     pane->anchoredPosition = {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
