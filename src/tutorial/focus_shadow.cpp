@@ -15,10 +15,12 @@
 #include "src/economy/statistics.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/modules/log.h"
+#include "src/framework/behaviours/node_utils.h"
 #include "src/framework/text/localization.h"
 #include "src/tutorial/anchor.h"
 #include "src/tutorial/focus_copy.h"
 #include "src/tutorial/hint_director.h"
+#include "src/tutorial/image_block.h"
 #include "src/ui/popup_manager.h"
 
 namespace drumfield {
@@ -144,6 +146,10 @@ void FocusShadow::MakeCopy(engine::RectTransform& source) {
   Log::Message("FOCUS COPY: " + copy->name() + " | size " + std::to_string(bounds.width) + "x" +
                std::to_string(bounds.height) + " | at " + std::to_string(rect->anchoredPosition.x) + "," +
                std::to_string(rect->anchoredPosition.y));
+  // Fading panels inside the element show on the copy whatever state they were in.
+  std::vector<ImageBlock*> blocks;
+  copy->CollectBehavioursInChildren<ImageBlock>(blocks, true);
+  for (ImageBlock* block : blocks) block->SetVisibility(true, false);
   clone = copy;
   lastCloneOrigin = &source;
 }
@@ -156,6 +162,33 @@ void FocusShadow::TrackCopy() {
   const engine::Rect bounds = source->CanvasRect();
   rect->anchoredPosition = ElementPosition(*source);
   rect->sizeDelta = {bounds.width, bounds.height};
+}
+
+void FocusShadow::KeepUsableCopies(bool shown) {
+  engine::Node* container = usableContainer.Get();
+  if (!container) return;
+  if (!shown) {
+    Utils::RemoveChildrenImmediate(container);
+    return;
+  }
+  for (const std::string& name : alwaysUsable) {
+    engine::RectTransform* source = Anchor::Locate(name);
+    engine::Node* copy = container->FindChild(name + kCopySuffix);
+    if (!source || !source->node()->activeInHierarchy()) {
+      if (copy) Utils::RemoveChildImmediate(copy);
+      continue;
+    }
+    if (!copy) {
+      copy = FocusCopy::Make(*source, container);
+      copy->SetName(name + kCopySuffix);
+    }
+    auto* rect = engine::RectTransform::Of(copy);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->pivot = {0.5f, 0.5f};
+    const engine::Rect bounds = source->CanvasRect();
+    rect->sizeDelta = {bounds.width, bounds.height};
+    rect->anchoredPosition = ElementPosition(*source);
+  }
 }
 
 void FocusShadow::Populate() {
@@ -300,6 +333,7 @@ void FocusShadow::Update() {
   if (hotSpot) hotSpot->node()->SetActive(level_ > 0);
   if (shadowGroup) shadowGroup->alpha = level_ / kTargetAlpha;
   if (hand) hand->SetActive(isEnabled && handWanted_ && m && !m->justInfo);
+  KeepUsableCopies(isEnabled);
   PlacePanes();
 }
 

@@ -32,6 +32,9 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   static constexpr int kSortingOrder = 40;
   static constexpr const char* kClickAnywhereKey = "advice.tapToContinue";
 
+  // The settings corner, which stays usable above the shadow.
+  static constexpr const char* kSettingsAnchor = "settings";
+
   static inline FocusShadow* instance = nullptr;
   static FocusShadow* Instance() { return instance; }
   // Whether a focus shadow exists and is shown.
@@ -57,6 +60,9 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   engine::Weak<engine::Node> cloneContainer;
   engine::Weak<engine::Node> clone;
   engine::Weak<engine::RectTransform> lastCloneOrigin;
+  // Elements that stay usable above the shadow whatever the step, and their copies.
+  std::vector<std::string> alwaysUsable{kSettingsAnchor};
+  engine::Weak<engine::Node> usableContainer;
 
   bool isEnabled = false;
   bool prevEnabled = false;
@@ -102,6 +108,8 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   void RemoveCopies();
   void MakeCopy(engine::RectTransform& source);
   void TrackCopy();
+  // Keeps a copy of every always-usable element while the shadow is up.
+  void KeepUsableCopies(bool shown);
   void PlacePanes();
   void MoveHint(float dt);
   // Sizes the hot spot for a UI element, or for a world object when there is none.

@@ -63,6 +63,9 @@ FocusShadow* FocusShadow::Build() {
   engine::Node* copies = Widgets::MakeNode("CloneContainer", root);
   engine::RectTransform::Of(copies)->Stretch();
   focus->cloneContainer = copies;
+  engine::Node* usable = Widgets::MakeNode("AlwaysUsable", root);
+  engine::RectTransform::Of(usable)->Stretch();
+  focus->usableContainer = usable;
 
   focus->bottomPos = Mark(root, "BottomPos", kBottomPos);
   focus->middlePos = Mark(root, "MiddlePos", kMiddlePos);

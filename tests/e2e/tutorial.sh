@@ -74,3 +74,29 @@ want.append(("tutorial_finish", "start_second_battle"))
 assert got == want, got
 assert len({r["parameters"]["session_id"] for r in steps}) == 1, "the steps span several sessions"
 PY
+
+# A returning player on a new device skips it from the settings corner, which
+# stays usable above the shadow; no hint shows after that, here or in a battle.
+skip="$out/skip"
+mkdir -p "$skip"
+cat > "$skip/skip.script" <<SCRIPT
+2.5 tapnode SettingsButton
+3.4 screenshot $skip/1-settings.png
+3.5 tapnode SkipTutorial
+4.2 tapnode OK
+6 screenshot $skip/2-lobby.png
+SCRIPT
+"$game" --headless --dev --size 540x960 --data-dir "$skip/data" --seed 3 --script "$skip/skip.script" \
+  --seconds 8 --log "$skip/run.log" 2>"$skip/stderr.txt" || { cat "$skip/stderr.txt"; fail "the skip run failed"; }
+"$game" --headless --dev --size 540x960 --data-dir "$skip/data" --seed 3 --battle Grimwald:0,0 \
+  --seconds 6 --log "$skip/battle.log" 2>/dev/null || fail "the battle after skipping failed"
+python3 - "$skip/run.log" "$skip/battle.log" "$skip/data/profile.json" <<'PY'
+import json, re, sys
+run, battle, profile = sys.argv[1:4]
+after_skip = open(run).read().split("tutorial_skipped")[0]
+shown = re.findall(r"TUTORIAL STEP (\S+) at ([0-9.]+)", open(run).read())
+assert [s for s, t in shown if float(t) > 4.5] == [], shown
+assert "TUTORIAL STEP" not in open(battle).read(), "a battle hint showed after skipping"
+flags = json.load(open(profile))["modules"]["StatisticsData"]["flags"]
+assert flags.get("tutorial_skipped") is True and flags.get("tutorial_leader") is True, flags
+PY
