@@ -29,7 +29,7 @@ printf '0 monkey %s %s\n' "$seed" "$events" > "$out/monkey.script"
 seconds=$(( events * 30 / 60 + 60 ))
 echo "monkey: seed $seed, $events events, output in $out"
 status=0
-"$game" --headless --dev --data-dir "$out/data" --seed "$seed" --seconds "$seconds" \
+"$game" --headless --no-tutorial --dev --data-dir "$out/data" --seed "$seed" --seconds "$seconds" \
   --script "$out/monkey.script" --log "$out/run.log" "${size[@]}" 2>"$out/stderr" || status=$?
 last=$(grep "^monkey $seed event " "$out/stderr" | tail -n 1 || true)
 if [ "$status" -ne 0 ] || ! grep -q "^monkey $seed: all $events events played" "$out/stderr" ||

@@ -5,12 +5,16 @@
 #include "src/battle/units_config.h"
 #include "src/campaign/bottom_button.h"
 #include "src/campaign/lobby.h"
+#include "src/cards/hero_popup.h"
 #include "src/cards/units.h"
+#include "src/economy/glory_path.h"
 #include "src/economy/shop.h"
 #include "src/framework/documents/config_data.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/scene_loader.h"
 #include "src/tutorial/anchor.h"
+#include "src/tutorial/tutorial_hooks.h"
+#include "src/ui/popup_manager.h"
 #include "src/ui/rewards/reward_view_hooks.h"
 #include "src/ui/widgets/ui_anchors.h"
 
@@ -51,6 +55,19 @@ void InstallUiAnchors() {
   UiAnchors::Install(std::move(anchors));
 }
 
+// The tutorial's steps read the reward track and the open card popup.
+void InstallTutorialHooks() {
+  TutorialHooks::firstRewardFree = [] { return GloryPath::Data().FirstUntaken() == 0; };
+  TutorialHooks::popupCard = []() -> std::optional<ResourceId> {
+    PopupManager* manager = PopupManager::Instance();
+    engine::Panel* popup = manager ? manager->CurrentPopup() : nullptr;
+    if (!popup || !popup->node()) return std::nullopt;
+    auto* card = popup->node()->GetBehaviour<HeroPopup>();
+    if (!card || !card->model()) return std::nullopt;
+    return *card->model();
+  };
+}
+
 }  // namespace
 
 void AssembleGame() {
@@ -62,6 +79,7 @@ void AssembleGame() {
   SceneLoader::AddSceneLeavingListener([] { Anchor::ResetAnchors(); });
   InstallRewardViewHooks();
   InstallUiAnchors();
+  InstallTutorialHooks();
 }
 
 }  // namespace drumfield

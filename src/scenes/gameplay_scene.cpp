@@ -23,6 +23,7 @@
 #include "src/framework/modules/log.h"
 #include "src/services/monetization.h"
 #include "src/tutorial/focus_shadow.h"
+#include "src/tutorial/hint_director.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
@@ -149,6 +150,7 @@ void BuildGameplayScene(engine::Scene&) {
   AddBattleHud(canvas, *world);
   AddBattlePopups(canvas);
   canvas->AddBehaviour<PopupManager>();
+  HintDirector::AddToScene(TutorialConfig::kBattleSet);
 }
 
 }  // namespace drumfield

@@ -20,6 +20,7 @@
 #include "src/framework/modules/game_root.h"
 #include "src/scenes/lobby_settings.h"
 #include "src/tutorial/anchor.h"
+#include "src/tutorial/hint_director.h"
 #include "src/tutorial/attention_mark.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
@@ -353,6 +354,7 @@ void BuildLobbyScene(engine::Scene&) {
   shopPopup->adReady = [] { return Monetization::HaveRewarded(); };
   shopPopup->showAd = [] { return Monetization::ShowRewarded(kShopGiftPlacement); };
   canvas->AddBehaviour<PopupManager>();
+  HintDirector::AddToScene(TutorialConfig::kLobbySet);
 }
 
 }  // namespace drumfield

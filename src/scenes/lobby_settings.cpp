@@ -6,6 +6,9 @@
 #include "src/economy/player_resources.h"
 #include "src/ui/confirm_popup.h"
 #include "src/ui/settings_button.h"
+#include "src/tutorial/anchor.h"
+#include "src/tutorial/focus_shadow.h"
+#include "src/tutorial/tutorial_skip.h"
 #include "src/ui/settings_popup.h"
 #include "src/ui/toast_place.h"
 #include "src/ui/widgets/widgets.h"
@@ -40,6 +43,8 @@ void AddLobbySettings(engine::Node* canvas) {
   engine::RectTransform::Of(settings->node())
       ->Place({1, 1}, {-kCornerMargin, -kCornerMargin}, {kCornerButtonSize, kCornerButtonSize});
   settings->node()->AddBehaviour<SettingsButton>();
+  // Stays usable above the tutorial's shadow, so a player can always skip it.
+  Anchor::Add(settings->node(), FocusShadow::kSettingsAnchor);
 
   engine::Node* toasts = Widgets::MakeNode("Toasts", canvas);
   engine::RectTransform::Of(toasts)->Place({0.5f, 0}, {0, kToastBottom}, kToastSize);
@@ -50,6 +55,7 @@ void AddLobbySettings(engine::Node* canvas) {
   // A new profile holds no balances until the first refill check; the one
   // that follows starting over should not wait a minute for its energy.
   popup->onStartedOver = [] { PlayerResources::CheckRefills(); };
+  popup->onSkipTutorial = [] { TutorialSkip::Skip(); };
   ConfirmPopup::Build(canvas);
 }
 

@@ -14,6 +14,8 @@
 #include "src/framework/text/inline_icons.h"
 #include "src/scenes/game_scenes.h"
 #include "src/services/ad_script_commands.h"
+#include "src/tutorial/hint_director.h"
+#include "src/tutorial/tutorial_skip.h"
 
 int main(int argc, char** argv) {
   drumfield::AssembleGame();
@@ -40,14 +42,15 @@ int main(int argc, char** argv) {
   std::optional<std::string> chest;
   engine::RunOptions options;
   std::string error;
+  if (drumfield::TutorialSkip::TakeNoTutorial(args)) drumfield::HintDirector::enabled = false;
   if (!drumfield::DevBattle::Extract(args, battle, error) || !drumfield::DevChest::Extract(args, chest, error) ||
       !engine::AdNetwork::ExtractCommandLine(args, error) || !engine::ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "drumfield: %s\n%s%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
-                 drumfield::DevBattle::kUsage, drumfield::DevChest::kUsage, engine::AdNetwork::kCommandLineUsage);
+    std::fprintf(stderr, "drumfield: %s\n%s%s%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
+                 drumfield::DevBattle::kUsage, drumfield::DevChest::kUsage, drumfield::TutorialSkip::kUsage, engine::AdNetwork::kCommandLineUsage);
     return engine::kExitBadCommandLine;
   }
   if (options.help) {
-    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage + drumfield::DevChest::kUsage +
+    std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage + drumfield::DevChest::kUsage + drumfield::TutorialSkip::kUsage +
                 engine::AdNetwork::kCommandLineUsage).c_str(),
                stdout);
     return engine::kExitOk;

@@ -43,8 +43,16 @@ void SettingsPopup::Populate() {
     }
   }
   if (auto* reset = resetButton.Get()) reset->SetActive(Game::IsDebug());
-  FitWindow(Game::IsDebug());
+  const bool withSkip = static_cast<bool>(onSkipTutorial);
+  if (auto* skip = skipTutorialButton.Get()) skip->SetActive(withSkip);
+  ArrangeBottomButtons(Game::IsDebug(), withSkip);
+  FitWindow(Game::IsDebug() || withSkip);
   ShowVersion();
+}
+
+void SettingsPopup::SkipTutorial() {
+  if (onSkipTutorial) onSkipTutorial();
+  Close();
 }
 
 void SettingsPopup::ShowVersion() {

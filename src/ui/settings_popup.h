@@ -31,6 +31,9 @@ class SettingsPopup : public Common {
   // Runs once the profile has been started over, before the splash loads
   // (the game's assembly fills in what a new profile needs at once).
   std::function<void()> onStartedOver;
+  // Sets the tutorial aside for good; the button shows only when it is given.
+  std::function<void()> onSkipTutorial;
+  engine::Weak<engine::Node> skipTutorialButton;
   // The framed window, which shrinks when there is no reset button.
   engine::Weak<engine::Node> window;
 
@@ -44,6 +47,10 @@ class SettingsPopup : public Common {
   // Sizes the window to its rows, with or without the reset button
   // (settings_popup_layout.cpp).
   void FitWindow(bool withReset);
+  // Puts the reset and skip-tutorial buttons side by side, or the one shown
+  // in the middle (settings_popup_layout.cpp).
+  void ArrangeBottomButtons(bool withReset, bool withSkip);
+  void SkipTutorial();
   void ShowVersion();
 
   void Awake() override;

@@ -35,6 +35,10 @@ constexpr engine::Vec2 kFlagSize{88, 66};
 constexpr float kSelectedMarkSize = 60;
 constexpr float kLanguageGap = 30;
 constexpr const char* kRestartQuestionKey = "settings.restartConfirm";
+constexpr const char* kSkipQuestionKey = "settings.skipTutorialConfirm";
+// Two buttons in the reset band stand this far from its middle, this wide.
+constexpr float kPairedOffset = 225;
+constexpr float kPairedWidth = 410;
 
 // Places a node by its top-left corner, `top` below the top of its parent.
 void PlaceTopLeft(engine::Node* node, float left, float top, engine::Vec2 size) {
@@ -120,6 +124,17 @@ void SettingsPopup::FitWindow(bool withReset) {
   }
 }
 
+void SettingsPopup::ArrangeBottomButtons(bool withReset, bool withSkip) {
+  const bool both = withReset && withSkip;
+  const engine::Vec2 size = both ? engine::Vec2{kPairedWidth, kResetSize.y} : kResetSize;
+  if (engine::Node* reset = resetButton.Get()) {
+    engine::RectTransform::Of(reset)->Place({0.5f, 1}, {both ? kPairedOffset : 0, -kResetTop}, size);
+  }
+  if (engine::Node* skip = skipTutorialButton.Get()) {
+    engine::RectTransform::Of(skip)->Place({0.5f, 1}, {both ? -kPairedOffset : 0, -kResetTop}, size);
+  }
+}
+
 engine::Node* SettingsPopup::Build(engine::Node* canvas) {
   auto parts = Widgets::MakePopup(canvas, kName, "settings.title", kWindowSize);
   engine::Node* content = parts.content;
@@ -147,6 +162,9 @@ engine::Node* SettingsPopup::Build(engine::Node* canvas) {
   auto* reset = Widgets::MakeButton(content, "Reset", "settings.restart", UiSkin::ButtonColor::Red);
   engine::RectTransform::Of(reset->node())->Place({0.5f, 1}, {0, -kResetTop}, kResetSize);
   popup->resetButton = reset->node();
+  auto* skip = Widgets::MakeButton(content, "SkipTutorial", "settings.skipTutorial", UiSkin::ButtonColor::Blue);
+  engine::RectTransform::Of(skip->node())->Place({0.5f, 1}, {0, -kResetTop}, kResetSize);
+  popup->skipTutorialButton = skip->node();
 
   auto* version = Widgets::MakeLabel(content, "Version", "", UiSkin::kSmallTextSize, UiSkin::kInk);
   auto* versionRect = engine::RectTransform::Of(version->node());
@@ -167,6 +185,14 @@ engine::Node* SettingsPopup::Build(engine::Node* canvas) {
                                                              self->Restart();
                                                              // Back on top, it shows the fresh profile.
                                                              self->Populate();
+                                                           }});
+  });
+  // Asked first too: the guided first battles cannot be brought back.
+  skip->onClick.AddListener([self] {
+    auto* manager = PopupManager::Instance();
+    if (!manager || !self) return;
+    manager->OpenPopup(ConfirmPopup::kName, ConfirmRequest{kSkipQuestionKey, [self] {
+                                                             if (self) self->SkipTutorial();
                                                            }});
   });
   return parts.panel->node();

@@ -23,7 +23,7 @@ cat > "$out/leave.script" <<SCRIPT
 8.8 quit
 SCRIPT
 data="$out/data"
-"$game" --headless --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/leave.script" \
+"$game" --headless --no-tutorial --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/leave.script" \
   --seconds 9 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
 for shot in 1-victory 2-lobby; do

@@ -29,7 +29,7 @@ cat > "$out/victory.script" <<SCRIPT
 2.6 screenshot $out/3-lobby.png
 2.8 quit
 SCRIPT
-"$game" --headless --dev --scene gameplay --size 540x960 --data-dir "$won" --script "$out/victory.script" \
+"$game" --headless --no-tutorial --dev --scene gameplay --size 540x960 --data-dir "$won" --script "$out/victory.script" \
   --seconds 5 --log "$won.log" 2>/dev/null
 
 for shot in 1-battle 2-victory 3-lobby; do
@@ -67,12 +67,12 @@ PY
 printf '0.4 key w\n0.8 quit\n' > "$out/wkey.script"
 release="$out/release"
 prepare "$release"
-"$game" --headless --scene gameplay --size 540x960 --data-dir "$release" --script "$out/wkey.script" \
+"$game" --headless --no-tutorial --scene gameplay --size 540x960 --data-dir "$release" --script "$out/wkey.script" \
   --seconds 3 2>/dev/null
 [ "$(counters "$release")" = "none" ] || fail "W changed the result outside a development build: $(counters "$release")"
 dev="$out/dev"
 prepare "$dev"
-"$game" --headless --dev --scene gameplay --size 540x960 --data-dir "$dev" --script "$out/wkey.script" \
+"$game" --headless --no-tutorial --dev --scene gameplay --size 540x960 --data-dir "$dev" --script "$out/wkey.script" \
   --seconds 3 --log "$dev.log" 2>/dev/null
 [ "$(counters "$dev")" = "Win=1" ] || fail "W did not win in a development build: $(counters "$dev")"
 grep -q "Playing: victory" "$dev.log" || fail "W did not open the victory popup"

@@ -27,7 +27,7 @@ cat > "$out/battle.script" <<SCRIPT
 17.4 quit
 SCRIPT
 data="$out/data"
-"$game" --headless --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/battle.script" \
+"$game" --headless --no-tutorial --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/battle.script" \
   --seconds 18 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
 for shot in 1-meteor 2-second-goblin 3-victory 4-lobby; do

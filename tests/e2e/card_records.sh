@@ -6,7 +6,7 @@ game=$1
 out=$2
 rm -rf "$out" && mkdir -p "$out"
 
-"$game" --headless --data-dir "$out/data" --frames 60 --log "$out/run.log" 2>/dev/null
+"$game" --headless --no-tutorial --data-dir "$out/data" --frames 60 --log "$out/run.log" 2>/dev/null
 
 profile=$(find "$out/data" -name profile.json | head -n 1)
 if [ -z "$profile" ]; then

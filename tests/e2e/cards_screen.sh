@@ -55,7 +55,7 @@ cat > "$out/cards.script" <<SCRIPT
 14.1 tapnode unit.Fairy
 14.5 quit
 SCRIPT
-"$game" --headless --dev --size 540x960 --data-dir "$out/data" --script "$out/cards.script" \
+"$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$out/data" --script "$out/cards.script" \
   --seconds 15 --log "$out/run.log" 2>"$out/stderr.log" || { cat "$out/stderr.log"; echo "the session failed"; exit 1; }
 
 for shot in 1-collection 2-card-before-upgrade 3-card-after-upgrade 4-chooser 5-collection-after 6-battle; do

@@ -22,7 +22,7 @@ cat > "$out/chest.script" <<SCRIPT
 11.6 quit
 SCRIPT
 
-"$game" --headless --dev --scene lobby --chest BigChest --size 540x960 --data-dir "$out/data" \
+"$game" --headless --no-tutorial --dev --scene lobby --chest BigChest --size 540x960 --data-dir "$out/data" \
   --script "$out/chest.script" --seconds 13 --log "$out/run.log" 2>/dev/null
 
 for shot in 1-closed 2-lid-burst 3-first-item 4-item-pop 5-last-item 6-balances; do
@@ -58,7 +58,7 @@ check_balances "$out/data/profile.json"
 # and nothing may be credited twice after the restart.
 crash="$out/crash"
 mkdir -p "$crash"
-"$game" --headless --dev --scene lobby --chest BigChest --size 540x960 --data-dir "$crash/data" \
+"$game" --headless --no-tutorial --dev --scene lobby --chest BigChest --size 540x960 --data-dir "$crash/data" \
   --seconds 120 --dt 0.0166667 --log "$crash/run1.log" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 1 200); do
@@ -69,7 +69,7 @@ kill -9 "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 grep -q "opened and credited" "$crash/run1.log" || { echo "the chest was never opened"; exit 1; }
 check_balances "$crash/data/profile.json"
-"$game" --headless --dev --scene lobby --size 540x960 --data-dir "$crash/data" --seconds 4 \
+"$game" --headless --no-tutorial --dev --scene lobby --size 540x960 --data-dir "$crash/data" --seconds 4 \
   --log "$crash/run2.log" >/dev/null 2>&1
 check_balances "$crash/data/profile.json"
 echo "chest popup ok"

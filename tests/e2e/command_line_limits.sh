@@ -18,10 +18,10 @@ expect_exit() {
   fi
 }
 
-run=("$game" --headless --data-dir "$out/data")
+run=("$game" --headless --no-tutorial --data-dir "$out/data")
 expect_exit 2 "more than the 1000000000 frames" "${run[@]}" --seconds 1e300
 expect_exit 2 "--dt needs a step" "${run[@]}" --dt 1e-300 --seconds 1
-expect_exit 2 "--data-dir needs a folder" "$game" --headless --data-dir '' --frames 1
+expect_exit 2 "--data-dir needs a folder" "$game" --headless --no-tutorial --data-dir '' --frames 1
 mkdir -p "$out/folder.script"
 expect_exit 3 "is not a file" "${run[@]}" --frames 1 --script "$out/folder.script"
 printf '0 tap 10 10\n0.1 key Escpae\n' > "$out/badkey.script"

@@ -47,7 +47,7 @@ SCRIPT
   echo "35.6 quit"
 } > "$out/loop.script"
 data="$out/data"
-"$game" --headless --dev --data-dir "$data" --seed 3 --script "$out/loop.script" \
+"$game" --headless --no-tutorial --dev --data-dir "$data" --seed 3 --script "$out/loop.script" \
   --seconds 36 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
 for shot in 1-battle-popup 1-cutscene 2-victory 3-lobby; do
@@ -95,7 +95,7 @@ cat > "$out/after.script" <<SCRIPT
 3.0 tapnode cell.1,1
 3.8 quit
 SCRIPT
-"$game" --headless --dev --size 540x960 --data-dir "$data" --script "$out/after.script" \
+"$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$data" --script "$out/after.script" \
   --seconds 4 --log "$out/after.log" 2>/dev/null || fail "the lobby after the battle failed"
 grep -a -q "CLICKED! .* cell: (1, 1)" "$out/after.log" || fail "the conquered cell's neighbour is not open"
 
@@ -106,7 +106,7 @@ mkdir -p "$killed"
   battle_drags "$killed"
   echo "33.5 screenshot $killed/2-victory.png"
 } > "$killed/loop.script"
-"$game" --headless --dev --data-dir "$killed/data" --seed 3 --script "$killed/loop.script" \
+"$game" --headless --no-tutorial --dev --data-dir "$killed/data" --seed 3 --script "$killed/loop.script" \
   --seconds 100000 --log "$killed/run.log" 2>/dev/null &
 pid=$!
 for _ in $(seq 1 600); do
@@ -123,7 +123,7 @@ cat > "$killed/restart.script" <<SCRIPT
 3.0 screenshot $killed/3-lobby.png
 3.1 quit
 SCRIPT
-"$game" --headless --dev --data-dir "$killed/data" --script "$killed/restart.script" \
+"$game" --headless --no-tutorial --dev --data-dir "$killed/data" --script "$killed/restart.script" \
   --seconds 4 --log "$killed/restart.log" 2>/dev/null || fail "the restart failed"
 check_profile "$killed/data/profile.json" "after the restart"
 echo "core loop ok"

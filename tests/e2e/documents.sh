@@ -8,7 +8,7 @@ out=$2
 rm -rf "$out" && mkdir -p "$out"
 
 fail() { echo "$*"; exit 1; }
-run() { LC_ALL=en_US.UTF-8 "$game" --headless --dev --data-dir "$1" --frames "${2:-300}" --log "$1.log" 2>/dev/null; }
+run() { LC_ALL=en_US.UTF-8 "$game" --headless --no-tutorial --dev --data-dir "$1" --frames "${2:-300}" --log "$1.log" 2>/dev/null; }
 
 data="$out/data"
 run "$data"

@@ -7,7 +7,7 @@ out="$2"
 mkdir -p "$out"
 rm -f "$out"/end.png "$out"/scripted.png
 printf '0.5 screenshot %s\n' "$out/scripted.png" > "$out/script.txt"
-"$binary" --headless --size 360x640 --frames 60 --data-dir "$out/data" \
+"$binary" --headless --no-tutorial --size 360x640 --frames 60 --data-dir "$out/data" \
   --script "$out/script.txt" --screenshot "$out/end.png" > "$out/log.txt" 2>&1
 
 png_size() {

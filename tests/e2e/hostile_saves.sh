@@ -11,7 +11,7 @@ fail() { echo "$1"; exit 1; }
 
 run() {
   local data=$1
-  "$game" --headless --dev --data-dir "$data" --seed 3 --frames 180 --log "$data.log" 2>"$data.err" ||
+  "$game" --headless --no-tutorial --dev --data-dir "$data" --seed 3 --frames 180 --log "$data.log" 2>"$data.err" ||
     { cat "$data.err"; fail "the game did not start cleanly with $data"; }
 }
 
@@ -63,7 +63,7 @@ world["cells"] += [{"grid": {"x": 2147483647, "y": 1}}, {"grid": {"x": -21474836
 json.dump(world, open(sys.argv[2], "w"))
 PY
 data="$out/world"
-"$game" --headless --dev --data-dir "$data" --assets "$assets" --seed 3 --seconds 4 --battle Grimwald:0,0 \
+"$game" --headless --no-tutorial --dev --data-dir "$data" --assets "$assets" --seed 3 --seconds 4 --battle Grimwald:0,0 \
   --log "$data.log" 2>"$data.err" || { cat "$data.err"; fail "the battle of a hostile world did not run"; }
 grep -q "cells\[0\].totalChunks: 2147483647 outside" "$data.log" || fail "no log line for the chunk count"
 grep -q "cells\[0\].enemies: lines without a known unit" "$data.log" || fail "no log line for the non-units"
@@ -72,6 +72,6 @@ grep -q "position: off the map, cell dropped" "$data.log" || fail "no log line f
 grep -q "Development battle Grimwald 0,0: 4 pieces, enemies: Goblin L1 x2$" "$data.log" ||
   fail "the battle did not get the default pieces and only the unit enemies"
 data="$out/world-lobby"
-"$game" --headless --dev --data-dir "$data" --assets "$assets" --seed 3 --frames 240 --log "$data.log" 2>"$data.err" ||
+"$game" --headless --no-tutorial --dev --data-dir "$data" --assets "$assets" --seed 3 --frames 240 --log "$data.log" 2>"$data.err" ||
   { cat "$data.err"; fail "the lobby of a hostile world did not run"; }
 echo ok

@@ -28,7 +28,7 @@ cat > "$out/travel.script" <<SCRIPT
 6.0 screenshot $out/3-first-offer.png
 6.1 quit
 SCRIPT
-"$game" --headless --dev --size 540x960 --data-dir "$out/data" --script "$out/travel.script" \
+"$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$out/data" --script "$out/travel.script" \
   --seconds 7 --log "$out/travel.log" 2>/dev/null
 for shot in 1-world-list 2-frostreach 3-first-offer; do
   [ -s "$out/$shot.png" ] || { echo "missing screenshot $shot"; exit 1; }
@@ -48,7 +48,7 @@ PY
 for cell in 0,0 1,1 -2,0 5,3; do
   echo "2.5 screenshot $out/battle-$cell.png" > "$out/battle.script"
   echo "2.6 quit" >> "$out/battle.script"
-  "$game" --headless --dev --size 540x960 --data-dir "$out/data" --battle "IceWorld:$cell" \
+  "$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$out/data" --battle "IceWorld:$cell" \
     --script "$out/battle.script" --seconds 3 --log "$out/battle-$cell.log" 2>/dev/null
   grep -q "Development battle IceWorld ${cell}" "$out/battle-$cell.log" || { echo "battle $cell not set up"; exit 1; }
   grep -q "no field piece" "$out/battle-$cell.log" && { echo "battle $cell lacks a field piece"; exit 1; }

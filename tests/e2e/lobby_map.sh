@@ -15,7 +15,7 @@ cat > "$out/lobby.script" <<SCRIPT
 4.5 quit
 SCRIPT
 
-"$game" --headless --dev --size 540x960 --data-dir "$out/data" --script "$out/lobby.script" \
+"$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$out/data" --script "$out/lobby.script" \
   --seconds 6 --log "$out/run.log" 2>/dev/null
 
 for shot in 1-lobby 2-battle-popup; do
@@ -42,7 +42,7 @@ cat > "$out/conquered.script" <<SCRIPT
 3.9 screenshot $out/4-next-offer.png
 4.0 quit
 SCRIPT
-"$game" --headless --dev --size 540x960 --data-dir "$out/data" --script "$out/conquered.script" \
+"$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$out/data" --script "$out/conquered.script" \
   --seconds 5 --log "$out/conquered.log" 2>/dev/null
 for shot in 3-after-conquests 4-next-offer; do
   [ -s "$out/$shot.png" ] || { echo "missing screenshot $shot"; exit 1; }

@@ -23,7 +23,7 @@ expect_number() {
 
 # A new profile.
 before=$(date +%s)
-"$game" --headless --data-dir "$out/data" --seconds 3 --log "$out/new.log" 2>/dev/null
+"$game" --headless --no-tutorial --data-dir "$out/data" --seconds 3 --log "$out/new.log" 2>/dev/null
 after=$(date +%s)
 expect_number "energy of a new profile" "$(saved resources Energy)" 30
 expect_number "keys of a new profile" "$(saved resources Key)" 2
@@ -52,7 +52,7 @@ cat > "$profile" <<JSON
   }
 }
 JSON
-"$game" --headless --data-dir "$out/data" --seconds 3 --log "$out/away.log" 2>/dev/null
+"$game" --headless --no-tutorial --data-dir "$out/data" --seconds 3 --log "$out/away.log" 2>/dev/null
 expect_number "energy after time away" "$(saved resources Energy)" 30
 expect_number "energy refill time after time away" "$(saved lastTimeRefilled Energy)" $((last + 3600))
 expect_number "keys after time away" "$(saved resources Key)" 2

@@ -9,7 +9,7 @@ out=$2
 rm -rf "$out" && mkdir -p "$out"
 printf '0.5 monkey 4242 400\n' > "$out/input.script"
 for run in first second; do
-  "$game" --headless --dev --data-dir "$out/$run" --seed 4242 --seconds 900 --battle Grimwald:0,0 \
+  "$game" --headless --no-tutorial --dev --data-dir "$out/$run" --seed 4242 --seconds 900 --battle Grimwald:0,0 \
     --script "$out/input.script" --log "$out/$run.log" 2>"$out/$run.err" || { cat "$out/$run.err"; exit 1; }
   grep -q "^monkey 4242: all 400 events played" "$out/$run.err" || { echo "the $run run did not finish"; exit 1; }
   # Time stamps come from the wall clock; everything else must match.

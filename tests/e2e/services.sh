@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Whether a rewarded advertisement is ready, by mode.
 for mode in nofill fill; do
   printf '3 ad check\n' > "$out/check.script"
-  "$bin" --headless --dev --seed 1 --ads "$mode" --seconds 4 --script "$out/check.script" \
+  "$bin" --headless --no-tutorial --dev --seed 1 --ads "$mode" --seconds 4 --script "$out/check.script" \
     --data-dir "$out/data-$mode" --log "$out/$mode.log" 2>/dev/null || fail "--ads $mode run exited $?"
 done
 grep -q "ad check: HaveRewarded false" "$out/nofill.log" || fail "nofill: $(grep -i rewarded "$out/nofill.log")"
@@ -20,7 +20,7 @@ grep -q "Monetization.HaveRewarded: false" "$out/nofill.log" || fail "nofill did
 grep -q "ad check: HaveRewarded true" "$out/fill.log" || fail "fill: $(grep -i rewarded "$out/fill.log")"
 grep -q "Monetization.HaveRewarded: true" "$out/fill.log" || fail "fill did not log HaveRewarded true"
 
-"$bin" --headless --ads sometimes --seconds 1 --data-dir "$out/data-bad" 2>/dev/null
+"$bin" --headless --no-tutorial --ads sometimes --seconds 1 --data-dir "$out/data-bad" 2>/dev/null
 [ $? -eq 2 ] || fail "an unknown --ads mode is not a bad command line"
 
 # A rewarded advertisement watched to the end, with a screenshot of its card.
@@ -28,7 +28,7 @@ cat > "$out/watch.script" <<'SCRIPT'
 2 ad rewarded BattleEndPopup
 4 screenshot ad_countdown.png
 SCRIPT
-(cd "$out" && "$bin" --headless --dev --seed 2 --ads fill --seconds 9 --script watch.script \
+(cd "$out" && "$bin" --headless --no-tutorial --dev --seed 2 --ads fill --seconds 9 --script watch.script \
   --data-dir "$out/data-watch" --log "$out/watch.log" 2>/dev/null) || fail "watch run exited $?"
 [ -s "$out/ad_countdown.png" ] || fail "no screenshot of the advertisement"
 grep -q "ad rewarded BattleEndPopup: earned" "$out/watch.log" || fail "the watched advertisement was not earned"
@@ -51,7 +51,7 @@ cat > "$out/data-quiet/config.json" <<'JSON'
 {"version": "99.0.0", "modules": {"AnalyticsConfig": {"$type": "AnalyticsConfig, Drumfield", "localEventFile": false}}}
 JSON
 printf '2 ad rewarded BattleEndPopup\n' > "$out/quiet.script"
-"$bin" --headless --dev --seed 2 --ads instant --seconds 4 --script "$out/quiet.script" \
+"$bin" --headless --no-tutorial --dev --seed 2 --ads instant --seconds 4 --script "$out/quiet.script" \
   --data-dir "$out/data-quiet" --log "$out/quiet.log" 2>/dev/null || fail "quiet run exited $?"
 grep -q "ad rewarded BattleEndPopup: earned" "$out/quiet.log" || fail "instant did not pay at once"
 grep -q 'ANALYTICS <<< rv_finish <<< { "placement": "BattleEndPopup" }' "$out/quiet.log" || fail "the event was not logged"
@@ -62,7 +62,7 @@ cat > "$out/close.script" <<'SCRIPT'
 2 ad rewarded Revive
 4 ad close
 SCRIPT
-"$bin" --headless --dev --seed 3 --ads fill --seconds 7 --script "$out/close.script" \
+"$bin" --headless --no-tutorial --dev --seed 3 --ads fill --seconds 7 --script "$out/close.script" \
   --data-dir "$out/data-close" --log "$out/close.log" 2>/dev/null || fail "close run exited $?"
 grep -q "ad rewarded Revive: not earned" "$out/close.log" || fail "closing early was not a refusal"
 ! grep -q '"rv_finish"' "$out/data-close/analytics.jsonl" 2>/dev/null || fail "an early close was reported as watched"
@@ -82,7 +82,7 @@ cat > "$out/data-away/profile.json" <<JSON
 }
 JSON
 printf '2 focus lost\n' > "$out/away.script"
-"$bin" --headless --dev --seed 4 --seconds 3 --script "$out/away.script" \
+"$bin" --headless --no-tutorial --dev --seed 4 --seconds 3 --script "$out/away.script" \
   --data-dir "$out/data-away" --log "$out/away.log" 2>/dev/null || fail "focus run exited $?"
 python3 - "$out/data-away/notifications.json" "$now" <<'PY' || fail "notifications.json does not hold the set"
 import json, sys
@@ -104,7 +104,7 @@ document = json.load(open(sys.argv[1], encoding="utf-8"))
 document["pending"][0]["due"] = 1000
 json.dump(document, open(sys.argv[1], "w", encoding="utf-8"))
 PY
-"$bin" --headless --dev --seed 5 --seconds 1 --data-dir "$out/data-away" --log "$out/back.log" 2>/dev/null \
+"$bin" --headless --no-tutorial --dev --seed 5 --seconds 1 --data-dir "$out/data-away" --log "$out/back.log" 2>/dev/null \
   || fail "return run exited $?"
 grep -q "Notification shown while away" "$out/back.log" || fail "the fired notification was not told"
 echo ok

@@ -25,7 +25,7 @@ cat > "$out/settings.script" <<SCRIPT
 8.2 quit
 SCRIPT
 
-"$game" --headless --dev --scene lobby --size 540x960 --data-dir "$out/data" --script "$out/settings.script" \
+"$game" --headless --no-tutorial --dev --scene lobby --size 540x960 --data-dir "$out/data" --script "$out/settings.script" \
   --seconds 10 --log "$out/run.log" 2>/dev/null
 
 for shot in 1-lobby 2-settings 3-russian-music 4-confirm-over-settings 5-settings-again 6-closed; do

@@ -31,7 +31,7 @@ JSON
 
 run() {
   local data=$1 script=$2 seconds=$3 log=$4
-  "$game" --headless --dev --scene lobby --size 540x960 --data-dir "$data" --script "$script" \
+  "$game" --headless --no-tutorial --dev --scene lobby --size 540x960 --data-dir "$data" --script "$script" \
     --seconds "$seconds" --log "$log" >/dev/null 2>&1
 }
 

@@ -15,7 +15,7 @@ scene_loads() {
 seconds_of() { echo "$1" | tr ' ' '\n' | grep "^$2@" | sed -n "${3}p" | cut -d@ -f2; }
 
 # A normal start: the splash, then the lobby after 1.5 s, then a clean exit.
-"$game" --headless --data-dir "$out/data" --frames 300 --log "$out/run.log" 2>/dev/null
+"$game" --headless --no-tutorial --data-dir "$out/data" --frames 300 --log "$out/run.log" 2>/dev/null
 loads=$(scene_loads "$out/run.log")
 names=$(echo "$loads" | tr ' ' '\n' | cut -d@ -f1 | tr '\n' ' ' | sed 's/ *$//')
 if [ "$names" != "splash lobby" ]; then
@@ -29,13 +29,13 @@ fi
 [ -f "$out/data/profile.json" ] || { echo "no profile.json after a clean exit"; exit 1; }
 
 # Started in the lobby: sent to the splash once, then back to the lobby.
-"$game" --headless --data-dir "$out/data" --scene lobby --frames 400 --log "$out/lobby.log" 2>/dev/null
+"$game" --headless --no-tutorial --data-dir "$out/data" --scene lobby --frames 400 --log "$out/lobby.log" 2>/dev/null
 names=$(scene_loads "$out/lobby.log" | tr ' ' '\n' | cut -d@ -f1 | tr '\n' ' ' | sed 's/ *$//')
 if [ "$names" != "lobby splash lobby" ]; then
   echo "expected lobby, splash, lobby, got: $names"; exit 1
 fi
 
 # The splash screenshot shows the loading screen.
-"$game" --headless --data-dir "$out/data" --frames 30 --screenshot "$out/splash.png" 2>/dev/null
+"$game" --headless --no-tutorial --data-dir "$out/data" --frames 30 --screenshot "$out/splash.png" 2>/dev/null
 [ -s "$out/splash.png" ] || { echo "no splash screenshot"; exit 1; }
 echo "splash ok"

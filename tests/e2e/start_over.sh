@@ -7,7 +7,7 @@ out=$2
 rm -rf "$out" && mkdir -p "$out/data"
 
 # A profile with three cells of Grimwald conquered.
-"$game" --headless --dev --data-dir "$out/data" --seconds 3 --log "$out/first.log" 2>/dev/null
+"$game" --headless --no-tutorial --dev --data-dir "$out/data" --seconds 3 --log "$out/first.log" 2>/dev/null
 python3 - "$out/data/profile.json" <<'PY'
 import json, sys
 path = sys.argv[1]
@@ -28,7 +28,7 @@ cat > "$out/start_over.script" <<SCRIPT
 7.6 quit
 SCRIPT
 
-"$game" --headless --dev --size 540x960 --data-dir "$out/data" --script "$out/start_over.script" \
+"$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$out/data" --script "$out/start_over.script" \
   --seconds 9 --log "$out/run.log" 2>/dev/null
 
 for shot in 1-lobby-with-progress 2-splash 3-fresh-lobby; do

@@ -1039,11 +1039,13 @@ def ui_picture(name):
              d.path("M78 60 L78 80 M94 64 L94 82 M108 76 L108 90", None, "#d8b8a0", 3)]
     elif name == "focus_hole":
         d = Doc(256, 256, prefix="uihole")
-        b = [d.circle(128, 128, 124, d.radial("#000000", "#000000", 0.0, 0.75), stroke=False),
+        # The square is filled to its corners, so it joins the dark panes around it.
+        b = [d.rect(0, 0, 256, 256, d.radial("#000000", "#000000", 0.0, 0.75), stroke=False),
              d.circle(128, 128, 96, None, "#ffffff", 6, opacity=0.9)]
     elif name == "focus_nohole":
         d = Doc(256, 256, prefix="uinohole")
-        b = [d.circle(128, 128, 96, None, "#ffffff", 6, opacity=0.9)]
+        b = [d.rect(0, 0, 256, 256, "#000000", stroke=False, opacity=0.75),
+             d.circle(128, 128, 96, None, "#ffffff", 6, opacity=0.9)]
     elif name == "shadow":
         b = [d.rect(0, 0, 128, 128, "#000000", stroke=False, opacity=0.75)]
     elif name == "lock":

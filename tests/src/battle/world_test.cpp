@@ -208,7 +208,9 @@ TEST_F(WorldTest, ManaGrowsUnderTheFocusShadowButNotWhileAPopupIsOpen) {
   World& world = StartBattle();
   FarEnemy(world);
   engine::Node* shadowNode = engine::Node::Create("Shadow");
-  shadowNode->AddBehaviour<FocusShadow>()->isEnabled = true;
+  auto* shadow = shadowNode->AddBehaviour<FocusShadow>();
+  shadow->Populate(std::any(FocusShadowModel::Shown()));
+  shadow->isEnabled = true;
   world.SpendMana(4);
   RunFor(2.5f, kFrame);
   EXPECT_NEAR(world.GetMana(), 4.5f, 0.02);
@@ -223,7 +225,9 @@ TEST_F(WorldTest, ManaGrowsUnderTheFocusShadowButNotWhileAPopupIsOpen) {
 TEST_F(WorldTest, UnitsStandStillUnderTheFocusShadow) {
   World& world = StartBattle();
   FarEnemy(world);
-  engine::Node::Create("Shadow")->AddBehaviour<FocusShadow>()->isEnabled = true;
+  auto* shadow = engine::Node::Create("Shadow")->AddBehaviour<FocusShadow>();
+  shadow->Populate(std::any(FocusShadowModel::Shown()));
+  shadow->isEnabled = true;
   UnitData& walker = world.Location().Spawn({0, -2}, ResourceId::Peasant, 1, kPlayerTeam, {0, 1});
   walker.state = UnitState::Move;
   walker.workLeft = 1;

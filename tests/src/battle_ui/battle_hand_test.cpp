@@ -167,6 +167,7 @@ TEST_F(BattleHandTest, DropOverTheInterfaceCancels) {
 TEST_F(BattleHandTest, DuringATutorialStepADropAnywhereGoesToTheHintCell) {
   RecordActs(R::Peasant);
   FocusShadow* shadow = engine::Node::Create("FocusShadow")->AddBehaviour<FocusShadow>();
+  shadow->Populate(std::any(FocusShadowModel::Shown()));
   shadow->isEnabled = true;
   host.subTarget = engine::Node::Create("SubTarget");
   host.subTarget->SetWorldPosition({-2, 0, 3});

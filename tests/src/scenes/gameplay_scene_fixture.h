@@ -18,6 +18,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/sdk/ad_network.h"
+#include "src/tutorial/hint_director.h"
 #include "src/battle/chunk.h"
 #include "src/battle/decor.h"
 #include "src/battle/path_finder.h"
@@ -98,6 +99,8 @@ class GameplaySceneTest : public testing_support::EngineTest {
     engine::Clock::Set(1700000000);
     engine::Random::Seed(11);
     testing_support::ResetGameState();
+    // These battles test the battle itself; the tutorial has tests of its own.
+    HintDirector::enabled = false;
     Monetization::RegisterProvider(&ads);
     Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
                          ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
@@ -111,6 +114,7 @@ class GameplaySceneTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     engine::SceneManager::Shutdown();
+    HintDirector::enabled = true;
     Game::ResetForTests({});
     testing_support::ResetGameState();
     engine::Clock::UseSystem();

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
+#include "src/economy/statistics.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/tutorial/anchor.h"
+#include "src/tutorial/focus_shadow.h"
+#include "src/tutorial/tutorial_hooks.h"
+#include "src/ui/widgets/widgets.h"
+#include "support/engine_fixture.h"
+
+namespace drumfield::testing {
+
+// A blank profile, one canvas for anchored elements and the tutorial's
+// overlay; no scene loading.
+class TutorialTest : public testing_support::EngineTest {
+ protected:
+  static constexpr float kFrame = 0.05f;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    FreshProfile();
+    Anchor::ResetAnchors();
+    canvas = Widgets::MakeCanvas("Canvas");
+  }
+  void TearDown() override {
+    Anchor::ResetAnchors();
+    TutorialHooks::firstRewardFree = nullptr;
+    TutorialHooks::popupCard = nullptr;
+    FreshProfile();
+    EngineTest::TearDown();
+  }
+  static void FreshProfile() {
+    LocalProfile{}.Reset();
+    Statistics::ResetDataLink();
+  }
+  // A UI element of `size` at `position` from the canvas centre, claimed as `anchor`.
+  engine::Node* Element(const std::string& anchor, engine::Vec2 position, engine::Vec2 size = {200, 120}) {
+    engine::Node* node = Widgets::MakeNode(anchor, canvas);
+    engine::RectTransform::Of(node)->Place({0.5f, 0.5f}, position, size);
+    Anchor::Add(node, anchor);
+    return node;
+  }
+  FocusShadow& Shadow() {
+    if (!shadow) shadow = FocusShadow::Build();
+    return *shadow;
+  }
+
+  engine::Node* canvas = nullptr;
+  FocusShadow* shadow = nullptr;
+};
+
+}  // namespace drumfield::testing
