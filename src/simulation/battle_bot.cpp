@@ -6,6 +6,7 @@
 #include "src/battle/objects_config_library.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
+#include "src/battle/world.h"
 #include "src/simulation/simulated_battle.h"
 
 namespace drumfield {
@@ -20,8 +21,13 @@ constexpr int kEngageDistance = 2;
 // A damage spell is worth its price on this many enemies, or on one that
 // is already fighting us.
 constexpr int kWorthySpellTargets = 2;
-// A spell chance this good is worth holding the unit cards back for.
-constexpr int kSaveForSpellTargets = 3;
+// A spell chance this good beats the units the same mana buys, and is worth
+// holding the unit cards back for.
+constexpr int kDenseGroup = 6;
+// Units are dropped this many rows ahead of the leader (never past the front).
+constexpr int kRowsAheadOfLeader = 2;
+// Mana this close to the cap is about to go to waste.
+constexpr float kManaNearCap = 0.5f;
 // Rows behind the front a random spell may still land on.
 constexpr int kRandomSpellBackRows = 4;
 // Share of decisions the random bot plays a card at all.
@@ -157,29 +163,43 @@ void BattleBot::PlayGreedy(SimulatedBattle& battle) {
   if (view.enemies.empty()) return;
   const auto& hand = battle.Hand();
 
-  // Spells first: the best chance among the spells in hand.
-  int savingFor = 0;
+  // A spell costs as much as two or three units, so it is cast only where
+  // it does more than they would: on a dense group, or with mana that
+  // would otherwise be wasted at the cap.
+  std::optional<size_t> bestSpell;
+  SpellChoice bestChoice;
+  bool savingForSpell = false;
   for (size_t i = 0; i < hand.size(); ++i) {
     const SimulatedBattle::Card& card = hand[i];
     if (!card.spell || card.cooldown > 0) continue;
     const SpellChoice choice = ChooseSpellCell(battle, view, card.id);
     if (choice.value <= 0) continue;
-    if (battle.IsReady(card)) {
-      if (battle.Play(i, choice.cell) == CardPlayRefusal::None) return;
-    } else if (choice.value >= kSaveForSpellTargets) {
-      savingFor = std::max(savingFor, choice.value);
+    if (!battle.IsReady(card)) {
+      if (choice.value >= kDenseGroup) savingForSpell = true;
+      continue;
+    }
+    if (choice.value > bestChoice.value) {
+      bestSpell = i;
+      bestChoice = choice;
     }
   }
-  if (savingFor > 0) return;
+  if (bestSpell && bestChoice.value >= kDenseGroup && battle.Play(*bestSpell, bestChoice.cell) == CardPlayRefusal::None)
+    return;
+  if (savingForSpell) return;
 
-  // Then the dearest unit the mana allows, at the front, in the column of
-  // the enemy nearest to it.
+  // Then the dearest unit the mana allows, in the column of the enemy
+  // nearest to the front, at the front of our lines: just ahead of the
+  // leader, where units fight together and guard it, rather than out at
+  // the front row, where each would meet the enemy alone.
   std::optional<size_t> pick;
   for (size_t i = 0; i < hand.size(); ++i) {
     if (hand[i].spell || !battle.IsReady(hand[i])) continue;
     if (!pick || hand[i].manaPrice > hand[*pick].manaPrice) pick = i;
   }
-  if (!pick) return;
+  if (!pick) {
+    if (bestSpell && battle.Mana() >= World::kMaxMana - kManaNearCap) battle.Play(*bestSpell, bestChoice.cell);
+    return;
+  }
   const int front = battle.Location().battleFront;
   const UnitData* nearest = nullptr;
   for (const UnitData* enemy : view.enemies) {
@@ -188,7 +208,8 @@ void BattleBot::PlayGreedy(SimulatedBattle& battle) {
       nearest = enemy;
   }
   const int column = std::clamp(nearest ? nearest->position.x : 0, -kHalfField, kHalfField);
-  battle.Play(*pick, {column, front});
+  const int row = view.leader ? std::min(front, view.leader->position.y + kRowsAheadOfLeader) : front;
+  battle.Play(*pick, {column, row});
 }
 
 void BattleBot::PlayRandom(SimulatedBattle& battle) {

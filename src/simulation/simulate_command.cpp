@@ -1,6 +1,7 @@
 #include "src/simulation/simulate_command.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,10 +63,15 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
 }
 
 void DrawProgress(size_t done, size_t total) {
+  // Redrawn only when the bar moves a percent, so a log of stderr stays short.
+  static thread_local size_t shownPercent = SIZE_MAX;
+  const size_t percent = total ? done * 100 / total : 100;
+  if (percent == shownPercent && done < total) return;
+  shownPercent = done >= total ? SIZE_MAX : percent;
   const size_t filled = total ? done * kProgressBarWidth / total : kProgressBarWidth;
   std::string bar(filled, '#');
   bar.resize(kProgressBarWidth, '.');
-  std::fprintf(stderr, "\r[%s] %3zu%% %zu/%zu battles", bar.c_str(), total ? done * 100 / total : 100, done, total);
+  std::fprintf(stderr, "\r[%s] %3zu%% %zu/%zu battles", bar.c_str(), percent, done, total);
   if (done >= total) std::fputc('\n', stderr);
   std::fflush(stderr);
 }
@@ -292,6 +298,7 @@ int SimulateCommand::Run(const Options& options) {
   }
 
   std::fputs(SimulationReport::Table(rows).c_str(), stdout);
+  std::fflush(stdout);
   std::error_code ec;
   const std::filesystem::path out(options.out);
   std::filesystem::create_directories(out, ec);
