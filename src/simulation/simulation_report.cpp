@@ -112,8 +112,16 @@ std::string SimulationReport::Chart(const std::vector<SimulationRow>& rows) {
     worldStart[world] = totalSteps;
     totalSteps += worldSteps[world];
   }
+  // A line that never wins only shows the time limit; it stays out of the
+  // time panel, where it would squash every other line.
+  auto winsSomewhere = [](const std::vector<const SimulationRow*>& line) {
+    return std::any_of(line.begin(), line.end(), [](const SimulationRow* row) { return row->stats.wins > 0; });
+  };
+  const auto series = GroupSeries(rows, false);
   double longest = 0;
-  for (const SimulationRow& row : rows) longest = std::max(longest, row.stats.timeMedian);
+  for (const auto& line : series)
+    if (winsSomewhere(line))
+      for (const SimulationRow* row : line) longest = std::max(longest, row->stats.timeMedian);
   const ChartPanel winPanel{kMarginTop, 1};
   const ChartPanel timePanel{kMarginTop + kPanelHeight + kPanelGap,
                              std::max(1.0, std::ceil(longest / kTimeStepSeconds)) * kTimeStepSeconds};
@@ -157,8 +165,8 @@ std::string SimulationReport::Chart(const std::vector<SimulationRow>& rows) {
   panel(winPanel, "Win rate (shaded: 95% interval)", true);
   panel(timePanel, "Median battle time", false);
 
-  const auto series = GroupSeries(rows, false);
   for (size_t i = 0; i < series.size(); ++i) {
+    const bool timed = winsSomewhere(series[i]);
     const char* colour = kSeriesColours[i % std::size(kSeriesColours)];
     std::string band, winLine, timeLine;
     for (const SimulationRow* row : series[i]) {
@@ -170,23 +178,24 @@ std::string SimulationReport::Chart(const std::vector<SimulationRow>& rows) {
       timeLine += Printf("%.1f,%.1f ", px, timePanel.Y(row->stats.timeMedian));
     }
     svg += band;
-    for (const auto& [points, panelRow] : {std::pair{winLine, 0}, std::pair{timeLine, 1}}) {
-      (void)panelRow;
+    for (const std::string& points : {winLine, timed ? timeLine : std::string()}) {
+      if (points.empty()) continue;
       svg += Printf("<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"2.5\" points=\"", colour) + points +
              "\"/>\n";
     }
     for (const SimulationRow* row : series[i]) {
       svg += Printf("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n", x(*row),
                     winPanel.Y(row->stats.winRate), colour);
-      svg += Printf("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n", x(*row),
-                    timePanel.Y(row->stats.timeMedian), colour);
+      if (timed)
+        svg += Printf("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n", x(*row),
+                      timePanel.Y(row->stats.timeMedian), colour);
     }
     const double legendY = kMarginTop + 10 + 24 * double(i);
     const double legendX = kChartWidth - kMarginRight + 20;
     svg += Printf("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"3\"/>\n",
                   legendX, legendY, legendX + 28, legendY, colour);
-    svg += Printf("<text x=\"%.1f\" y=\"%.1f\" fill=\"#333\">%s</text>\n", legendX + 36, legendY + 4,
-                  SeriesName(*series[i].front()).c_str());
+    svg += Printf("<text x=\"%.1f\" y=\"%.1f\" fill=\"#333\">%s%s</text>\n", legendX + 36, legendY + 4,
+                  SeriesName(*series[i].front()).c_str(), timed ? "" : " (no wins)");
   }
   svg += "</svg>\n";
   return svg;
