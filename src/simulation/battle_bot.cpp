@@ -76,6 +76,16 @@ SpellUse UseOf(ResourceId spell) {
   }
 }
 
+// What a unit card gives for its mana: health times damage per blow, per mana point.
+double UnitWorth(const SimulatedBattle::Card& card) {
+  auto definition = ObjectsConfigLibrary::Definition(card.id);
+  if (!definition) return 0;
+  const auto stats = definition->stats.CalculateRound(card.level);
+  const double* health = stats.Find(StatId::Health);
+  const double* damage = stats.Find(StatId::Damage);
+  return (health ? *health : 0) * (damage ? *damage : 0) / std::max(1.0, card.manaPrice);
+}
+
 struct SpellChoice {
   Int2 cell;
   int value = 0;
@@ -194,7 +204,7 @@ void BattleBot::PlayGreedy(SimulatedBattle& battle) {
   std::optional<size_t> pick;
   for (size_t i = 0; i < hand.size(); ++i) {
     if (hand[i].spell || !battle.IsReady(hand[i])) continue;
-    if (!pick || hand[i].manaPrice > hand[*pick].manaPrice) pick = i;
+    if (!pick || UnitWorth(hand[i]) > UnitWorth(hand[*pick])) pick = i;
   }
   if (!pick) {
     if (bestSpell && battle.Mana() >= World::kMaxMana - kManaNearCap) battle.Play(*bestSpell, bestChoice.cell);

@@ -33,15 +33,16 @@ SimulatedDeck DeckOf(UnitsData& cards) {
   return deck;
 }
 
-// How much a unit card adds to a fight at its level: its health times its
-// damage per blow.
+// How much a unit card adds to a fight for its mana at its level: its health
+// times its damage per blow, per mana point; mana is what runs out first.
 double CardStrength(ResourceId unit, int level) {
   auto definition = ObjectsConfigLibrary::Definition(unit);
   if (!definition) return 0;
   const auto stats = definition->stats.CalculateRound(level);
   const double* health = stats.Find(StatId::Health);
   const double* damage = stats.Find(StatId::Damage);
-  return (health ? *health : 0) * (damage ? *damage : 0);
+  const double mana = std::max(1.0, definition->manaPrice);
+  return (health ? *health : 0) * (damage ? *damage : 0) / mana;
 }
 
 bool IsLeaderCard(ResourceId id) {

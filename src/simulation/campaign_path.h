@@ -37,7 +37,7 @@ class SimulatedDecks {
   // A new profile's decks and levels.
   static SimulatedDeck NewProfile();
   // The decks of a player who won `step.before` and took each reward: new
-  // cards join the deck, the strongest units lead it, and every gold piece
+  // cards join the deck, the strongest units for their mana lead it, and every gold piece
   // and card goes into upgrades the card screens would sell, cheapest first.
   // Chests are left shut: what they hold is drawn at random.
   static SimulatedDeck Progression(const CampaignPath::Step& step);

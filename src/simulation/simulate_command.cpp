@@ -56,6 +56,16 @@ std::string EnemyList(const WorldCellData& cell) {
   return text.empty() ? "none" : text;
 }
 
+std::string CardList(const SimulatedDeck& deck) {
+  auto list = [&](const std::vector<ResourceId>& ids) {
+    std::string text;
+    for (ResourceId id : ids)
+      text += (text.empty() ? "" : ", ") + EnumName(id) + " L" + std::to_string(deck.LevelOf(id));
+    return text;
+  };
+  return list(deck.units) + "; " + list(deck.spells);
+}
+
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << text;
@@ -259,6 +269,7 @@ int SimulateCommand::Run(const Options& options) {
           plan.job.deck = fixedDeck              ? *fixedDeck
                           : deckName == "new"    ? SimulatedDecks::NewProfile()
                                                  : SimulatedDecks::Progression(*step);
+          plan.row.cards = CardList(plan.job.deck);
           plan.job.cell.enemies = cell.enemies;
           plan.job.cell.totalPieces = cell.totalChunks;
           for (const std::string& name : cell.chunks) {

@@ -87,13 +87,13 @@ std::string SimulationReport::Table(const std::vector<SimulationRow>& rows) {
 std::string SimulationReport::Csv(const std::vector<SimulationRow>& rows) {
   std::string text =
       "world,bot,deck,step,cell_x,cell_y,distance,runs,wins,timeouts,win_rate,win_low,win_high,time_median,"
-      "time_p90,leader_health,cards_played,mana_unspent,enemies\n";
+      "time_p90,leader_health,cards_played,mana_unspent,enemies,cards\n";
   for (const SimulationRow& row : rows) {
     const CellStats& s = row.stats;
-    text += Printf("%s,%s,%s,%d,%d,%d,%d,%d,%d,%d,%.4f,%.4f,%.4f,%.3f,%.3f,%.4f,%.3f,%.3f,\"%s\"\n",
+    text += Printf("%s,%s,%s,%d,%d,%d,%d,%d,%d,%d,%.4f,%.4f,%.4f,%.3f,%.3f,%.4f,%.3f,%.3f,\"%s\",\"%s\"\n",
                    row.world.c_str(), row.bot.c_str(), row.deck.c_str(), row.step, row.grid.x, row.grid.y,
                    row.distance, s.runs, s.wins, s.timeouts, s.winRate, s.winLow, s.winHigh, s.timeMedian, s.timeP90,
-                   s.leaderHealth, s.cardsPlayed, s.manaUnspent, row.enemies.c_str());
+                   s.leaderHealth, s.cardsPlayed, s.manaUnspent, row.enemies.c_str(), row.cards.c_str());
   }
   return text;
 }

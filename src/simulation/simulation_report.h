@@ -19,6 +19,8 @@ struct SimulationRow {
   int distance = -1;
   // "Goblin L1 x2, Troll L1 x1".
   std::string enemies;
+  // The player's cards and levels: "HumanLeader L1, Peasant L1; MeteorFall L1".
+  std::string cards;
   CellStats stats;
 };
 
