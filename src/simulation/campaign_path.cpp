@@ -183,6 +183,13 @@ std::optional<SimulatedDeck> SimulatedDecks::FromProfileFile(const std::string& 
   text << file.rdbuf();
   try {
     ProfileData profile = FromJsonText<ProfileData>(text.str());
+    // Asked for a missing record, the profile would make a new one: a new
+    // player's cards, which is not what was measured.
+    const auto* saved = profile.modules.Find(RecordClassName<UnitsData>(engine::TypeName<UnitsData>()));
+    if (!saved || !std::dynamic_pointer_cast<UnitsData>(*saved)) {
+      error = "the profile " + path + " holds no card collection";
+      return std::nullopt;
+    }
     std::shared_ptr<UnitsData> cards = profile.GetDataFor<UnitsData>();
     cards->RepairDecks();
     if (cards->deck.empty()) {
