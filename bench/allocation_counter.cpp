@@ -4,7 +4,9 @@
 #include <new>
 
 namespace {
-uint64_t allocations = 0;
+// Counted per thread: benchmarks that run on several threads would otherwise
+// all write one shared counter on every allocation.
+thread_local uint64_t allocations = 0;
 
 void* Allocate(std::size_t size) {
   ++allocations;

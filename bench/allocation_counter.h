@@ -3,7 +3,7 @@
 
 namespace drumfield::bench {
 
-// Heap allocations made by this benchmark program so far (operator new is
+// Heap allocations made on the calling thread so far (operator new is
 // replaced in this binary only).
 uint64_t AllocationCount();
 

@@ -3,7 +3,7 @@
 namespace engine {
 
 std::mt19937_64& Random::Engine() {
-  static std::mt19937_64 engine(seed_);
+  static thread_local std::mt19937_64 engine(seed_);
   return engine;
 }
 

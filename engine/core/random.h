@@ -4,7 +4,9 @@
 
 namespace engine {
 
-// The one source of randomness, so a session replays from its seed.
+// The one source of randomness, so a session replays from its seed. Each
+// thread draws from its own stream, so battles simulated side by side on
+// worker threads replay from their seeds as they would alone.
 class Random {
  public:
   static void Seed(uint64_t seed);
@@ -19,7 +21,8 @@ class Random {
 
  private:
   static std::mt19937_64& Engine();
-  static inline uint64_t seed_ = 12345;
+  static constexpr uint64_t kDefaultSeed = 12345;
+  static inline thread_local uint64_t seed_ = kDefaultSeed;
 };
 
 }  // namespace engine

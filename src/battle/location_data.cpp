@@ -159,7 +159,8 @@ void LocationData::Kill(UnitData& ud) {
   auto registered = std::find(units.begin(), units.end(), &ud);
   if (registered == units.end()) return;
 
-  Statistics::Register(ud.teamID == kPlayerTeam ? StatisticsType::FriendKill : StatisticsType::EnemyKill, 1);
+  if (countsStatistics)
+    Statistics::Register(ud.teamID == kPlayerTeam ? StatisticsType::FriendKill : StatisticsType::EnemyKill, 1);
   units.erase(registered);
   if (ud.teamID == kEnemyTeam) {
     enemiesKilled += 1;

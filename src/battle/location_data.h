@@ -51,6 +51,9 @@ class LocationData : public BattleLocation {
   BattleHost* world;
   // Where kills are paid; none pays nothing.
   BattleEconomy* economy = nullptr;
+  // Kills count in the player's lifetime statistics; simulated battles,
+  // which may run on several threads at once, leave the profile alone.
+  bool countsStatistics = true;
   int battleFront = 0;
   int enemies = 0;
   int enemiesKilled = 0;

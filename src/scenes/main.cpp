@@ -12,13 +12,20 @@
 #include "src/campaign/dev_battle.h"
 #include "src/campaign/dev_chest.h"
 #include "src/framework/text/inline_icons.h"
+#include "src/scenes/battle_templates.h"
 #include "src/scenes/game_scenes.h"
 #include "src/services/ad_script_commands.h"
+#include "src/simulation/simulate_command.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/tutorial_skip.h"
 
 int main(int argc, char** argv) {
   drumfield::AssembleGame();
+  // `drumfield simulate ...` plays battles without a window and exits.
+  if (argc > 1 && std::string(argv[1]) == drumfield::SimulateCommand::kName) {
+    drumfield::RegisterBattleTemplates();  // the field pieces the battles are laid out from
+    return drumfield::SimulateCommand::Main(std::vector<std::string>(argv + 2, argv + argc));
+  }
   engine::RunHooks hooks;
   hooks.defaultScene = "splash";
   hooks.setup = [](const engine::RunOptions&) {

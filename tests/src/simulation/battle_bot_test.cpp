@@ -1,0 +1,106 @@
+#include "src/simulation/battle_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "src/simulation/simulated_battle.h"
+#include "src/simulation/simulation_runner.h"
+#include "src/simulation/simulation_fixture.h"
+
+namespace drumfield {
+namespace {
+
+using testing::CellOf;
+using testing::JobOf;
+
+TEST(BattleBotTest, NeverBreaksARuleOfTheHand) {
+  // Short battles, each action checked against the state the hand saw.
+  const std::vector<SimulatedCell> cells = {
+      CellOf({{ResourceId::Goblin, 1, 2}}),
+      CellOf({{ResourceId::Skeleton, 2, 3}, {ResourceId::Archer, 1, 1}}),
+  };
+  constexpr int kSeeds = 75;
+  // Battles keep to themselves, so they are checked three at a time.
+  constexpr int kThreads = 3;
+  std::atomic<int> actions{0};
+  std::atomic<int> played{0};
+  auto check = [&](BotKind kind, size_t c, int seed) {
+    SimulatedBattle battle(cells[c], SimulatedDecks::NewProfile(), uint64_t(seed));
+    BattleBot bot(kind, uint64_t(seed) * 31 + 1);
+    battle.observer = [&](const SimulatedBattle::PlayAttempt& attempt) {
+      ++actions;
+      const std::string where = std::string(BattleBot::Name(kind)) + " cell " + std::to_string(c) + " seed " +
+                                std::to_string(seed) + " " + ResourceIdName(attempt.card.id);
+      EXPECT_LE(attempt.card.manaPrice, attempt.manaBefore) << where;
+      EXPECT_LE(attempt.card.cooldown, 0) << where;
+      if (!attempt.card.spell) EXPECT_LE(attempt.cell.y, attempt.battleFront) << where;
+      // The hand may still find nothing under a spell; it refuses nothing else.
+      EXPECT_TRUE(attempt.refusal == CardPlayRefusal::None || attempt.refusal == CardPlayRefusal::NotPerformed)
+          << where << " refused " << int(attempt.refusal);
+      if (attempt.refusal == CardPlayRefusal::None) {
+        ++played;
+        EXPECT_GE(battle.Mana(), 0) << where;
+      }
+    };
+    while (!battle.IsOver()) {
+      bot.Update(battle);
+      battle.Step();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int t = 0; t < kThreads; ++t) {
+    workers.emplace_back([&, t] {
+      for (BotKind kind : {BotKind::Greedy, BotKind::Random})
+        for (size_t c = 0; c < cells.size(); ++c)
+          for (int seed = t; seed < kSeeds; seed += kThreads) check(kind, c, seed);
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  // The check saw real play, not an idle hand.
+  EXPECT_GT(played.load(), 4 * kSeeds * int(cells.size()));
+  EXPECT_GE(actions.load(), played.load());
+}
+
+TEST(BattleBotTest, IdleBotPlaysNothing) {
+  SimulatedBattle battle(CellOf({{ResourceId::Goblin, 1, 2}}), SimulatedDecks::NewProfile(), 1);
+  BattleBot bot(BotKind::Idle, 1);
+  int attempts = 0;
+  battle.observer = [&](const SimulatedBattle::PlayAttempt&) { ++attempts; };
+  for (int frame = 0; frame < 600; ++frame) {
+    bot.Update(battle);
+    battle.Step();
+  }
+  EXPECT_EQ(attempts, 0);
+}
+
+TEST(BattleBotTest, GreedyBeatsRandomBeatsIdle) {
+  struct Case {
+    const char* name;
+    SimulatedCell cell;
+  };
+  const std::vector<Case> cases = {
+      {"skeletons and zombies", CellOf({{ResourceId::Skeleton, 3, 4}, {ResourceId::Zombie, 2, 2}})},
+      {"a goblin swarm", CellOf({{ResourceId::Goblin, 3, 6}})},
+      {"an orc band", CellOf({{ResourceId::Orc, 3, 3}, {ResourceId::Goblin, 3, 2}})},
+  };
+  constexpr int kRuns = 40;
+  constexpr int kIdleRuns = 3;
+  for (const Case& c : cases) {
+    const auto results = SimulationRunner::Run({JobOf(c.cell, BotKind::Greedy, kRuns), JobOf(c.cell, BotKind::Random, kRuns),
+                                                JobOf(c.cell, BotKind::Idle, kIdleRuns)},
+                                               3);
+    const double greedy = SimulationRunner::Summarize(results[0]).winRate;
+    const double random = SimulationRunner::Summarize(results[1]).winRate;
+    const double idle = SimulationRunner::Summarize(results[2]).winRate;
+    EXPECT_GT(greedy, random) << c.name;
+    EXPECT_GT(random, idle) << c.name;
+    EXPECT_EQ(idle, 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace drumfield
