@@ -37,7 +37,9 @@ TEST(BattleBotTest, NeverBreaksARuleOfTheHand) {
                                 std::to_string(seed) + " " + ResourceIdName(attempt.card.id);
       EXPECT_LE(attempt.card.manaPrice, attempt.manaBefore) << where;
       EXPECT_LE(attempt.card.cooldown, 0) << where;
-      if (!attempt.card.spell) EXPECT_LE(attempt.cell.y, attempt.battleFront) << where;
+      if (!attempt.card.spell) {
+        EXPECT_LE(attempt.cell.y, attempt.battleFront) << where;
+      }
       // The hand may still find nothing under a spell; it refuses nothing else.
       EXPECT_TRUE(attempt.refusal == CardPlayRefusal::None || attempt.refusal == CardPlayRefusal::NotPerformed)
           << where << " refused " << int(attempt.refusal);
