@@ -154,13 +154,14 @@ TEST_F(CutsceneSceneTest, SkipLeavesAtOnceAndNothingAfterItLeavesAgain) {
     SCOPED_TRACE(how);
     log_.clear();
     loads_.clear();
-    Cutscene& cutscene = Play(CutsceneId::Intro);
+    // The back key runs a frame, in which the scene may already be gone.
+    engine::Weak<Cutscene> cutscene(&Play(CutsceneId::Intro));
     engine::Weak<engine::Button> next = FindButton("cutsceneNext");
     engine::Weak<engine::Button> skipButton = FindButton("cutsceneSkip");
     ASSERT_TRUE(next && skipButton);
     next->onClick.Invoke();
     skip();
-    EXPECT_TRUE(cutscene.HasReturned());
+    EXPECT_TRUE(!cutscene || cutscene->HasReturned());
     // Taps while the scene is still on screen change nothing.
     if (skipButton) skipButton->onClick.Invoke();
     for (int tap = 0; tap < 6 && next; ++tap) next->onClick.Invoke();
