@@ -218,6 +218,15 @@ bool LocationData::IsThinkable(const UnitData* unit) const {
   return std::find(thinkables.begin(), thinkables.end(), unit) != thinkables.end();
 }
 
+LocationData::Standing LocationData::GetStanding() const {
+  Standing standing;
+  for (const UnitData* unit : units) {
+    if (unit->IsPlayerLeader() && unit->IsAlive()) standing.leaderAlive = true;
+    if (unit->teamID != kPlayerTeam && unit->HasTag(UnitTag::Attacker)) standing.enemyAttackers = true;
+  }
+  return standing;
+}
+
 void LocationData::RecalculateBattleFront() {
   auto leader = std::find_if(units.begin(), units.end(), [](UnitData* u) { return u->HasTag(UnitTag::Leader); });
   if (leader == units.end()) return;

@@ -86,6 +86,12 @@ class LocationData : public BattleLocation {
   bool CanAttack(engine::Int2 pos, const UnitData& ud) const;
   UnitData* GetClosest(engine::Int2 position, const FilterUnitData& filter) const;
   UnitData* GetLeader() const;
+  // What decides a battle: the player's leader alive, enemy attackers left.
+  struct Standing {
+    bool leaderAlive = false;
+    bool enemyAttackers = false;
+  };
+  Standing GetStanding() const;
   void RecalculateBattleFront();
   void UpdateTime(float time);
   void UpdateThinkables();

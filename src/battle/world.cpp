@@ -231,12 +231,7 @@ void World::MoveTarget() {
 }
 
 void World::CheckResult() {
-  bool leaderAlive = false;
-  bool enemyAttackers = false;
-  for (const UnitData* unit : location_->units) {
-    if (unit->IsPlayerLeader() && unit->IsAlive()) leaderAlive = true;
-    if (unit->teamID != kPlayerTeam && unit->HasTag(UnitTag::Attacker)) enemyAttackers = true;
-  }
+  const auto [leaderAlive, enemyAttackers] = location_->GetStanding();
   location_->RecalculateBattleFront();
   MoveTarget();
   if (Covered()) return;

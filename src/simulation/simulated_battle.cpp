@@ -160,12 +160,7 @@ void SimulatedBattle::Step() {
 }
 
 void SimulatedBattle::CheckResult() {
-  bool leaderAlive = false;
-  bool enemyAttackers = false;
-  for (const UnitData* unit : location_->units) {
-    if (unit->IsPlayerLeader() && unit->IsAlive()) leaderAlive = true;
-    if (unit->teamID != kPlayerTeam && unit->HasTag(UnitTag::Attacker)) enemyAttackers = true;
-  }
+  const auto [leaderAlive, enemyAttackers] = location_->GetStanding();
   location_->RecalculateBattleFront();
   // The victory test comes first, as in the battle scene; there is no
   // advertisement to revive with.
