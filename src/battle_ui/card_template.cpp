@@ -7,6 +7,7 @@
 #include "src/battle_ui/drag_to_world.h"
 #include "src/battle_ui/spawn_thumb.h"
 #include "src/tutorial/anchor.h"
+#include "src/ui/widgets/ui_skin.h"
 #include "src/ui/widgets/widgets.h"
 
 namespace drumfield::CardTemplate {
@@ -22,6 +23,10 @@ constexpr float kGlowOutset = 10;
 constexpr float kFrameInset = 8;
 constexpr float kBadgeHeight = 56;
 constexpr float kPriceSize = 40;
+// The card's level sits in a small badge on the top left corner.
+constexpr int kLevelBadgePixels = 96;
+constexpr float kLevelBadgeSide = 46;
+constexpr float kLevelSize = 28;
 
 engine::Image* Veil(engine::Node* parent, const char* name, engine::Rgba color, engine::Image::FillMethod method) {
   engine::Image* veil = Widgets::MakeQuad(parent, name, color);
@@ -63,6 +68,15 @@ engine::Node* Build(engine::Node* parent, bool useBorder) {
   engine::RectTransform::Of(price->node())->Stretch();
   price->bold = true;
 
+  engine::Image* levelBadge = Widgets::MakeQuad(card, "Level", engine::Rgba::White());
+  engine::RectTransform::Of(levelBadge->node())
+      ->Place({0, 1}, {kLevelBadgeSide * 0.25f, -kLevelBadgeSide * 0.25f}, {kLevelBadgeSide, kLevelBadgeSide});
+  levelBadge->sprite = UiSkin::Picture("UI/level_badge", kLevelBadgePixels);
+  levelBadge->raycastTarget = false;
+  engine::Text* level = Widgets::MakeLabel(levelBadge->node(), "LevelText", "", kLevelSize, engine::Rgba::White());
+  engine::RectTransform::Of(level->node())->Stretch();
+  level->bold = true;
+
   engine::Node* visual = Widgets::MakeNode("Drag", card);
   engine::RectTransform::Of(visual)->Place({0.5f, 0.5f}, {0, 0}, {0, 0});
   engine::Image* line = Widgets::MakeQuad(visual, "Line", kLine);
@@ -77,6 +91,7 @@ engine::Node* Build(engine::Node* parent, bool useBorder) {
   thumb->icon = icon;
   thumb->fill = fill;
   thumb->price = price;
+  thumb->level = level;
   thumb->glow = glow->node();
   thumb->fillCooldown = cooldown;
   thumb->manaPriceAnchor = badge->node()->AddBehaviour<Anchor>();

@@ -39,6 +39,7 @@ void SpawnThumb::Populate() {
   isLeader = cards.IsLeader(id_);
   if (icon) icon->sprite = AssetDB::LoadSprite("Avatars/" + name);
   if (price) price->SetText(Formats::General(ManaPrice()));
+  if (level) level->SetText(std::to_string(cards.GetLevel(id_)));
   const auto stats = UnitsConfigInUse().Get(id_)->stats.Calculate(cards.GetLevel(id_));
   const double* seconds = stats.Find(StatId::Cooldown);
   maxCooldown = seconds ? float(*seconds) : 0;

@@ -36,6 +36,7 @@ class SpawnThumb : public CommonWithModel<ResourceId> {
   // The share of the price still missing; 0 means affordable.
   engine::Image* fill = nullptr;
   engine::Text* price = nullptr;
+  engine::Text* level = nullptr;
   engine::Node* glow = nullptr;
   engine::Image* fillCooldown = nullptr;
   Anchor* manaPriceAnchor = nullptr;

@@ -39,9 +39,16 @@ TEST_F(BattleHandTest, RowsHoldTheDecksWithoutTheLeader) {
   ASSERT_NE(Anchor::Locate("unit.Archer.mana"), nullptr);
   EXPECT_TRUE(Anchor::Locate("unit.Archer.mana")->node()->IsChildOf(Card("Archer")));
   EXPECT_EQ(Thumb("Archer")->price->text(), "2");
+  EXPECT_EQ(Thumb("Archer")->level->text(), std::to_string(Units::Data().GetLevel(R::Archer)));
   EXPECT_FALSE(Thumb("Archer")->isLeader);
   EXPECT_FLOAT_EQ(Thumb("Archer")->maxCooldown, 8);
   EXPECT_FLOAT_EQ(Thumb("Archer")->cooldown, 0);
+}
+
+TEST_F(BattleHandTest, CardsShowTheLevelTheCollectionGaveThem) {
+  Units::Data().levels[R::Peasant] = 4;
+  BuildHand();
+  EXPECT_EQ(Thumb("Peasant")->level->text(), "4");
 }
 
 TEST_F(BattleHandTest, ALeaderOnlyDeckBuildsAnEmptyUnitRow) {
