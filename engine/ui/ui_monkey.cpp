@@ -1,5 +1,6 @@
 #include "engine/ui/ui_monkey.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -148,16 +149,18 @@ Routine MonkeyPlay(uint64_t seed, int64_t events) {
   Application::Quit();
 }
 
-bool ParseMonkeyCount(const std::string& text, double& value) {
-  return Script::ParseNumber(text, value) && value >= 0 && value == double(int64_t(value));
-}
-
 constexpr double kMonkeyMaxNumber = 1e12;
+
+// The range is checked before the whole-number test, whose cast would
+// overflow on a huge value.
+bool ParseMonkeyCount(const std::string& text, double& value) {
+  return Script::ParseNumber(text, value) && value >= 0 && value <= kMonkeyMaxNumber &&
+         value == std::floor(value);
+}
 
 std::string ValidateMonkey(const std::vector<std::string>& args) {
   double seed, events;
-  if (!ParseMonkeyCount(args[0], seed) || seed > kMonkeyMaxNumber || !ParseMonkeyCount(args[1], events) ||
-      events > kMonkeyMaxNumber)
+  if (!ParseMonkeyCount(args[0], seed) || !ParseMonkeyCount(args[1], events))
     return "monkey takes SEED EVENTS, two whole numbers, got '" + args[0] + " " + args[1] + "'";
   return "";
 }
