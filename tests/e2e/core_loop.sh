@@ -75,8 +75,8 @@ assert conquered == [{"x": 0, "y": 0}], f"{label}: conquered {conquered}"
 assert campaign["totalConquered"] == 1, f"{label}: totalConquered {campaign['totalConquered']}"
 assert counters.get("Win") == 1 and counters.get("StartBattle") == 1, f"{label}: counters {counters}"
 assert balances.get("Energy") == 29, f"{label}: energy {balances.get('Energy')}"
-# The cell's reward, once: 50 gold and two Archer cards.
-assert balances.get("Gold") == 50 and balances.get("Archer") == 2, f"{label}: balances {balances}"
+# The cell's reward, once: 160 gold and two Archer cards.
+assert balances.get("Gold") == 160 and balances.get("Archer") == 2, f"{label}: balances {balances}"
 print(f"{label}: (0, 0) conquered, one win, energy 29, the reward once")
 PY
 }

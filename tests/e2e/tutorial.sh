@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # A new player follows the hints and nothing else (fixed seed, 540x960): the
-# map cell under the hot spot, the battle popup's start button, every
-# explanation of the battle screen, the Peasant and Archer dragged where the
-# hand points, the meteor on the goblin, the win, back to the map and the start
-# of the second battle. Every tap goes to the hot spot, the copy of the focused
-# element or the tap-anywhere target; no step keeps the player waiting more
-# than 2 s of game time. Analytics hold the steps in order, in one session.
+# map cell under the hot spot, the battle popup's start button, the Intro story,
+# every explanation of the battle screen, the Peasant and Archer dragged where
+# the hand points, the meteor on the goblin and the shield on a friend, the win,
+# the first reward of the glory path, the cards (Peasant upgraded, Paladin
+# summoned and put in the deck, MeteorFall upgraded), back to the map and the
+# start of the second battle. Every hint-following tap goes to the hot spot,
+# the copy of the focused element or the tap-anywhere target; no step keeps the
+# player waiting more than 2 s of game time. Analytics hold the steps in order,
+# in one session.
 set -euo pipefail
 game=$1
 out=$2
@@ -14,49 +17,87 @@ rm -rf "$out" && mkdir -p "$out"
 fail() { echo "$*"; exit 1; }
 
 # The drags end on the hot spot the hand sweeps to (a card released during a
-# drag step is played on the tutorial's cell wherever it lands).
+# drag step is played on the tutorial's cell wherever it lands). Taps on the
+# story, the victory popup, the chest and the new-unit popup answer those
+# screens, not a hint.
 cat > "$out/tutorial.script" <<SCRIPT
-2.5 screenshot $out/1-first-cell.png
-3 tapnode HotSpot
-4.2 screenshot $out/2-start-button.png
-4.6 tapnode startBattle
-5.5 screenshot $out/3-leader.png
-6 tapnode ClickAnywhere
-7 tapnode ClickAnywhere
-8 tapnode ClickAnywhere
-9 tapnode ClickAnywhere
-10 tapnode ClickAnywhere
-11 tapnode ClickAnywhere
-11.8 screenshot $out/4-drag-peasant.png
-12 dragnode unit.Peasant 270 365 0.5
+2.3 screenshot $out/1-first-cell.png
+2.5 tapnode HotSpot
+3.8 tapnode startBattle
+5 tapnode cutsceneNext
+5.5 tapnode cutsceneNext
+6 tapnode cutsceneNext
+6.5 tapnode cutsceneNext
+7 tapnode cutsceneNext
+7.5 tapnode cutsceneNext
+8.4 screenshot $out/2-leader.png
+8.5 tapnode ClickAnywhere
+9.5 tapnode ClickAnywhere
+10.5 tapnode ClickAnywhere
+11.5 tapnode ClickAnywhere
+12.5 tapnode ClickAnywhere
+13.5 tapnode ClickAnywhere
+14.3 screenshot $out/3-drag-peasant.png
+14.5 dragnode unit.Peasant 270 365 0.5
 # The milestone explanation waits for half the enemies' progress.
-32.5 tapnode ClickAnywhere
-35.4 dragnode unit.Archer 270 365 0.5
-39.4 dragnode unit.MeteorFall 270 480 0.5
-43 tapnode Claim
-44.5 tapnode HotSpot
-45.8 screenshot $out/5-second-battle.png
-46 tapnode startBattle
-48 quit
+35 tapnode ClickAnywhere
+38 dragnode unit.Archer 270 365 0.5
+42 dragnode unit.MeteorFall 270 480 0.5
+45.3 screenshot $out/4-drag-shield.png
+45.5 dragnode unit.LionShield 270 700 0.5
+53.5 tapnode Claim
+54.5 tapnode glorypath
+55.5 screenshot $out/5-glory-reward.png
+56 tapnode glorypath.0.free
+57 tapnode ChestTap
+57.7 tapnode ChestTap
+58.4 tapnode ChestTap
+59.1 tapnode ChestTap
+59.8 tapnode ChestTap
+60.5 tapnode ChestTap
+61.3 screenshot $out/6-go-cards.png
+61.5 tapnode cards
+63 tapnode cards.Peasant
+64.3 screenshot $out/7-upgrade-peasant.png
+64.5 tapnode heropopup.upgrade
+65.5 tapnode heropopup.close
+67 tapnode cards.Paladin
+68.3 screenshot $out/8-summon-paladin.png
+68.5 tapnode heropopup.summon
+69.5 tapnode Ok
+71 tapnode heropopup.todeck
+72.3 tapnode cards.MeteorFall
+73.8 tapnode heropopup.upgrade
+75.3 tapnode heropopup.close
+76.6 screenshot $out/9-go-map.png
+76.8 tapnode map
+78.3 tapnode HotSpot
+79.6 screenshot $out/10-second-battle.png
+79.8 tapnode startBattle
+81 tapnode cutsceneSkip
+83 quit
 SCRIPT
 data="$out/data"
 "$game" --headless --dev --size 540x960 --data-dir "$data" --seed 3 --script "$out/tutorial.script" \
-  --seconds 49 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
+  --seconds 84 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
-for shot in 1-first-cell 2-start-button 3-leader 4-drag-peasant 5-second-battle; do
+for shot in 1-first-cell 2-leader 3-drag-peasant 4-drag-shield 5-glory-reward 6-go-cards 7-upgrade-peasant \
+  8-summon-paladin 9-go-map 10-second-battle; do
   [ -s "$out/$shot.png" ] || fail "missing screenshot $shot"
 done
 grep -q "Playing: victory" "$out/run.log" || fail "the first battle was not won"
 [ "$(grep -c 'Scene loaded: gameplay' "$out/run.log")" = 2 ] || fail "the second battle did not start"
 
-python3 - "$out/run.log" "$out/tutorial.script" "$data/analytics.jsonl" <<'PY'
+python3 - "$out/run.log" "$out/tutorial.script" "$data/analytics.jsonl" "$data/profile.json" <<'PY'
 import json, re, sys
-log, script, analytics = sys.argv[1:4]
+log, script, analytics, profile = sys.argv[1:5]
 
+# Taps that answer a story, a result, a chest or a new-unit popup follow no hint.
+screens = {"Claim", "ChestTap", "Ok", "cutsceneNext", "cutsceneSkip"}
 shown = [float(m.group(1)) for m in re.finditer(r"TUTORIAL STEP \S+ at ([0-9.]+)", open(log).read())]
 actions = [float(line.split()[0]) for line in open(script)
            if line.strip() and not line.startswith("#") and line.split()[1] in ("tapnode", "dragnode")
-           and line.split()[2] != "Claim"]
+           and line.split()[2] not in screens]
 # Each hint-following action answers the latest step shown before it, within 2 s.
 for at in actions:
     before = [t for t in shown if t <= at]
@@ -69,10 +110,16 @@ got = [(r["name"], r["parameters"]["name"]) for r in steps]
 want = [("tutorial_step", n) for n in (
     "select_first_battle", "start_first_battle", "info_about_leader", "info_about_leader_health",
     "info_about_heroes", "info_about_spells", "info_about_total_mana", "info_about_mana_cost",
-    "spawn_peasant", "info_about_battle_roadmap", "spawn_archer", "spell_meteorfall")]
+    "spawn_peasant", "info_about_battle_roadmap", "spawn_archer", "spell_meteorfall", "spell_shield",
+    "go_to_glory_path", "glory_path_first_reward", "go_to_cards", "upgrade_peasant", "summon_paladin",
+    "upgrade_meteorfall")]
 want.append(("tutorial_finish", "start_second_battle"))
 assert got == want, got
 assert len({r["parameters"]["session_id"] for r in steps}) == 1, "the steps span several sessions"
+
+modules = json.load(open(profile))["modules"]
+levels = modules["UnitsData"]["levels"]
+assert (levels["Peasant"], levels["Paladin"], levels["MeteorFall"]) == (2, 1, 2), levels
 PY
 
 # A returning player on a new device skips it from the settings corner, which
