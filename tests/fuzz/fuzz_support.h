@@ -18,6 +18,13 @@ inline void RegisterGameRecords() {
 // would bury libFuzzer's own report.
 inline void SilenceLog() { engine::PlatformLog::SetQuiet(true); }
 
+// The set-up of the harnesses that read the game's documents.
+inline int InitializeDocumentHarness() {
+  SilenceLog();
+  RegisterGameRecords();
+  return 0;
+}
+
 inline std::string AsText(const uint8_t* data, size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
