@@ -15,7 +15,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite() {
   local dir=$1; shift
   local started=$SECONDS
-  cmake -S . -B "$dir" -G Ninja -DDRUMFIELD_WERROR=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DDRUMFIELD_WERROR=ON -DDRUMFIELD_UNITY_BATCH=6 "$@" >/dev/null
   cmake --build "$dir"
   local built=$SECONDS
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
