@@ -1,4 +1,10 @@
 #pragma once
+#include <functional>
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "src/campaign/world_map.h"
+#include "src/framework/modules/game.h"
 #include "engine/sdk/ad_network.h"
 #include "src/economy/reward_collector.h"
 #include "src/services/monetization.h"
@@ -34,6 +40,19 @@ inline void ResetGameState() {
   engine::AdNetwork::ResetForTests();
   drumfield::Monetization::ResetProvidersForTests();
   drumfield::RewardCollector::ClearRoutes();
+}
+
+// A started game with no modules over a fresh application, log, message hub
+// and profile; `alsoReset` resets whatever else a test needs before the start.
+inline void StartEmptyGame(const std::function<void()>& alsoReset = {}) {
+  engine::Application::ResetForTests();
+  engine::PlatformLog::SetQuiet(true);
+  drumfield::Rx::ResetForTests();
+  drumfield::LocalProfile{}.Reset();
+  if (alsoReset) alsoReset();
+  drumfield::WorldMap::ResetDataLink();
+  drumfield::Game::ResetForTests({});
+  drumfield::Game::Init();
 }
 
 }  // namespace testing_support

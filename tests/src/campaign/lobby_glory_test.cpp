@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_state.h"
+
 #include <any>
 #include <string>
 
@@ -32,15 +34,10 @@ struct BriefRedraws : Common {
 class LobbyGloryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
-    engine::PlatformLog::SetQuiet(true);
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
-    GloryPath{}.Reset();
-    WorldMap::ResetDataLink();
-    Game::ResetForTests({});
-    Game::Init();
+    testing_support::StartEmptyGame([] {
+      PlayerResources{}.Reset();
+      GloryPath{}.Reset();
+    });
     GloryPath::ActualizeSet();
     engine::Node* canvas = Widgets::MakeCanvas("Canvas");
     lobby = canvas->AddBehaviour<Lobby>();

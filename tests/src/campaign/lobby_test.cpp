@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_state.h"
+
 #include <any>
 #include <map>
 #include <string>
@@ -76,13 +78,7 @@ TEST(ActionQueueTest, AnEntryQueuedByARunningActionWaitsItsTurn) {
 class LobbySceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
-    engine::PlatformLog::SetQuiet(true);
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    Game::ResetForTests({});
-    Game::Init();
+    testing_support::StartEmptyGame();
     BottomButton::opened = false;
     BottomButton::currentSection = MenuSection::None;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_state.h"
+
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -23,13 +25,7 @@ namespace {
 class WorldMapPopupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
-    engine::PlatformLog::SetQuiet(true);
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    Game::ResetForTests({});
-    Game::Init();
+    testing_support::StartEmptyGame();
     engine::Node* canvas = Widgets::MakeCanvas("Canvas");
     popup = WorldMapPopup::Build(canvas)->GetBehaviour<WorldMapPopup>();
     manager = canvas->AddBehaviour<PopupManager>();
