@@ -18,6 +18,13 @@ SDL_Rect ToSdlRect(const Rect& r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4) {
+    if (rgba[i] != 255) return false;
+  }
+  return !rgba.empty();
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -47,6 +54,7 @@ SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
       t = nullptr;
     }
     entry.version = texture->version();
+    entry.opaque = AllOpaque(texture->pixels());
   }
   SDL_Texture*& gpu = entry.variants[variant];
   if (gpu) return gpu;
@@ -74,14 +82,27 @@ SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
     }
     SDL_UpdateTexture(gpu, nullptr, pixels.data(), w * 4);
   }
-  SDL_SetTextureBlendMode(gpu, variant == kSilhouette ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(gpu, texture->smoothScaling() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return gpu;
+}
+
+bool SdlDrawer::IsOpaque(const TexturePtr& texture) const {
+  auto it = cache_.find(texture->id());
+  return it != cache_.end() && it->second.opaque;
 }
 
 void SdlDrawer::Flush() {
   if (indices_.empty()) return;
-  if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, batchAdditive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  // The mode is taken when the draw is queued, so one texture can be drawn
+  // both ways in a frame.
+  const SDL_BlendMode mode = batchBlend_ == Blend::kNone  ? SDL_BLENDMODE_NONE
+                            : batchBlend_ == Blend::kAdd ? SDL_BLENDMODE_ADD
+                                                         : SDL_BLENDMODE_BLEND;
+  if (batchTexture_) {
+    SDL_SetTextureBlendMode(batchTexture_, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                      int(indices_.size()));
   vertices_.clear();
@@ -100,12 +121,12 @@ void SdlDrawer::Draw(const DrawList& list, Int2 origin, Int2 output) {
   bool clipOn = false;
   Rect clip;
   batchTexture_ = nullptr;
-  batchAdditive_ = false;
-  auto emit = [&](SDL_Texture* texture, bool additive, const DrawQuad& q, SDL_Color color) {
-    if (texture != batchTexture_ || additive != batchAdditive_) {
+  batchBlend_ = Blend::kBlend;
+  auto emit = [&](SDL_Texture* texture, Blend blend, const DrawQuad& q, SDL_Color color) {
+    if (texture != batchTexture_ || blend != batchBlend_) {
       Flush();
       batchTexture_ = texture;
-      batchAdditive_ = additive;
+      batchBlend_ = blend;
     }
     int base = int(vertices_.size());
     for (int i = 0; i < 4; ++i) {
@@ -135,13 +156,14 @@ void SdlDrawer::Draw(const DrawList& list, Int2 origin, Int2 output) {
     if (s.color.a > 0) {
       Rgba c = s.color;
       if (!q.texture && s.grayscale) c.r = c.g = c.b = Luminance(c.r, c.g, c.b);
-      emit(texture, false, q, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
+      const bool covers = c.a >= 1 && (!q.texture || IsOpaque(q.texture));
+      emit(texture, covers ? Blend::kNone : Blend::kBlend, q, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
     }
     const Rgba& t = s.tint;
     if (t.a > 0 && (t.r > 0 || t.g > 0 || t.b > 0) && s.color.a > 0) {
       SDL_Texture* silhouette = q.texture ? Resolve(q.texture, kSilhouette) : nullptr;
       if (q.texture && !silhouette) continue;
-      emit(silhouette, true, q, {ToByte(t.r * t.a), ToByte(t.g * t.a), ToByte(t.b * t.a), ToByte(s.color.a)});
+      emit(silhouette, Blend::kAdd, q, {ToByte(t.r * t.a), ToByte(t.g * t.a), ToByte(t.b * t.a), ToByte(s.color.a)});
     }
   }
   Flush();

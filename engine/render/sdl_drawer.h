@@ -19,6 +19,10 @@ namespace engine {
 // exactly tint * coverage on top of the multiplied picture. (Where a
 // half-transparent pixel's colour plus tint passes 1, the sum is clamped
 // after blending rather than before, which makes it slightly brighter.)
+// A quad that can only cover what is under it (an opaque texture or colour
+// at full strength) is drawn without blending, which gives the same pixels
+// for less work: a software rasteriser spends much of a battle frame on the
+// floor.
 class SdlDrawer {
  public:
   explicit SdlDrawer(SDL_Renderer* renderer);
@@ -41,13 +45,16 @@ class SdlDrawer {
 
  private:
   enum Variant { kNormal, kGray, kSilhouette, kVariants };
+  enum class Blend { kNone, kBlend, kAdd };
   void FillBars(Int2 origin, Int2 screen, Int2 output);
   struct Entry {
     std::weak_ptr<Texture> source;
     uint32_t version = 0;
     SDL_Texture* variants[kVariants] = {};
+    bool opaque = false;  // every texel's alpha is full
   };
   SDL_Texture* Resolve(const TexturePtr& texture, Variant variant);
+  bool IsOpaque(const TexturePtr& texture) const;
   void Flush();
   void Sweep();
 
@@ -56,7 +63,7 @@ class SdlDrawer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
-  bool batchAdditive_ = false;
+  Blend batchBlend_ = Blend::kBlend;
   int frames_ = 0;
 };
 

@@ -42,12 +42,24 @@ class Texture {
   void SetPixel(int x, int y, Pixel p);  // ignores points outside; marks changed
   void Fill(Pixel p);
 
+  // Whether a scaled draw blends neighbouring texels. Pictures drawn at
+  // about their own size (floor tiles) look the same without it, and a
+  // software rasteriser then spends half as long on every pixel.
+  bool smoothScaling() const { return smoothScaling_; }
+  void SetSmoothScaling(bool smooth) {
+    if (smooth != smoothScaling_) {
+      smoothScaling_ = smooth;
+      MarkChanged();
+    }
+  }
+
  private:
   uint64_t id_;
   uint32_t version_ = 1;
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;
   std::string name_;
+  bool smoothScaling_ = true;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
