@@ -16,7 +16,7 @@ rules=(
   "src/campaign:scenes app"
   "src/cards:scenes app"
   "src/tutorial:scenes app"
-  "src/simulation:ui tutorial services scenes app"
+  "src/simulation:ui services scenes app"
 )
 
 broken=0

@@ -8,6 +8,8 @@
 #include "src/battle/unit_data.h"
 #include "src/battle/world.h"
 #include "src/simulation/simulated_battle.h"
+#include "src/tutorial/hint_director.h"
+#include "src/tutorial/tutorial_step.h"
 
 namespace drumfield {
 
@@ -129,7 +131,7 @@ SpellChoice ChooseSpellCell(SimulatedBattle& battle, const BotView& view, Resour
 BattleBot::BattleBot(BotKind kind, uint64_t seed) : kind_(kind), state_(seed) {}
 
 std::optional<BotKind> BattleBot::Parse(std::string_view name) {
-  for (BotKind kind : {BotKind::Greedy, BotKind::Random, BotKind::Idle})
+  for (BotKind kind : {BotKind::Greedy, BotKind::Random, BotKind::Idle, BotKind::Tutorial})
     if (name == Name(kind)) return kind;
   return std::nullopt;
 }
@@ -139,6 +141,7 @@ const char* BattleBot::Name(BotKind kind) {
     case BotKind::Greedy: return "greedy";
     case BotKind::Random: return "random";
     case BotKind::Idle: return "idle";
+    case BotKind::Tutorial: return "tutorial";
   }
   return "";
 }
@@ -160,11 +163,71 @@ void BattleBot::Update(SimulatedBattle& battle) {
   if (kind_ == BotKind::Idle || battle.IsOver()) return;
   untilDecision_ -= SimulatedBattle::kFrameSeconds;
   if (untilDecision_ > 0) return;
-  untilDecision_ += kDecisionSeconds;
-  if (kind_ == BotKind::Greedy) {
-    PlayGreedy(battle);
-  } else {
-    PlayRandom(battle);
+  // The hints are looked at on the hint director's beat; time stands still
+  // while one shows, so its drag lands at the moment it appears.
+  untilDecision_ += kind_ == BotKind::Tutorial ? HintDirector::kCheckInterval : kDecisionSeconds;
+  switch (kind_) {
+    case BotKind::Greedy: PlayGreedy(battle); break;
+    case BotKind::Random: PlayRandom(battle); break;
+    case BotKind::Tutorial: PlayTutorial(battle); break;
+    case BotKind::Idle: break;
+  }
+}
+
+bool BattleBot::PlayHinted(SimulatedBattle& battle, ResourceId card, Int2 cell) {
+  const auto& hand = battle.Hand();
+  for (size_t i = 0; i < hand.size(); ++i) {
+    if (hand[i].id != card || !battle.IsReady(hand[i])) continue;
+    if (battle.Play(i, cell) != CardPlayRefusal::None) return false;
+    lastHintAt_ = battle.Seconds();
+    return true;
+  }
+  return false;
+}
+
+void BattleBot::PlayTutorial(SimulatedBattle& battle) {
+  // The battle steps' conditions, in table order, over what the simulated
+  // battle knows: kills, spawns, mana and the units on the field.
+  LocationData& location = battle.Location();
+  UnitData* leader = location.GetLeader();
+  if (!leader) return;
+  const Int2 front{0, location.battleFront};
+  const bool killed = location.enemiesKilled > 0;
+  const bool enemiesLeft = location.enemiesKilled < location.enemies;
+  // Half the enemies' way brings an explanation, and its shadow counts too.
+  if (!milestoneExplained_ && location.enemies > 0 &&
+      float(location.enemiesKilled) / float(location.enemies) >= TutorialConfig::kHalfEnemyProgress) {
+    milestoneExplained_ = true;
+    lastHintAt_ = battle.Seconds();
+  }
+  const bool rested = battle.Seconds() - lastHintAt_ >= TutorialConfig::kShadowRestSeconds;
+  auto freeCell = [&] {
+    return location.FindFreePositionNearPoint(leader->position + Int2{0, World::kFreePosAheadOfLeader},
+                                              ResourceId::Peasant);
+  };
+  auto closest = [&](int team) -> const UnitData* {
+    return location.GetClosest(front, [team](const UnitData& u) { return u.teamID == team; });
+  };
+  if (hintedUnits_ == 0) {
+    if (PlayHinted(battle, ResourceId::Peasant, freeCell())) ++hintedUnits_;
+    return;
+  }
+  if (!rested || !killed) return;
+  if (hintedUnits_ == 1) {
+    if (PlayHinted(battle, ResourceId::Archer, freeCell())) ++hintedUnits_;
+    return;
+  }
+  if (!enemiesLeft) return;
+  if (!meteorCast_) {
+    const TargetData target = location.GetTargetForMe(*leader);
+    const UnitData* enemy = closest(kEnemyTeam);
+    if (enemy && PathFinder::Distance(front, target.position) <= TutorialConfig::kMeteorReachRows)
+      meteorCast_ = PlayHinted(battle, ResourceId::MeteorFall, enemy->position);
+    return;
+  }
+  if (!shieldCast_) {
+    if (const UnitData* friendUnit = closest(kPlayerTeam))
+      shieldCast_ = PlayHinted(battle, ResourceId::LionShield, friendUnit->position);
   }
 }
 

@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "src/economy/resource_id.h"
 
 namespace drumfield {
 
 class SimulatedBattle;
 
-enum class BotKind { Greedy, Random, Idle };
+// `Tutorial` plays the first battle as a new player who does only what the
+// hints ask: each drag as soon as its hint would show, on the cell the hint
+// points at, and nothing else.
+enum class BotKind { Greedy, Random, Idle, Tutorial };
 
 // A player for simulated battles. It sees what a player sees (the hand, the
 // mana, the units on the field) and plays through the battle's hand, so it
@@ -27,18 +31,31 @@ class BattleBot {
   // Called every frame; decides when a decision is due.
   void Update(SimulatedBattle& battle);
 
+  // The tutorial bot's drags so far: Peasant, Archer, MeteorFall, LionShield.
+  int hintsFollowed() const { return hintedUnits_ + int(meteorCast_) + int(shieldCast_); }
+  static constexpr int kTutorialHints = 4;
+
   static std::optional<BotKind> Parse(std::string_view name);
   static const char* Name(BotKind kind);
 
  private:
   void PlayGreedy(SimulatedBattle& battle);
   void PlayRandom(SimulatedBattle& battle);
+  void PlayTutorial(SimulatedBattle& battle);
+  // Plays `card` at `cell` as a hinted drag; true when it was played.
+  bool PlayHinted(SimulatedBattle& battle, ResourceId card, engine::Int2 cell);
   uint64_t NextBits();
   int NextInt(int min, int maxInclusive);
 
   BotKind kind_;
   uint64_t state_;
   float untilDecision_ = 0;
+  // The hints the tutorial bot has followed, and when the last one went away.
+  int hintedUnits_ = 0;
+  bool meteorCast_ = false;
+  bool shieldCast_ = false;
+  bool milestoneExplained_ = false;
+  float lastHintAt_ = 0;
 };
 
 }  // namespace drumfield

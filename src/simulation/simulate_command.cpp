@@ -141,7 +141,7 @@ std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector
       for (const std::string& name : SplitList(value)) {
         auto bot = BattleBot::Parse(name);
         if (!bot) {
-          error = "--bot: unknown bot '" + name + "' (bots: greedy, random, idle)";
+          error = "--bot: unknown bot '" + name + "' (bots: greedy, random, idle, tutorial)";
           return std::nullopt;
         }
         options.bots.push_back(*bot);

@@ -33,12 +33,6 @@ using Stat = StatisticsType;
 
 constexpr const char* kBattlePopupName = "BattlePopup";
 constexpr const char* kHeroPopupName = "HeroPopup";
-// Drag steps wait this long after the previous shadow went away, so two
-// hints never follow each other without a moment of play between them.
-constexpr float kShadowRestSeconds = 2;
-// MeteorFall is offered once the leader's target stands this close to the front.
-constexpr int kMeteorReachRows = 7;
-constexpr float kHalfEnemyProgress = 0.5f;
 constexpr float kFullEnemyProgress = 1;
 
 // Screen state.
@@ -59,13 +53,16 @@ int TutConquered() {
   auto current = WorldMap::Data().Current();
   return current ? current->GetConqueredCount() : 0;
 }
+bool TutFirstBattleAhead() {
+  return TutStat(Stat::StartBattle) <= 0 || (TutStat(Stat::Win) <= 0 && TutConquered() <= 0);
+}
 bool TutAnchorLive(const std::string& name) {
   engine::RectTransform* rect = Anchor::Locate(name);
   return rect && rect->node()->activeInHierarchy();
 }
 bool TutShadowReady() {
   auto* shadow = FocusShadow::Instance();
-  return shadow && (shadow->IsVisible() || shadow->FromLastTime() >= kShadowRestSeconds);
+  return shadow && (shadow->IsVisible() || shadow->FromLastTime() >= TutorialConfig::kShadowRestSeconds);
 }
 
 // Battle state; every clause is false outside a running battle.
@@ -83,7 +80,7 @@ bool TutLeaderTargetNearFront() {
   UnitData* leader = location.GetLeader();
   if (!leader) return false;
   const TargetData target = location.GetTargetForMe(*leader);
-  return PathFinder::Distance({0, location.battleFront}, target.position) <= kMeteorReachRows;
+  return PathFinder::Distance({0, location.battleFront}, target.position) <= TutorialConfig::kMeteorReachRows;
 }
 
 // The cell's picture stands above its grid point; the hint points at what the
@@ -145,10 +142,13 @@ std::function<bool()> CardMarked(ResourceId card) {
 std::vector<TutorialStep> LobbySteps() {
   const engine::Vec2 big{2, 2};
   std::vector<TutorialStep> s;
-  s.push_back(Focus([] { return TutNoPopup() && TutStat(Stat::StartBattle) <= 0 && TutSection(MenuSection::Battle); },
+  // The first battle is pointed at until it is won, not only until it is
+  // started: a player who lost it comes back to a lobby that shows them the
+  // way to try again instead of no hint at all.
+  s.push_back(Focus([] { return TutNoPopup() && TutFirstBattleAhead() && TutSection(MenuSection::Battle); },
                     0, "", TutAnyBattleCell, "advice.selectFirstBattle", big, Hint::Middle));
   s.push_back(Focus([] {
-                      return TutPopupIs(kBattlePopupName) && TutStat(Stat::StartBattle) <= 0 &&
+                      return TutPopupIs(kBattlePopupName) && TutFirstBattleAhead() &&
                              TutSection(MenuSection::Battle);
                     },
                     1, "startBattle", nullptr, "advice.startFirstBattle", big, Hint::Middle));
@@ -226,7 +226,7 @@ std::vector<TutorialStep> BattleSteps() {
   s.push_back(Info("tutorial_spells", nullptr, 5, "spellBar", nullptr, "advice.spells", {5, 1}));
   s.push_back(Info("tutorial_allMana", nullptr, 6, "allMana", nullptr, "advice.allMana", one));
   s.push_back(Info("tutorial_unitMana", nullptr, 7, "unit.Peasant.mana", nullptr, "advice.unitMana", {0.5f, 0.5f}));
-  s.push_back(Info("tutorial_milestone", [] { return TutEnemyProgress() >= kHalfEnemyProgress; }, 8, "milestone",
+  s.push_back(Info("tutorial_milestone", [] { return TutEnemyProgress() >= TutorialConfig::kHalfEnemyProgress; }, 8, "milestone",
                    nullptr, "advice.milestone", {5, 0.5f}));
   s.push_back(Focus([] {
                       return TutAffordable(ResourceId::Peasant) && TutStat(Stat::SpawnUnit) <= 0 && TutNoPopup() &&

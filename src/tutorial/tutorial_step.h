@@ -31,6 +31,13 @@ class TutorialConfig {
  public:
   static constexpr int kLobbySet = 0;
   static constexpr int kBattleSet = 1;
+  // Drag steps wait this long after the previous shadow went away, so two
+  // hints never follow each other without a moment of play between them.
+  static constexpr float kShadowRestSeconds = 2;
+  // MeteorFall is offered once the leader's target stands this close to the front.
+  static constexpr int kMeteorReachRows = 7;
+  // The battle's milestone is explained once half the enemies are beaten.
+  static constexpr float kHalfEnemyProgress = 0.5f;
 
   // Set number to its ordered steps; built once, on first use.
   static const HashTable<int, std::vector<TutorialStep>>& steps();

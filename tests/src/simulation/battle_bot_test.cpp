@@ -7,9 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "src/battle/unit_data.h"
 #include "src/simulation/simulated_battle.h"
 #include "src/simulation/simulation_runner.h"
 #include "src/simulation/simulation_fixture.h"
+#include "src/tutorial/tutorial_step.h"
 
 namespace drumfield {
 namespace {
@@ -77,6 +79,50 @@ TEST(BattleBotTest, IdleBotPlaysNothing) {
     battle.Step();
   }
   EXPECT_EQ(attempts, 0);
+}
+
+TEST(BattleBotTest, TutorialBotPlaysTheHintedDragsInTheirOrderAndTime) {
+  // Three goblins on a long field, so most battles get to all four hints.
+  const SimulatedCell cell = CellOf({{ResourceId::Goblin, 1, 3}}, 3);
+  const ResourceId hinted[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::MeteorFall,
+                               ResourceId::LionShield};
+  constexpr int kSeeds = 30;
+  int allFour = 0;
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    SimulatedBattle battle(cell, SimulatedDecks::NewProfile(), uint64_t(seed));
+    BattleBot bot(BotKind::Tutorial, uint64_t(seed) + 1);
+    size_t next = 0;
+    float lastPlay = 0;
+    battle.observer = [&](const SimulatedBattle::PlayAttempt& attempt) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << " " << ResourceIdName(attempt.card.id));
+      if (attempt.refusal != CardPlayRefusal::None) return;
+      ASSERT_LT(next, std::size(hinted)) << "a card no hint asked for";
+      EXPECT_EQ(attempt.card.id, hinted[next]);
+      const LocationData& location = battle.Location();
+      if (next > 0) {
+        // Every hint after the Peasant's waits for a kill and a rest after the last shadow.
+        EXPECT_GT(location.enemiesKilled, 0);
+        EXPECT_GE(battle.Seconds() - lastPlay, TutorialConfig::kShadowRestSeconds - SimulatedBattle::kFrameSeconds);
+      }
+      if (attempt.card.spell) {
+        // Spells go where the hand points: the unit of that side nearest the front.
+        const int team = attempt.card.id == ResourceId::MeteorFall ? kEnemyTeam : kPlayerTeam;
+        const UnitData* nearest = location.GetClosest({0, location.battleFront},
+                                                      [team](const UnitData& u) { return u.teamID == team; });
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(attempt.cell, nearest->position);
+      }
+      lastPlay = battle.Seconds();
+      ++next;
+    };
+    while (!battle.IsOver()) {
+      bot.Update(battle);
+      battle.Step();
+    }
+    EXPECT_EQ(bot.hintsFollowed(), int(next));
+    if (next == std::size(hinted)) ++allFour;
+  }
+  EXPECT_GT(allFour, kSeeds / 2) << "the hints rarely got past the first ones";
 }
 
 TEST(BattleBotTest, GreedyBeatsRandomBeatsIdle) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
@@ -8,6 +9,7 @@
 #include "src/tutorial/anchor.h"
 #include "src/tutorial/focus_shadow.h"
 #include "src/tutorial/tutorial_hooks.h"
+#include "src/tutorial/tutorial_step.h"
 #include "src/ui/widgets/widgets.h"
 #include "support/engine_fixture.h"
 
@@ -42,6 +44,15 @@ class TutorialTest : public testing_support::EngineTest {
     engine::RectTransform::Of(node)->Place({0.5f, 0.5f}, position, size);
     Anchor::Add(node, anchor);
     return node;
+  }
+  // The numbers (from 1) of the steps of `set` that would show now.
+  static std::vector<int> Holding(int set) {
+    std::vector<int> holding;
+    const auto steps = TutorialConfig::StepsOf(set);
+    for (size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i].Holds()) holding.push_back(int(i) + 1);
+    }
+    return holding;
   }
   FocusShadow& Shadow() {
     if (!shadow) shadow = FocusShadow::Build();

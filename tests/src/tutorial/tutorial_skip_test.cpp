@@ -18,15 +18,6 @@ class TutorialSkipTest : public TutorialTest {
     BottomButton::currentSection = MenuSection::None;
     TutorialTest::TearDown();
   }
-  // The numbers of the steps of `set` that would show now.
-  static std::vector<int> Holding(int set) {
-    std::vector<int> holding;
-    const auto steps = TutorialConfig::StepsOf(set);
-    for (size_t i = 0; i < steps.size(); ++i) {
-      if (steps[i].Holds()) holding.push_back(int(i) + 1);
-    }
-    return holding;
-  }
 };
 
 TEST_F(TutorialSkipTest, NoStepOfEitherSetShowsAfterSkipping) {
