@@ -167,7 +167,10 @@ void FocusShadow::TrackCopy() {
 void FocusShadow::KeepUsableCopies(bool shown) {
   engine::Node* container = usableContainer.Get();
   if (!container) return;
-  if (!shown) {
+  // Over an open popup the settings corner would sit on the popup's close
+  // button; the player closes the popup first, as without the tutorial.
+  auto* popups = PopupManager::Instance();
+  if (!shown || (popups && popups->CurrentPopup())) {
     Utils::RemoveChildrenImmediate(container);
     return;
   }

@@ -14,6 +14,7 @@
 #include "src/campaign/level_map_pointer.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/tutorial_fixture.h"
+#include "src/ui/popup_manager.h"
 
 namespace drumfield::testing {
 namespace {
@@ -109,6 +110,27 @@ TEST_F(FocusShadowTest, AFocusOnAButtonShowsAWorkingCopyAboveTheShadow) {
   Frames(1, kFrame);
   engine::Application::SetInputInjector(nullptr);
   EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(FocusShadowTest, TheSettingsCornerStaysUsableAboveTheShadowButNotOverAPopup) {
+  Element(FocusShadow::kSettingsAnchor, {400, 800}, {150, 150})->AddBehaviour<engine::Image>();
+  Element("startBattle", {0, -400}, {400, 140})->AddBehaviour<engine::Image>();
+  auto* popups = canvas->AddBehaviour<PopupManager>();
+  engine::Node* popupNode = Widgets::MakeNode("CardPopup", canvas);
+  auto* popup = popupNode->AddBehaviour<engine::Panel>();
+  popup->kind = engine::Panel::Kind::Popup;
+  popup->HideImmediately();
+  Frames(1, kFrame);
+  Show(HintDirector::MakeFocusModel("startBattle", nullptr, "advice.startFirstBattle", {2, 2},
+                                    FocusHintPosition::Middle));
+  const std::string copyName = std::string(FocusShadow::kSettingsAnchor) + FocusShadow::kCopySuffix;
+  EXPECT_NE(Shadow().usableContainer->FindChild(copyName), nullptr) << "the player can always reach Skip";
+  popups->OpenPopup("CardPopup");
+  Frames(1, kFrame);
+  EXPECT_EQ(Shadow().usableContainer->FindChild(copyName), nullptr) << "the corner sat on the popup's close button";
+  popups->ClosePopup();
+  Frames(1, kFrame);
+  EXPECT_NE(Shadow().usableContainer->FindChild(copyName), nullptr);
 }
 
 TEST_F(FocusShadowTest, AHotSpotFollowingAWorldObjectStaysClickableAndPassesTheTapToTheMap) {
