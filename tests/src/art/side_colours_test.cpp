@@ -47,7 +47,7 @@ bool SaturatedRed(DrawingColour c) {
     return look.saturation >= 0.3f && (look.hue >= 340 || look.hue <= 20);
 }
 
-DrawingColour Hex(const char* hex) { return *DrawingColour::Parse(hex); }
+DrawingColour ParsedColour(const char* hex) { return *DrawingColour::Parse(hex); }
 
 // Every "#rrggbb" colour of an SVG text, in order.
 std::vector<DrawingColour> ColoursOf(const std::string& svg) {
@@ -89,13 +89,13 @@ TEST(SideColoursTest, OnlyThePlayersBluesTurnRed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(SideColours::IsPlayerBlue(Hex(c.colour)), c.playersBlue);
+        EXPECT_EQ(SideColours::IsPlayerBlue(ParsedColour(c.colour)), c.playersBlue);
         if (!c.playersBlue) continue;
-        const DrawingColour red = SideColours::EnemyCounterpart(Hex(c.colour));
+        const DrawingColour red = SideColours::EnemyCounterpart(ParsedColour(c.colour));
         EXPECT_TRUE(SaturatedRed(red)) << red.ToHex();
-        EXPECT_NEAR(LookOf(red).lightness, LookOf(Hex(c.colour)).lightness, 0.02f) << red.ToHex();
+        EXPECT_NEAR(LookOf(red).lightness, LookOf(ParsedColour(c.colour)).lightness, 0.02f) << red.ToHex();
     }
-    EXPECT_EQ(SideColours::EnemyCounterpart(Hex(UnitSpriteProvider::kPlayerColour)).ToHex(),
+    EXPECT_EQ(SideColours::EnemyCounterpart(ParsedColour(UnitSpriteProvider::kPlayerColour)).ToHex(),
               UnitSpriteProvider::kEnemyColour);
 }
 
@@ -110,7 +110,7 @@ TEST(SideColoursTest, ColoursInsideNamesAreLeftAlone) {
     EXPECT_EQ(DrawingColour::Parse("A0b1C2")->ToHex(), "#a0b1c2");
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
+std::string ReadDrawingText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -125,7 +125,7 @@ TEST(SideColoursTest, EnemyUnitsWearNoneOfThePlayersBlues) {
     UnitSpriteProvider provider{DRUMFIELD_ASSETS_DIR};
     const std::vector<std::string> units = provider.Units();
     ASSERT_GE(units.size(), 30u);
-    const DrawingColour playerBlue = Hex(UnitSpriteProvider::kPlayerColour);
+    const DrawingColour playerBlue = ParsedColour(UnitSpriteProvider::kPlayerColour);
     int bluesTurned = 0;
     for (const std::string& unit : units) {
         for (int facing = 0; facing < UnitSpriteProvider::kFacings; ++facing) {
@@ -134,7 +134,7 @@ TEST(SideColoursTest, EnemyUnitsWearNoneOfThePlayersBlues) {
             const UnitFrameName enemy{unit, "Idle", facing, 0, UnitFrameName::kEnemyTeam};
             const auto playerSvg = provider.FrameSvg(player), enemySvg = provider.FrameSvg(enemy);
             ASSERT_TRUE(playerSvg && enemySvg);
-            const auto drawn = ColoursOf(ReadAll(std::filesystem::path(DRUMFIELD_ASSETS_DIR) / "Units" / unit /
+            const auto drawn = ColoursOf(ReadDrawingText(std::filesystem::path(DRUMFIELD_ASSETS_DIR) / "Units" / unit /
                                                  (std::to_string(facing) + ".svg")));
             const auto playerColours = ColoursOf(*playerSvg), enemyColours = ColoursOf(*enemySvg);
             for (const DrawingColour& c : playerColours) {
