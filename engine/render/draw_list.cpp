@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -49,30 +50,41 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& screen, const QuadSty
   AddImage(sprite.texture, screen, sprite.UvRect(), style);
 }
 
-void DrawList::AddNineSlice(const Sprite& sprite, const Rect& s, const QuadStyle& style, float borderScale,
+void DrawList::AddNineSlice(const Sprite& sprite, const Rect& screen, const QuadStyle& style, float borderScale,
                             bool fillCenter) {
   const SpriteBorder& b = sprite.border;
   if (b.IsZero() || !sprite.texture || sprite.texture->IsEmpty()) {
-    AddSprite(sprite, s, style);
+    AddSprite(sprite, screen, style);
     return;
   }
+  // Every piece is rasterised on its own, and a rasteriser rounds a
+  // fractional edge its own way (the software one drops or doubles a pixel
+  // column between two pieces), so at a scale like 0.8 the ground showed
+  // through as a thin line. All four lines of each axis go to whole pixels,
+  // and two neighbours share the very same line.
+  auto snap = [](float v) { return std::floor(v + 0.5f); };
+  const float x0 = snap(screen.x), x3 = snap(screen.xMax());
+  const float y0 = snap(screen.y), y3 = snap(screen.yMax());
+  const float width = x3 - x0, height = y3 - y0;
+  if (width <= 0 || height <= 0) return;
   const float tw = float(sprite.texture->width()), th = float(sprite.texture->height());
   const Rect& r = sprite.rect;
   // Screen widths of the borders, shrunk when the rectangle is too small.
   float left = b.left * borderScale, right = b.right * borderScale;
   float top = b.top * borderScale, bottom = b.bottom * borderScale;
-  if (left + right > s.width && left + right > 0) {
-    float k = s.width / (left + right);
+  if (left + right > width && left + right > 0) {
+    float k = width / (left + right);
     left *= k;
     right *= k;
   }
-  if (top + bottom > s.height && top + bottom > 0) {
-    float k = s.height / (top + bottom);
+  if (top + bottom > height && top + bottom > 0) {
+    float k = height / (top + bottom);
     top *= k;
     bottom *= k;
   }
-  const float xs[4] = {s.x, s.x + left, s.xMax() - right, s.xMax()};
-  const float ys[4] = {s.y, s.y + top, s.yMax() - bottom, s.yMax()};
+  // Rounding keeps the order: x0 + left <= x3 - right before and after.
+  const float xs[4] = {x0, snap(x0 + left), snap(x3 - right), x3};
+  const float ys[4] = {y0, snap(y0 + top), snap(y3 - bottom), y3};
   const float us[4] = {r.x / tw, (r.x + b.left) / tw, (r.xMax() - b.right) / tw, r.xMax() / tw};
   const float vs[4] = {r.y / th, (r.y + b.top) / th, (r.yMax() - b.bottom) / th, r.yMax() / th};
   for (int row = 0; row < 3; ++row) {

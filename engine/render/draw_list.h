@@ -67,6 +67,8 @@ class DrawList {
   // Nine-slice: corners keep their size (borders in texture pixels times
   // `borderScale`), edges stretch one way, the middle both. Borders larger
   // than `screen` shrink proportionally. `fillCenter` false leaves a frame.
+  // The outer rect and the border lines are rounded to whole pixels, so
+  // the pieces tile the rounded rect exactly at any scale.
   void AddNineSlice(const Sprite& sprite, const Rect& screen, const QuadStyle& style = {}, float borderScale = 1,
                     bool fillCenter = true);
 

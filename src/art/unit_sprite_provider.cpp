@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "src/art/side_colours.h"
 #include "src/art/unit_motion.h"
 
 namespace drumfield {
@@ -160,11 +161,11 @@ std::optional<std::string> UnitSpriteProvider::FrameSvg(const UnitFrameName& fra
 
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kFramePixels) +
                       "\" height=\"" + std::to_string(kFramePixels) + "\" viewBox=\"0 0 100 100\">";
-    std::string defs = drawing->defs;
-    if (frame.team == UnitFrameName::kEnemyTeam)
-        ReplaceEvery(defs, UnitSpriteProvider::kPlayerColour, UnitSpriteProvider::kEnemyColour);
-    svg += defs;
     const bool enemy = frame.team == UnitFrameName::kEnemyTeam;
+    std::string defs = drawing->defs;
+    // The gradients hold the lit and shaded tones of every blue.
+    if (enemy) SideColours::TurnPlayerBluesRed(defs);
+    svg += defs;
     const std::string_view colour = enemy ? UnitSpriteProvider::kEnemyColour : UnitSpriteProvider::kPlayerColour;
     const UnitPart* head = nullptr;
     for (const UnitPart& part : drawing->parts)
@@ -174,8 +175,8 @@ std::optional<std::string> UnitSpriteProvider::FrameSvg(const UnitFrameName& fra
     for (const UnitPart& part : drawing->parts) {
         transforms.push_back(PoseOf(part, context).Transform(part.pivotX, part.pivotY));
         std::string content = part.content;
-        // The player's blue accents are the enemy's red.
-        if (enemy) ReplaceEvery(content, UnitSpriteProvider::kPlayerColour, UnitSpriteProvider::kEnemyColour);
+        // The player's blues, every tone of them, are the enemy's reds.
+        if (enemy) SideColours::TurnPlayerBluesRed(content);
         if (head && part.role == "body") content += TeamScarfAt(head->pivotX, head->pivotY, colour);
         contents.push_back(std::move(content));
     }

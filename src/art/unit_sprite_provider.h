@@ -31,9 +31,9 @@ struct UnitFrameName {
 // drawings (assets/Units/<unit>/<step>.svg) with procedural motion: walking
 // bobs the body and steps the legs, attacking winds the weapon up and strikes
 // with a lunge, idling breathes. The drawings are neutral; each frame adds its
-// side's colour (a scarf at the neck, a halo around the outline, the player's
-// blue accents turned red for the enemy), so a player tells the sides apart
-// at a glance. Drawings are read once and kept.
+// side's colour (a scarf at the neck, a halo around the outline, every tone
+// of the player's blue turned red for the enemy: SideColours), so a player
+// tells the sides apart at a glance. Drawings are read once and kept.
 class UnitSpriteProvider {
 public:
     static constexpr int kFacings = 5;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/render_passes.h"
 
 namespace engine {
@@ -83,6 +86,58 @@ TEST(DrawListTest, NineSliceKeepsCornersAndShrinksOversizedBorders) {
     EXPECT_LE(q.corners[2].x, 10);
   }
   EXPECT_EQ(list.quads()[0].corners[2].x, 5);
+}
+
+// At a fractional UI scale the nine pieces must still tile the panel: every
+// edge on a whole pixel, neighbours sharing it, so no rasteriser leaves a
+// gap between two pieces or draws a translucent edge twice.
+TEST(DrawListTest, NineSlicePiecesTileTheRoundedRectAtAnyScale) {
+  struct Case {
+    const char* what;
+    Rect screen;
+    float scale;
+    SpriteBorder border;
+  };
+  const Case cases[] = {
+      {"letterboxed popup at 0.8", {10.4f, 20.6f, 300.3f, 150.7f}, 0.8f, {12, 12, 12, 12}},
+      {"odd scale, half-pixel origin", {0.5f, 0.5f, 217.25f, 63.75f}, 0.8333f, {9, 9, 9, 9}},
+      {"uneven borders", {33.3f, 7.7f, 120.1f, 80.9f}, 1.37f, {7, 3, 11, 5}},
+      {"narrower and lower than its borders", {3.3f, 4.7f, 9.9f, 5.1f}, 1.37f, {10, 10, 10, 10}},
+      {"large scale", {1.1f, 2.2f, 400.4f, 90.9f}, 2.25f, {6, 6, 6, 6}},
+      {"partly off the screen", {-12.5f, -3.25f, 50.5f, 40.25f}, 0.7f, {10, 10, 10, 10}},
+  };
+  auto sprite = Sprite::FromTexture(std::make_shared<Texture>(30, 30));
+  auto whole = [](float v) { return v == std::floor(v); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sprite->border = c.border;
+    DrawList list;
+    list.Clear({500, 500});
+    list.AddNineSlice(*sprite, c.screen, {}, c.scale);
+    ASSERT_FALSE(list.quads().empty());
+    const float x0 = std::floor(c.screen.x + 0.5f), x1 = std::floor(c.screen.xMax() + 0.5f);
+    const float y0 = std::floor(c.screen.y + 0.5f), y1 = std::floor(c.screen.yMax() + 0.5f);
+    std::vector<Rect> pieces;
+    float area = 0;
+    for (const DrawQuad& q : list.quads()) {
+      const Rect piece{q.corners[0].x, q.corners[0].y, q.corners[2].x - q.corners[0].x,
+                       q.corners[2].y - q.corners[0].y};
+      EXPECT_TRUE(whole(piece.x) && whole(piece.y) && whole(piece.xMax()) && whole(piece.yMax()))
+          << piece.x << "," << piece.y << " " << piece.width << "x" << piece.height;
+      EXPECT_GE(piece.x, x0);
+      EXPECT_GE(piece.y, y0);
+      EXPECT_LE(piece.xMax(), x1);
+      EXPECT_LE(piece.yMax(), y1);
+      for (const Rect& other : pieces) {
+        const Rect both = Rect::Intersect(piece, other);
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "two pieces overlap";
+      }
+      pieces.push_back(piece);
+      area += piece.width * piece.height;
+    }
+    // Inside the rounded rect, not overlapping, and as large as it: no gap.
+    EXPECT_EQ(area, (x1 - x0) * (y1 - y0));
+  }
 }
 
 TEST(RenderPassesTest, RunInOrderAndReplaceByName) {

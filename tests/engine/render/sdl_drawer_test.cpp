@@ -102,5 +102,33 @@ TEST(SdlDrawerTest, UnsmoothedPicturesKeepHardEdgesWhenScaled) {
   }
 }
 
+// A half-transparent panel stretched at a letterbox scale over a contrasting
+// ground: one even tint from edge to edge, without a darker line where two
+// pieces leave a gap or a lighter one where they overlap.
+TEST(SdlDrawerTest, TranslucentNineSliceShowsNoSeams) {
+  constexpr Int2 kPanelScreen{120, 80};
+  SurfaceRenderer surface;
+  ASSERT_TRUE(surface.Resize(kPanelScreen));
+  DrawList list;
+  list.Clear(kPanelScreen);
+  list.AddRect({0, 0, float(kPanelScreen.x), float(kPanelScreen.y)}, kGround);
+  auto sprite = Sprite::FromTexture(Solid({0, 0, 255, 255}, "panel"));
+  sprite->border = {1, 1, 1, 1};  // in texture pixels: 9.7 on the screen
+  const Rect panel{5.3f, 4.6f, 103.4f, 61.7f};
+  list.AddNineSlice(*sprite, panel, {.color = {1, 1, 1, 0.5f}}, 9.7f);
+  ASSERT_TRUE(surface.Draw(list));
+
+  const Rgba inside{0.5f, 0, 0.5f, 1};
+  const int x0 = 5, x1 = 109, y0 = 5, y1 = 66;  // the panel rounded to whole pixels
+  int seams = 0;
+  for (int y = 0; y < kPanelScreen.y; ++y) {
+    for (int x = 0; x < kPanelScreen.x; ++x) {
+      const bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
+      if (!Near(surface.PixelAt(x, y), in ? inside : kGround)) ++seams;
+    }
+  }
+  EXPECT_EQ(seams, 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/scenes/gameplay_scene_fixture.h"
 
@@ -82,6 +84,27 @@ TEST_F(RevivePopupTest, TheReviveButtonIsPaidForWithARewardedAdvertisement) {
     }
     EXPECT_EQ(Statistics::Get(StatisticsType::Lose) - losesBefore, c.revived ? 0 : 1);
   }
+}
+
+// The revive plays an advertisement, so its button wears the play mark the
+// result's double-it button wears, and its caption keeps clear of the mark.
+TEST_F(RevivePopupTest, TheReviveButtonShowsItPlaysAnAdvertisement) {
+  RevivePopup* revive = LoseLeaderWithReviveOffered();
+  ASSERT_NE(revive, nullptr);
+  engine::Node* button = revive->node()->Find("Revive");
+  ASSERT_NE(button, nullptr);
+  engine::Node* mark = button->FindChild("AdMark");
+  engine::Node* caption = button->FindChild("Caption");
+  ASSERT_TRUE(mark && caption);
+  EXPECT_TRUE(mark->activeInHierarchy());
+  engine::Canvas::UpdateAllLayouts();
+  const engine::Rect markRect = engine::RectTransform::Of(mark)->ScreenRect();
+  const engine::Rect captionRect = engine::RectTransform::Of(caption)->ScreenRect();
+  const engine::Rect buttonRect = engine::RectTransform::Of(button)->ScreenRect();
+  EXPECT_GT(markRect.width, 0);
+  EXPECT_LE(markRect.xMax(), captionRect.x) << "the caption runs under the mark";
+  EXPECT_GE(markRect.x, buttonRect.x);
+  EXPECT_LE(captionRect.xMax(), buttonRect.xMax());
 }
 
 }  // namespace
