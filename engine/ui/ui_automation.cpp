@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/app/application.h"
 #include "engine/app/script.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -151,8 +152,11 @@ void UiAutomation::RegisterScriptCommands() {
                                          Script::ParseNumber(rest[0], x);
                                          Script::ParseNumber(rest[1], y);
                                          if (rest.size() > 2) Script::ParseNumber(rest[2], seconds);
+                                         // The target is in window pixels, as for tap; the
+                                         // game's screen may sit between letterbox bars.
+                                         const Vec2 to = Application::platform().WindowToScreen({float(x), float(y)});
                                          Input::PointerDown(*from);
-                                         Scheduler::Start(DragTo(*from, {float(x), float(y)}, seconds));
+                                         Scheduler::Start(DragTo(*from, to, seconds));
                                          return std::string();
                                        }});
 }

@@ -74,6 +74,18 @@ TEST_F(UiAutomationTest, DragnodeDragsASliderToThePoint) {
   EXPECT_FALSE(EventSystem::current()->pointer(PointerEventData::kMousePointerId)->pressed);
 }
 
+TEST_F(UiAutomationTest, DragnodeTargetsAreWindowPixelsBetweenLetterboxBars) {
+  // A landscape window: the game's screen keeps its shape, bars either side.
+  constexpr int kBar = 200;
+  platform_->SetLetterbox({9.0f / 21.0f, 9.0f / 16.0f});
+  platform_->SetWindowSize({kWindow.x + 2 * kBar, kWindow.y});
+  ASSERT_EQ(platform_->ScreenOrigin(), (Int2{kBar, 0}));
+  Image* track = ImageBox("Volume", {540, 1000}, {800, 60});
+  auto* slider = track->node()->AddBehaviour<Slider>();
+  EXPECT_EQ(Run("0 dragnode Volume " + std::to_string(kBar + (140 + 600) * 0.5f) + " 460 0.25", 30), "");
+  EXPECT_NEAR(slider->value(), 0.75f, 1e-3f);
+}
+
 TEST_F(UiAutomationTest, LocatorsAnswerBeforeNodeNames) {
   auto* button = ImageBox("Target", {540, 960}, {100, 100})->node()->AddBehaviour<Button>();
   int clicks = 0;
