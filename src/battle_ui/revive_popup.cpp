@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/battle/world.h"
@@ -21,14 +20,6 @@ namespace {
 constexpr float kCountSize = 140;
 // The countdown stands above the revive and give-up buttons.
 constexpr int kButtonRows = 2;
-// The play mark on the revive button: it shows an advertisement, like the
-// result's double-it button that wears the same mark.
-constexpr int kAdMarkPixels = 96;
-constexpr float kAdMarkSide = 64;
-constexpr float kAdMarkInset = 26;
-// The caption keeps clear of the mark; the other edges as every button's.
-constexpr float kCaptionLeft = kAdMarkInset + kAdMarkSide + 8;
-constexpr float kCaptionRight = 16, kCaptionBottom = 18, kCaptionTop = 6;
 
 }  // namespace
 
@@ -99,14 +90,8 @@ engine::Node* RevivePopup::Build(engine::Node* canvas) {
   revive->onClick.AddListener([self] {
     if (self) self->WatchAdToRevive();
   });
-  engine::Node* adMark = Widgets::MakeNode("AdMark", revive->node());
-  auto* adPicture = adMark->AddBehaviour<engine::Image>();
-  adPicture->sprite = UiSkin::Picture("UI/play", kAdMarkPixels);
-  adPicture->preserveAspect = true;
-  adPicture->raycastTarget = false;
-  engine::RectTransform::Of(adMark)->Place({0, 0.5f}, {kAdMarkInset, 0}, {kAdMarkSide, kAdMarkSide});
-  if (engine::Node* caption = revive->node()->FindChild("Caption"))
-    engine::RectTransform::Of(caption)->Stretch(kCaptionLeft, kCaptionBottom, kCaptionRight, kCaptionTop);
+  // Reviving plays an advertisement, as the result's double-it button does.
+  PopupButtons::AddAdMark(revive);
   auto* giveUp = PopupButtons::Add(parts.content, "GiveUp", "battle.giveUp", UiSkin::ButtonColor::Red, 0);
   giveUp->onClick.AddListener([self] {
     if (self) self->Cancel();

@@ -32,9 +32,6 @@ constexpr engine::Rgba kDefeatBannerColor{0.42f, 0.40f, 0.52f, 1};
 constexpr engine::Rgba kRewardGlowColor{1, 0.88f, 0.42f, 0.75f};
 constexpr engine::Vec2 kRewardGlowSize{760, 380};
 constexpr int kResultFxPixels = 512;
-constexpr int kAdMarkPixels = 96;
-constexpr float kAdMarkSide = 64;
-constexpr float kAdMarkInset = 26;
 // The claim button breathes: its glow swells and fades at this pace.
 constexpr float kShinePeriod = 1.4f;
 constexpr float kShineMinScale = 0.92f;
@@ -181,10 +178,8 @@ engine::Node* VictoryPopup::Build(engine::Node* canvas, const std::string& name,
   twice->onClick.AddListener([self] {
     if (self) self->Double();
   });
-  // The mark that says the button plays an advertisement.
-  auto* adMark = ResultPicture(twice->node(), "AdMark", "UI/play", kAdMarkPixels);
-  adMark->preserveAspect = true;
-  engine::RectTransform::Of(adMark->node())->Place({0, 0.5f}, {kAdMarkInset, 0}, {kAdMarkSide, kAdMarkSide});
+  // Doubling plays an advertisement.
+  PopupButtons::AddAdMark(twice);
   popup->doubleButton = twice->node();
   // A result cannot be waved away: closing it claims.
   parts.close->onClick.AddListener([self] {

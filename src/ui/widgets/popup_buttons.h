@@ -23,6 +23,10 @@ constexpr float RowsHeight(int rows) { return float(rows) * (kButtonSize.y + kBu
 // A wide button centred in row `row` (0 at the bottom edge) of `content`.
 engine::Button* Add(engine::Node* content, const char* name, const char* key, UiSkin::ButtonColor color, int row);
 
+// Marks `button` as one that plays an advertisement: the play mark at its
+// left end, the caption moved clear of it.
+void AddAdMark(engine::Button* button);
+
 }  // namespace PopupButtons
 
 }  // namespace drumfield
