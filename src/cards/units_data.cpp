@@ -55,6 +55,7 @@ void UnitsData::JsonCheckLimits(JsonReader& reader) {
     reader.Warn("levels." + ResourceIdName(id) + ": level " + std::to_string(levels[id]) + " ignored");
     levels.Remove(id);
   }
+  RepairAfterRead();
 }
 
 bool UnitsData::UpgradeUnit(ResourceId model) {

@@ -23,7 +23,9 @@ struct UnitsData : ModuleData {
   // The collection of a new profile.
   UnitsData();
   // Levels below 0 or past InputLimits::kMaxUnitLevel are dropped as the
-  // profile is read, so an upgrade can never overflow one.
+  // profile is read, so an upgrade can never overflow one. The decks are
+  // repaired after that, against the levels that are left: a card whose
+  // level went leaves the deck at once, so the saved deck reads back the same.
   void JsonCheckLimits(JsonReader& reader);
 
   static constexpr double kMaxMana = 30;
@@ -55,7 +57,6 @@ struct UnitsData : ModuleData {
     visit("deck", self.deck);
     visit("spellDeck", self.spellDeck);
     visit("drop", self.drop);
-    if constexpr (!std::is_const_v<Self>) self.RepairAfterRead();
   }
 
  private:

@@ -28,5 +28,17 @@ TEST(UnitsLimitsTest, LevelsBeyondTheLimitsAreDroppedAsTheProfileIsRead) {
   EXPECT_NE(edge.levels.Find(ResourceId::Peasant), nullptr);
 }
 
+// The deck is mended after the levels, so a deck card whose level was
+// dropped leaves the deck on the first read, and what is saved reads back
+// to the same text (found by the profile fuzzer: the second read used to
+// drop the Archer the first had kept).
+TEST(UnitsLimitsTest, ADeckCardWhoseLevelWasDroppedLeavesTheDeckAtOnce) {
+  const UnitsData data = FromJsonText<UnitsData>(
+      R"({"levels": {"HumanLeader": 1, "Peasant": 1, "Archer": 1400}, "deck": [10017, 10005, 10008]})");
+  EXPECT_EQ(data.deck, (std::vector<ResourceId>{ResourceId::HumanLeader, ResourceId::Peasant}));
+  const std::string saved = ToJsonText(data);
+  EXPECT_EQ(ToJsonText(FromJsonText<UnitsData>(saved)), saved);
+}
+
 }  // namespace
 }  // namespace drumfield
