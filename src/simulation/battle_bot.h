@@ -33,7 +33,6 @@ class BattleBot {
 
   // The tutorial bot's drags so far: Peasant, Archer, MeteorFall, LionShield.
   int hintsFollowed() const { return hintedUnits_ + int(meteorCast_) + int(shieldCast_); }
-  static constexpr int kTutorialHints = 4;
 
   static std::optional<BotKind> Parse(std::string_view name);
   static const char* Name(BotKind kind);
