@@ -27,6 +27,10 @@ namespace drumfield {
 
 namespace {
 constexpr float kMinSquaredOffset = 9.9999994e-11f;
+// On a button the resting hand points at this share of its size right of
+// and below its centre.
+constexpr float kHandRestAcross = 0.3f;
+constexpr float kHandRestDown = 0.3f;
 // The resting hand bobs by this many canvas units.
 constexpr float kHandBob = 14;
 constexpr float kTau = 6.2831853f;
@@ -116,6 +120,16 @@ engine::Vec2 FocusShadow::FinalFinalPosition() {
     }
   }
   return FinalPosition();
+}
+
+engine::Vec2 FocusShadow::RestOffset() {
+  // On a button the hand rests on its lower right, so its caption stays
+  // readable; on the map or the field it points at the very spot.
+  FocusShadowModel* m = model();
+  engine::RectTransform* element = m && !m->HasFollow() ? Anchor::Locate(m->anchor) : nullptr;
+  if (!element) return {0, 0};
+  const engine::Rect bounds = element->CanvasRect();
+  return {bounds.width * kHandRestAcross, -bounds.height * kHandRestDown};
 }
 
 engine::Vec2 FocusShadow::HotSpotPosition() const {
@@ -321,7 +335,8 @@ void FocusShadow::Update() {
         handRect->anchoredPosition = Lerp(UIPosition(), HotSpotPosition(), Clamp01(handTime));
       } else {
         const float bob = std::sin(handTime / handPeriod * kTau) * kHandBob;
-        handRect->anchoredPosition = {HotSpotPosition().x, HotSpotPosition().y + bob};
+        const engine::Vec2 rest = HotSpotPosition() + RestOffset();
+        handRect->anchoredPosition = {rest.x, rest.y + bob};
       }
     }
     if (hotSpot) {

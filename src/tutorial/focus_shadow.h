@@ -94,6 +94,8 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   engine::Vec2 FinalFinalPosition();
   engine::Vec2 HotSpotPosition() const;
   engine::Vec2 HandPosition() const;
+  // Where the resting hand points, from the hot spot's centre.
+  engine::Vec2 RestOffset();
   // The visibility level the overlay fades by (0 hidden).
   float VisibilityLevel() const { return level_; }
   bool HotSpotCatchesTaps() const;

@@ -112,6 +112,20 @@ TEST_F(FocusShadowTest, AFocusOnAButtonShowsAWorkingCopyAboveTheShadow) {
   EXPECT_EQ(pressed, 1);
 }
 
+TEST_F(FocusShadowTest, TheRestingHandLeavesAButtonsCaptionReadable) {
+  // It points at the button's lower right, not at its centre where the caption is.
+  const Vec2 button{0, -400}, size{400, 140};
+  Element("startBattle", button, size)->AddBehaviour<engine::Image>();
+  Show(HintDirector::MakeFocusModel("startBattle", nullptr, "advice.startFirstBattle", {2, 2},
+                                    FocusHintPosition::Middle));
+  Settle();
+  Frames(20, kFrame);
+  const Vec2 hand = Shadow().HandPosition();
+  EXPECT_GT(hand.x, button.x + size.x / 4) << "the hand sits on the caption";
+  EXPECT_LT(hand.x, button.x + size.x / 2) << "the hand left the button";
+  EXPECT_LT(hand.y, button.y);
+}
+
 TEST_F(FocusShadowTest, TheSettingsCornerStaysUsableAboveTheShadowButNotOverAPopup) {
   Element(FocusShadow::kSettingsAnchor, {400, 800}, {150, 150})->AddBehaviour<engine::Image>();
   Element("startBattle", {0, -400}, {400, 140})->AddBehaviour<engine::Image>();
