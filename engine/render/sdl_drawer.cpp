@@ -44,7 +44,7 @@ void SdlDrawer::ReleaseAll() {
   cache_.clear();
 }
 
-SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
+SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant, bool* opaque) {
   if (!texture || texture->IsEmpty()) return nullptr;
   Entry& entry = cache_[texture->id()];
   if (entry.source.expired()) entry.source = texture;
@@ -56,6 +56,7 @@ SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
     entry.version = texture->version();
     entry.opaque = AllOpaque(texture->pixels());
   }
+  if (opaque) *opaque = entry.opaque;
   SDL_Texture*& gpu = entry.variants[variant];
   if (gpu) return gpu;
 
@@ -84,11 +85,6 @@ SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
   }
   SDL_SetTextureScaleMode(gpu, texture->smoothScaling() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return gpu;
-}
-
-bool SdlDrawer::IsOpaque(const TexturePtr& texture) const {
-  auto it = cache_.find(texture->id());
-  return it != cache_.end() && it->second.opaque;
 }
 
 void SdlDrawer::Flush() {
@@ -149,14 +145,15 @@ void SdlDrawer::Draw(const DrawList& list, Int2 origin, Int2 output) {
     }
     const QuadStyle& s = q.style;
     SDL_Texture* texture = nullptr;
+    bool opaque = true;  // a solid colour covers what is under it
     if (q.texture) {
-      texture = Resolve(q.texture, s.grayscale ? kGray : kNormal);
+      texture = Resolve(q.texture, s.grayscale ? kGray : kNormal, &opaque);
       if (!texture) continue;
     }
     if (s.color.a > 0) {
       Rgba c = s.color;
       if (!q.texture && s.grayscale) c.r = c.g = c.b = Luminance(c.r, c.g, c.b);
-      const bool covers = c.a >= 1 && (!q.texture || IsOpaque(q.texture));
+      const bool covers = c.a >= 1 && opaque;
       emit(texture, covers ? Blend::kNone : Blend::kBlend, q, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
     }
     const Rgba& t = s.tint;

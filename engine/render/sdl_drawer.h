@@ -53,8 +53,9 @@ class SdlDrawer {
     SDL_Texture* variants[kVariants] = {};
     bool opaque = false;  // every texel's alpha is full
   };
-  SDL_Texture* Resolve(const TexturePtr& texture, Variant variant);
-  bool IsOpaque(const TexturePtr& texture) const;
+  // The GPU copy of `texture` in `variant`; `opaque`, when given, tells
+  // whether every texel of the texture is fully opaque.
+  SDL_Texture* Resolve(const TexturePtr& texture, Variant variant, bool* opaque = nullptr);
   void Flush();
   void Sweep();
 

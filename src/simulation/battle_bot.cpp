@@ -180,6 +180,7 @@ bool BattleBot::PlayHinted(SimulatedBattle& battle, ResourceId card, Int2 cell) 
     if (hand[i].id != card || !battle.IsReady(hand[i])) continue;
     if (battle.Play(i, cell) != CardPlayRefusal::None) return false;
     lastHintAt_ = battle.Seconds();
+    ++hintsFollowed_;
     return true;
   }
   return false;
@@ -208,26 +209,28 @@ void BattleBot::PlayTutorial(SimulatedBattle& battle) {
   auto closest = [&](int team) -> const UnitData* {
     return location.GetClosest(front, [team](const UnitData& u) { return u.teamID == team; });
   };
-  if (hintedUnits_ == 0) {
-    if (PlayHinted(battle, ResourceId::Peasant, freeCell())) ++hintedUnits_;
+  // The steps come in this order and each shows only once the one before is done.
+  enum Hint { kPeasant, kArcher, kMeteor, kShield };
+  if (hintsFollowed_ == kPeasant) {
+    PlayHinted(battle, ResourceId::Peasant, freeCell());
     return;
   }
   if (!rested || !killed) return;
-  if (hintedUnits_ == 1) {
-    if (PlayHinted(battle, ResourceId::Archer, freeCell())) ++hintedUnits_;
+  if (hintsFollowed_ == kArcher) {
+    PlayHinted(battle, ResourceId::Archer, freeCell());
     return;
   }
   if (!enemiesLeft) return;
-  if (!meteorCast_) {
+  if (hintsFollowed_ == kMeteor) {
     const TargetData target = location.GetTargetForMe(*leader);
     const UnitData* enemy = closest(kEnemyTeam);
     if (enemy && PathFinder::Distance(front, target.position) <= TutorialConfig::kMeteorReachRows)
-      meteorCast_ = PlayHinted(battle, ResourceId::MeteorFall, enemy->position);
+      PlayHinted(battle, ResourceId::MeteorFall, enemy->position);
     return;
   }
-  if (!shieldCast_) {
+  if (hintsFollowed_ == kShield) {
     if (const UnitData* friendUnit = closest(kPlayerTeam))
-      shieldCast_ = PlayHinted(battle, ResourceId::LionShield, friendUnit->position);
+      PlayHinted(battle, ResourceId::LionShield, friendUnit->position);
   }
 }
 

@@ -32,7 +32,7 @@ class BattleBot {
   void Update(SimulatedBattle& battle);
 
   // The tutorial bot's drags so far: Peasant, Archer, MeteorFall, LionShield.
-  int hintsFollowed() const { return hintedUnits_ + int(meteorCast_) + int(shieldCast_); }
+  int hintsFollowed() const { return hintsFollowed_; }
 
   static std::optional<BotKind> Parse(std::string_view name);
   static const char* Name(BotKind kind);
@@ -41,7 +41,7 @@ class BattleBot {
   void PlayGreedy(SimulatedBattle& battle);
   void PlayRandom(SimulatedBattle& battle);
   void PlayTutorial(SimulatedBattle& battle);
-  // Plays `card` at `cell` as a hinted drag; true when it was played.
+  // Plays `card` at `cell` as the next hinted drag; true when it was played.
   bool PlayHinted(SimulatedBattle& battle, ResourceId card, engine::Int2 cell);
   uint64_t NextBits();
   int NextInt(int min, int maxInclusive);
@@ -50,9 +50,7 @@ class BattleBot {
   uint64_t state_;
   float untilDecision_ = 0;
   // The hints the tutorial bot has followed, and when the last one went away.
-  int hintedUnits_ = 0;
-  bool meteorCast_ = false;
-  bool shieldCast_ = false;
+  int hintsFollowed_ = 0;
   bool milestoneExplained_ = false;
   float lastHintAt_ = 0;
 };

@@ -113,6 +113,13 @@ class CardScreensTest : public testing_support::EngineTest {
     engine::Panel* top = manager->CurrentPopup();
     return top ? top->node()->GetBehaviour<T>() : nullptr;
   }
+  // The card popup of `card` at `level`, with `gold` and `copies` of the card to pay with.
+  HeroPopup* OpenCardWith(R card, int level, double gold, double copies) {
+    Cards().levels[card] = level;
+    Balances()[R::Gold] = gold;
+    Balances()[card] = copies;
+    return Open<HeroPopup>(HeroPopup::kName, card);
+  }
   std::string TopPopup() const {
     engine::Panel* top = manager->CurrentPopup();
     return top ? top->name() : "";
@@ -265,10 +272,7 @@ TEST_F(CardScreensTest, AFullSpellDeckOffersEverySpellAndTheChosenOneIsReplacedI
 }
 
 TEST_F(CardScreensTest, UpgradeSpendsThePriceOnceEvenOnADoubleTap) {
-  Cards().levels[R::Archer] = 1;
-  Balances()[R::Gold] = 1000;
-  Balances()[R::Archer] = 100;
-  HeroPopup* popup = Open<HeroPopup>(HeroPopup::kName, R::Archer);
+  HeroPopup* popup = OpenCardWith(R::Archer, 1, 1000, 100);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->upgradeReadyButton->activeSelf());
   popup->Updgrade();
@@ -284,10 +288,7 @@ TEST_F(CardScreensTest, UpgradeSpendsThePriceOnceEvenOnADoubleTap) {
 }
 
 TEST_F(CardScreensTest, AnUnaffordableUpgradeChangesNothing) {
-  Cards().levels[R::Archer] = 1;
-  Balances()[R::Gold] = 76;
-  Balances()[R::Archer] = 100;
-  HeroPopup* popup = Open<HeroPopup>(HeroPopup::kName, R::Archer);
+  HeroPopup* popup = OpenCardWith(R::Archer, 1, 76, 100);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->upgradePendingButton->activeSelf());
   EXPECT_FALSE(popup->upgradeReadyButton->activeSelf());
@@ -298,10 +299,7 @@ TEST_F(CardScreensTest, AnUnaffordableUpgradeChangesNothing) {
 }
 
 TEST_F(CardScreensTest, ASummonOwnsTheCardAndTheLobbyShowsTheNewCardPopup) {
-  Cards().levels[R::Paladin] = 0;
-  Balances()[R::Gold] = 52;
-  Balances()[R::Paladin] = 6;
-  HeroPopup* popup = Open<HeroPopup>(HeroPopup::kName, R::Paladin);
+  HeroPopup* popup = OpenCardWith(R::Paladin, 0, 52, 6);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->summonButton->activeSelf());
   EXPECT_FALSE(popup->takeToDeck->activeSelf()) << "a card not yet summoned cannot go into a deck";
