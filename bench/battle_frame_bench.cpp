@@ -69,7 +69,7 @@ World& LayOutBattle() {
   World& world = *World::Instance();
   // The field these armies stand on reaches 40 rows.
   LocationData& location = world.Location();
-  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
+  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, BattleCore::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
   const ResourceId friends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
   const ResourceId enemies[] = {ResourceId::Goblin, ResourceId::Troll, ResourceId::Orc, ResourceId::Skeleton};
   for (int i = 0; i < kUnitsPerSide; ++i) {
@@ -92,7 +92,7 @@ void KeepEffectsInFlight(World& world, int frame) {
   });
   if (!leader || !target) return;
   // A projectile flies kBulletFlightSeconds: 30 frames.
-  constexpr int bulletFrames = int(World::kBulletFlightSeconds / kFrame);
+  constexpr int bulletFrames = int(BattleCore::kBulletFlightSeconds / kFrame);
   if (frame % (bulletFrames / kBullets) == 0) {
     WorldEvent shot;
     shot.actor = leader;

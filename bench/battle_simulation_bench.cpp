@@ -75,7 +75,7 @@ Outcome RunBattle() {
   }
   Outcome outcome;
   outcome.enemiesKilled = location->enemiesKilled;
-  outcome.bullets = host.bulletsSent;
+  outcome.bullets = host.BulletsSent();
   for (UnitData* unit : location->units)
     if (unit->teamID == kPlayerTeam && unit->IsAlive()) ++outcome.playerUnitsLeft;
   return outcome;

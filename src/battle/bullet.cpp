@@ -25,7 +25,6 @@ void Bullet::Initialize() {
   time = 0;
   ++flight_;
   target_ = Data.attackEvent.target;
-  shooter_ = Data.attackEvent.actor;
   node()->SetWorldPosition(Data.source);
   Utils::EnableOnlyWithName(node(), EnumName(Data.bulletType));
   FaceAlongFlight();
@@ -81,15 +80,9 @@ engine::Routine DismissLater(float seconds, engine::Weak<Bullet> bullet, engine:
 }  // namespace
 
 void Bullet::Land() {
+  // The hit itself is the battle's, delivered on the battle's own clock
+  // after the same flight; the picture only shows it arrive.
   finished = true;
-  BattleUnit* target = target_.Get();
-  if (target && target->IsAlive()) {
-    // A dead attacker does not matter to the hit, but a freed one must not be reached through it.
-    WorldEvent hit = Data.attackEvent;
-    hit.actor = shooter_.Get();
-    target->RecieveEvent(hit);
-  }
-
   BulletSystem* system = Utils::GetParent<BulletSystem>(node());
   // A bullet dismissed early and flying again is not this flight's to end.
   LongLivedHost()->StartRoutine(DismissLater(kDismissDelay, this, system, flight_));

@@ -9,9 +9,9 @@
 
 namespace drumfield {
 
-// A projectile: arcs from the attacker to the target over maxTime seconds,
-// hands the carried hit to the target on arrival (if it still lives) and
-// goes back to its pool a little later, so the picture is seen landing.
+// The picture of a projectile: arcs from the attacker to the target over
+// maxTime seconds and goes back to its pool a little after it arrives, so it
+// is seen landing. The hit it shows is delivered by the battle itself.
 class Bullet : public ObjectEntity<BulletModel> {
  public:
   static constexpr float kFlightSeconds = 0.5f;
@@ -47,10 +47,9 @@ class Bullet : public ObjectEntity<BulletModel> {
 
   // Tells a pending dismissal of an earlier flight from this one.
   uint32_t flight_ = 0;
-  // The two ends of the attack, read as gone once their battle object is
+  // The target the flight follows, read as gone once its battle object is
   // freed (the battle was left or torn down mid-flight).
   engine::Weak<BattleUnit> target_;
-  engine::Weak<BattleUnit> shooter_;
 };
 
 }  // namespace drumfield

@@ -10,20 +10,16 @@
 #include "engine/scene/templates.h"
 #include "src/art/art_asset_provider.h"
 #include "src/battle/chunk.h"
-#include "src/battle/decor.h"
 #include "src/battle/floor_decor.h"
-#include "src/battle/grid_space.h"
-#include "src/battle/path_finder.h"
+#include "src/battle/location_data.h"
 #include "src/battle/unit.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/unit_system.h"
-#include "src/framework/core/rounding.h"
-#include "src/framework/documents/input_limits.h"
-#include "src/framework/text/formats.h"
-#include "src/framework/modules/game.h"
-#include "src/framework/modules/log.h"
 #include "src/framework/audio/music.h"
 #include "src/framework/audio/sound.h"
+#include "src/framework/modules/game.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/text/formats.h"
 
 namespace drumfield {
 namespace {
@@ -58,55 +54,43 @@ constexpr const char* kGroundTemplate = "Field/start";
 
 }  // namespace
 
-World::World() = default;
-
-World::~World() {
-  tornDown_ = true;
+World::World() : core_(std::make_unique<BattleCore>(static_cast<BattlePresentation*>(this))) {
+  core_->onStatus = [this](BattleCore::Status status) { OnStatus(status); };
 }
+
+World::~World() { tornDown_ = true; }
 
 void World::Awake() {
   RegisterInstance();
   us = node()->GetBehaviour<UnitSystem>();
-  location_ = std::make_unique<LocationData>(*this);
-  location_->world = this;
 }
 
 void World::Start() {
   engine::Weak<World> self = this;
   Game::Init()
       .Then([self] {
-        if (World* world = self.Get(); world && world->IsAlive()) world->StartBattle();
+        if (World* world = self.Get(); world && !world->tornDown_) world->StartBattle();
       })
       .Catch([](const engine::Error& error) { Log::Error("World: the game did not start: " + engine::ErrorText(error)); });
 }
 
 void World::SetEconomy(std::unique_ptr<BattleEconomy> economy) {
   economy_ = std::move(economy);
-  if (location_) location_->economy = economy_.get();
+  core_->SetEconomy(economy_.get());
 }
 
 void World::StartBattle() {
-  setup_ = setup ? setup() : BattleSetup{};
-  location_->economy = economy_.get();
-  if (economy_) economy_->StartBattle(kMaxMana);
-  mana_ = kMaxMana;
+  const BattleSetup setup = hooks.setup ? hooks.setup() : BattleSetup{};
   Music::Play(kBattleMusic, true);
-
-  PrepareUnitFrames();
-  location_->Restore();
-  LayOutField();
-  MarkObstacles();
-  PlaceEnemies();
-  location_->pathFinder.Initialize(-kFieldWidth / 2, kPathGridFirstRow, kFieldWidth,
-                                   finalCursorPosition_ + kPathGridRowsPastField);
-  PlaceLeader();
-  location_->RecalculateBattleFront();
+  PrepareUnitFrames(setup);
+  LayGround();
+  // The battle's own stream starts from the session's, so a seeded run
+  // fights the same battle again.
+  core_->Start(setup, pieces_.LoadAll(setup.fieldPieces), engine::Random::NextBits());
   MoveTarget();
-  running_ = true;
-  StartRoutine(Think());
 }
 
-void World::PrepareUnitFrames() {
+void World::PrepareUnitFrames(const BattleSetup& setup) {
   // Unit frames are composed from their drawings on first use, about a
   // millisecond each. A windowed run composes every frame of this battle's
   // units now, while the loading curtain still covers the scene, so the fight
@@ -119,42 +103,26 @@ void World::PrepareUnitFrames() {
     PrepareUnitSprites(units, team);
   };
   std::vector<std::string> players{ResourceIdName(ResourceId::HumanLeader)};
-  for (ResourceId id : setup_.deck) players.push_back(ResourceIdName(id));
+  for (ResourceId id : setup.deck) players.push_back(ResourceIdName(id));
   std::vector<std::string> enemies;
-  for (const EnemySpawnInfo& enemy : setup_.enemies) enemies.push_back(ResourceIdName(enemy.unit));
+  for (const EnemySpawnInfo& enemy : setup.enemies) enemies.push_back(ResourceIdName(enemy.unit));
   prepare(std::move(players), kPlayerTeam);
   prepare(std::move(enemies), kEnemyTeam);
 }
 
-void World::LayOutField() {
-  int z = kFirstChunkRow;
-  engine::Node* groundNode = nullptr;
+void World::LayGround() {
   if (engine::ObjectTemplate ground = engine::Templates::Find(kGroundTemplate)) {
-    groundNode = engine::Templates::Instantiate(ground, node());
+    ground_ = engine::Templates::Instantiate(ground, node());
   }
-  if (setup_.fieldPieces.empty()) {
-    if (setup_.totalPieces > 0) {
-      Log::Error("World: the battle cell names no field pieces; the field ends at row " + std::to_string(z));
-    }
-  } else {
-    // Whoever filled in the set-up, a longer field would stall every path search.
-    const int pieces = std::min(setup_.totalPieces, InputLimits::kMaxChunksPerCell);
-    for (int i = 0; i < pieces; ++i) {
-      const int pick = engine::Random::Range(0, int(setup_.fieldPieces.size()));
-      const std::string& name = setup_.fieldPieces[size_t(pick)];
-      engine::ObjectTemplate piece = engine::Templates::Find(name);
-      if (!piece) {
-        Log::Error("World: no field piece " + name);
-        continue;
-      }
-      engine::Node* chunkNode = engine::Templates::Instantiate(piece, node());
-      if (!chunkNode) continue;
-      chunkNode->transform.localPosition = {0, 0, float(z)};
-      if (z == kFirstChunkRow) MatchGroundToFirstPiece(groundNode, chunkNode);
-      if (auto* chunk = chunkNode->GetBehaviourInChildren<Chunk>(true)) z += chunk->height;
-    }
-  }
-  finalCursorPosition_ = z;
+}
+
+void World::LayFieldPiece(const std::string& name, int row) {
+  engine::ObjectTemplate piece = engine::Templates::Find(name);
+  engine::Node* chunkNode = piece ? engine::Templates::Instantiate(piece, node()) : nullptr;
+  if (!chunkNode) return;
+  chunkNode->transform.localPosition = {0, 0, float(row)};
+  if (!firstPieceLaid_) MatchGroundToFirstPiece(ground_, chunkNode);
+  firstPieceLaid_ = true;
 }
 
 void World::MatchGroundToFirstPiece(engine::Node* ground, engine::Node* firstPiece) {
@@ -167,141 +135,78 @@ void World::MatchGroundToFirstPiece(engine::Node* ground, engine::Node* firstPie
   groundFloor->ApplySprite();
 }
 
-void World::MarkObstacles() {
-  std::vector<Decor*> decor;
-  node()->CollectBehavioursInChildren(decor);
-  for (Decor* d : decor) {
-    const engine::Int2 cell = GridSpace::WorldToCell(d->node()->WorldPosition());
-    const int halfW = d->width / 2;
-    const int halfH = d->height / 2;
-    for (int dy = -halfH; dy <= halfH; ++dy) {
-      for (int dx = -halfW; dx <= halfW; ++dx) obstacles_[{cell.x + dx, cell.y + dy}] = true;
-    }
-  }
-  location_->pathFinder.RefreshObstacles();
+bool World::IsCovered() const {
+  return (hooks.popupOpen && hooks.popupOpen()) || (hooks.adShowing && hooks.adShowing());
 }
 
-void World::PlaceEnemies() {
-  std::vector<engine::Int2> cells;
-  for (int y = kFirstEnemyRow; y <= finalCursorPosition_; ++y) {
-    for (int x = -kFieldWidth / 2; x <= kFieldWidth / 2; ++x) {
-      if (!IsObstacle({x, y})) cells.push_back({x, y});
+void World::Update() {
+  const bool covered = IsCovered();
+  // A development shortcut: never in a release build, never over another popup.
+  if (engine::Application::isDevelopmentBuild() && !covered && engine::Input::GetKeyDown(kWinKey)) {
+    if (core_->IsRunning()) {
+      core_->DeclareVictory();
+    } else {
+      Report(BattleResult::Won);
     }
+    return;
   }
-  std::vector<engine::Int2> free = Randomize(cells);
-  size_t next = 0;
-  for (const EnemySpawnInfo& info : setup_.enemies) {
-    for (int i = 0; i < info.count; ++i) {
-      if (next >= free.size()) {
-        Log::Message("World: no free cell left for the remaining enemies");
-        return;
+  if (!IsRunning() || covered) return;
+  if (hooks.refreshHud) hooks.refreshHud();
+  const bool standStill = hooks.focusShown && hooks.focusShown();
+  if (us) us->AnimateUnits(standStill ? 0 : engine::Time::deltaTime());
+}
+
+void World::FixedUpdate() {
+  if (!core_->IsRunning() || IsCovered()) return;
+  core_->HoldUnits(hooks.focusShown && hooks.focusShown());
+  core_->Step();
+  MoveTarget();
+}
+
+void World::OnStatus(BattleCore::Status status) {
+  switch (status) {
+    case BattleCore::Status::Won: Report(BattleResult::Won); break;
+    case BattleCore::Status::Lost: Report(BattleResult::Lost); break;
+    case BattleCore::Status::LeaderFallen:
+      if (hooks.rewardedAdReady && hooks.rewardedAdReady()) {
+        Report(BattleResult::LostRevivable);
+      } else {
+        core_->Concede();
       }
-      location_->Spawn(free[next++], info.unit, info.level, kEnemyTeam, kEnemyFacing);
-    }
-  }
-}
-
-void World::PlaceLeader() {
-  const std::vector<ResourceId>& deck = setup_.deck;
-  ResourceId leaderId = ResourceId::HumanLeader;
-  if (deck.empty()) {
-    Log::Error("World: the deck is empty; the battle is led by the HumanLeader");
-  } else {
-    leaderId = deck.front();
-  }
-  UnitData& leader = location_->Spawn(kLeaderCell, leaderId, kLeaderLevel, kPlayerTeam, kLeaderFacing);
-  if (leader.avatar) leader.avatar->Actualize();
-}
-
-engine::Routine World::Think() {
-  co_await engine::Seconds(kThinkStartDelay);
-  while (!location_->thinkables.empty()) {
-    co_await engine::Seconds(kThinkInterval);
-    location_->UpdateThinkables();
-    CheckResult();
+      break;
+    case BattleCore::Status::NotStarted:
+    case BattleCore::Status::Running: break;
   }
 }
 
 void World::Report(BattleResult result) {
-  if (reportResult) reportResult(result);
+  if (hooks.reportResult) hooks.reportResult(result);
+  if (result != BattleResult::LostRevivable) KeepLog();
+}
+
+void World::KeepLog() {
+  if (hooks.keepLog && IsRunning()) hooks.keepLog(core_->Log());
 }
 
 void World::MoveTarget() {
-  if (target) target->transform.localPosition = {0, 0, float(location_->battleFront)};
-}
-
-void World::CheckResult() {
-  const auto [leaderAlive, enemyAttackers] = location_->GetStanding();
-  location_->RecalculateBattleFront();
-  MoveTarget();
-  if (Covered()) return;
-  if (enemyAttackers) {
-    if (leaderAlive) return;
-    const bool revivable = rewardedAdReady && rewardedAdReady();
-    Report(revivable ? BattleResult::LostRevivable : BattleResult::Lost);
-    return;
-  }
-  Report(BattleResult::Won);
-}
-
-void World::Update() {
-  const bool covered = Covered();
-  // A development shortcut: never in a release build, never over another popup.
-  if (engine::Application::isDevelopmentBuild() && !covered && engine::Input::GetKeyDown(kWinKey)) {
-    Report(BattleResult::Won);
-    return;
-  }
-  if (!running_) return;
-  const bool standStill = focusShown && focusShown();
-  if (covered) return;
-  AddMana(engine::Time::unscaledDeltaTime() / kSecondsPerMana);
-  if (refreshHud) refreshHud();
-  location_->pathFinder.SetQuote(kPathSearchesPerFrame);
-  const float dt = engine::Time::deltaTime();
-  location_->UpdateTime(standStill ? 0 : dt / kSimulationSlowdown);
-  if (us) us->AnimateUnits(standStill ? 0 : dt);
+  if (target) target->transform.localPosition = {0, 0, float(core_->Location().battleFront)};
 }
 
 void World::OnDestroy() {
+  if (!tornDown_) KeepLog();
   tornDown_ = true;
-  running_ = false;
   ReleaseInstance();
-}
-
-void World::AddMana(float m) { mana_ = std::min(kMaxMana, mana_ + m); }
-
-float World::Progress() const {
-  return finalCursorPosition_ == 0 ? 0 : float(location_->battleFront) / float(finalCursorPosition_);
-}
-
-float World::EnemyProgress() const {
-  // With nothing placed there is nothing left to beat.
-  if (location_->enemies == 0) return 1;
-  return float(location_->enemiesKilled) / float(location_->enemies);
-}
-
-bool World::IsObstacle(engine::Int2 p) const {
-  if (p.x < -kFieldWidth / 2 || p.x > kFieldWidth / 2) return true;
-  return obstacles_.GetValue(p);
 }
 
 UnitView* World::SpawnUnitView() { return us ? us->SpawnUnit() : nullptr; }
 
-void World::SendBullet(const WorldEvent& attack, BulletType type) {
-  if (sendBullet) {
-    sendBullet(attack, type);
-    return;
-  }
-  // Without projectile views the hit simply arrives after the flight.
-  WorldEvent hit = attack;
-  Delay(kBulletFlightSeconds).Then([hit]() mutable {
-    if (hit.target && hit.target->IsAlive()) hit.target->RecieveEvent(hit);
-  });
+void World::ShowBullet(const WorldEvent& attack, BulletType type) {
+  if (hooks.sendBullet) hooks.sendBullet(attack, type);
 }
 
 void World::PlaySound(const std::string& name, float volume) { Sound::Play(name, volume); }
 
-World::FloatingNumber World::FloatingNumberFor(double amount, int teamID) {
+FloatingNumber World::FloatingNumberFor(double amount, int teamID) {
   const bool gain = amount > 0;
   const bool bad = gain != (teamID == kPlayerTeam);
   std::string text = (gain ? "+" : "") + Formats::General(std::fabs(amount));
@@ -309,38 +214,35 @@ World::FloatingNumber World::FloatingNumberFor(double amount, int teamID) {
 }
 
 void World::HealthChanged(UnitData& ud, double amount) {
-  if (!showFloatingNumber) return;
-  showFloatingNumber(FloatingNumberFor(amount, ud.teamID), ud.position);
+  if (!hooks.showFloatingNumber) return;
+  hooks.showFloatingNumber(FloatingNumberFor(amount, ud.teamID), ud.position);
 }
 
 void World::Revive() {
-  mana_ = kMaxMana;
-  if (UnitData* leader = location_->GetLeader()) {
-    leader->patched[StatId::Health] = 0;
-    if (refreshHud) refreshHud();
-    if (leader->avatar) leader->avatar->Actualize();
+  core_->Revive();
+  if (hooks.refreshHud) hooks.refreshHud();
+  for (UnitData* unit : core_->Location().units) {
+    if (unit->IsPlayerLeader() && unit->avatar) unit->avatar->Actualize();
   }
 }
 
 engine::Node* World::FocusAnyFreePos() {
-  if (UnitData* leader = location_->GetLeader(); leader && subTarget) {
-    const engine::Int2 near = leader->position + engine::Int2{0, kFreePosAheadOfLeader};
-    const engine::Int2 cell = location_->FindFreePositionNearPoint(near, ResourceId::Peasant);
-    subTarget->transform.localPosition = CellToWorld(cell);
-  }
+  if (auto cell = core_->FreeCellAheadOfLeader(); cell && subTarget) subTarget->transform.localPosition = CellToWorld(*cell);
   return subTarget;
 }
 
 engine::Node* World::FocusAnyEnemy() {
-  UnitData* enemy = location_->GetClosest({0, location_->battleFront},
-                                          [](const UnitData& u) { return u.teamID == kEnemyTeam; });
+  LocationData& location = core_->Location();
+  UnitData* enemy =
+      location.GetClosest({0, location.battleFront}, [](const UnitData& u) { return u.teamID == kEnemyTeam; });
   if (enemy && subTarget) subTarget->transform.localPosition = CellToWorld(enemy->position);
   return subTarget;
 }
 
 engine::Node* World::FocusAnyFriend() {
-  UnitData* friendUnit = location_->GetClosest({0, location_->battleFront},
-                                               [](const UnitData& u) { return u.teamID == kPlayerTeam; });
+  LocationData& location = core_->Location();
+  UnitData* friendUnit =
+      location.GetClosest({0, location.battleFront}, [](const UnitData& u) { return u.teamID == kPlayerTeam; });
   if (friendUnit && subTarget) subTarget->transform.localPosition = CellToWorld(friendUnit->position);
   return subTarget;
 }
@@ -358,31 +260,12 @@ engine::Node* World::FxNode(const std::string& fx, engine::Vec3 pos) {
   return created;
 }
 
-std::shared_ptr<BattleEffect> World::Fx(const std::string& fx, engine::Vec3 pos) {
+std::shared_ptr<BattleEffect> World::DrawFx(const std::string& fx, engine::Vec3 pos) {
   engine::Node* created = FxNode(fx, pos);
   if (!created) return nullptr;
   return std::make_shared<NodeEffect>(created);
 }
 
-engine::Promise<> World::Delay(float seconds) {
-  engine::Promise<> done;
-  engine::Weak<World> self = this;
-  Common::Delay(seconds).Then([self, done]() mutable {
-    if (World* world = self.Get(); world && world->IsAlive()) done.Resolve();
-  });
-  return done;
-}
-
-engine::Promise<> World::Tween(std::function<void(float)> update, float duration) {
-  engine::Promise<> done;
-  engine::Weak<World> self = this;
-  auto guarded = [self, update = std::move(update)](float t) {
-    if (World* world = self.Get(); world && world->IsAlive()) update(t);
-  };
-  Common::Tween(std::move(guarded), duration).Then([self, done]() mutable {
-    if (World* world = self.Get(); world && world->IsAlive()) done.Resolve();
-  });
-  return done;
-}
+std::shared_ptr<BattleEffect> World::Fx(const std::string& fx, engine::Vec3 pos) { return DrawFx(fx, pos); }
 
 }  // namespace drumfield

@@ -15,6 +15,7 @@
 #include "src/battle_ui/pause_popup.h"
 #include "src/battle_ui/player_battle_economy.h"
 #include "src/battle_ui/revive_popup.h"
+#include "src/campaign/battle_recorder.h"
 #include "src/campaign/finish_popup_model.h"
 #include "src/campaign/victory_popup.h"
 #include "src/campaign/world_map.h"
@@ -63,10 +64,10 @@ void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& wor
   AddBattleMarkers(worldNode);
   AddBulletSystem(worldNode);
   AddStatflySystem(worldNode);
-  world.sendBullet = [](const WorldEvent& attack, BulletType type) {
+  world.hooks.sendBullet = [](const WorldEvent& attack, BulletType type) {
     if (BulletSystem::Instance()) BulletSystem::Instance()->SendBullet(attack, type);
   };
-  world.showFloatingNumber = [](const World::FloatingNumber& number, engine::Int2 cell) {
+  world.hooks.showFloatingNumber = [](const FloatingNumber& number, engine::Int2 cell) {
     if (StatflySystem::Instance()) StatflySystem::Instance()->Show(number.text, cell, number.color);
   };
 }
@@ -75,7 +76,7 @@ void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& wor
 // a revive; the leader's view redraws its panel through the hub.
 void AddBattleHud(engine::Node* canvas, World& world) {
   BattleHUD::Build(canvas);
-  world.refreshHud = [] {
+  world.hooks.refreshHud = [] {
     if (BattleHUD* hud = BattleHUD::Instance()) hud->Actualize();
   };
 }
@@ -87,7 +88,12 @@ BattleSetup CurrentBattleSetup() {
   setup.fieldPieces = campaign.currentChunks;
   setup.totalPieces = campaign.currentTotalChunks;
   setup.enemies = campaign.currentEnemies;
-  setup.deck = Units::Data().deck;
+  const UnitsData& cards = Units::Data();
+  setup.deck = cards.deck;
+  setup.spells = cards.spellDeck;
+  for (const std::vector<ResourceId>* row : {&cards.deck, &cards.spellDeck}) {
+    for (ResourceId card : *row) setup.levels.Set(card, cards.levels.Find(card) ? *cards.levels.Find(card) : 0);
+  }
   return setup;
 }
 
@@ -109,15 +115,19 @@ void ShowResult(BattleResult result) {
 }
 
 // What the battle is handed and tells: its set-up from the campaign and the
-// cards, the player's balances, the screens over it and the tutorial's focus.
+// cards, the player's balances, the screens and advertisements over it, the
+// tutorial's focus, and where the log of a battle goes in development runs.
 void ConnectBattle(World& world) {
-  world.setup = CurrentBattleSetup;
-  world.SetEconomy(std::make_unique<PlayerBattleEconomy>(world));
-  world.reportResult = ShowResult;
-  world.rewardedAdReady = [] { return Monetization::HaveRewarded(); };
+  BattleHooks& hooks = world.hooks;
+  hooks.setup = CurrentBattleSetup;
+  world.SetEconomy(std::make_unique<PlayerBattleEconomy>(world.Core()));
+  hooks.reportResult = ShowResult;
+  hooks.rewardedAdReady = [] { return Monetization::HaveRewarded(); };
   World* self = &world;
-  world.popupOpen = [self] { return PanelKitExtensions::IsPopupOpened(self); };
-  world.focusShown = [] { return FocusShadow::IsShown(); };
+  hooks.popupOpen = [self] { return PanelKitExtensions::IsPopupOpened(self); };
+  hooks.adShowing = [] { return Monetization::IsShowingAd(); };
+  hooks.focusShown = [] { return FocusShadow::IsShown(); };
+  hooks.keepLog = BattleRecorder::Keep;
 }
 
 // The result, revive and pause popups under `canvas`, hidden, and the back
@@ -125,7 +135,14 @@ void ConnectBattle(World& world) {
 void AddBattlePopups(engine::Node* canvas) {
   VictoryPopup::Build(canvas, VictoryPopup::kVictoryName, "battle.victory");
   VictoryPopup::Build(canvas, VictoryPopup::kDefeatName, "battle.defeat");
-  RevivePopup::Build(canvas)->GetBehaviour<RevivePopup>()->gaveUp = [] { ShowResult(BattleResult::Lost); };
+  // Giving up loses the battle, which then shows its defeat.
+  RevivePopup::Build(canvas)->GetBehaviour<RevivePopup>()->gaveUp = [] {
+    if (World* world = World::Instance()) {
+      world->Concede();
+    } else {
+      ShowResult(BattleResult::Lost);
+    }
+  };
   PausePopup::Build(canvas);
   canvas->AddBehaviour<PauseKey>();
 }

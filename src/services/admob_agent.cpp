@@ -85,11 +85,13 @@ void AdmobAgent::CreateAndLoadRewardedAd() {
     agent.CreateAndLoadRewardedAd();
   });
   rewardedAd->onFailedToShow = with([](AdmobAgent& agent, const std::string& message) {
+    agent.rewardedShowing_ = false;
     agent.SettleRewarded(false, "the rewarded advertisement failed to show: " + message);
     Log::Message("--- HandleRewardedAdFailedToShow event received with message: " + message);
   });
   rewardedAd->onClosed = with([](AdmobAgent& agent) {
     Log::Message("RewardedAdClosed");
+    agent.rewardedShowing_ = false;
     // The reward, when earned, arrives with the close; give it the time to win.
     engine::Promise<> promise = agent.rewardedPromise;
     agent.After(kClosedRejectDelay, [promise](AdmobAgent&) mutable {
@@ -113,8 +115,13 @@ void AdmobAgent::RequestInterstitial() {
     Log::Message("---HandleFailedToReceiveAd event received with message: " + message);
   };
   interstitial->onOpening = [] { Log::Message("--- HandleAdOpened event received"); };
+  interstitial->onFailedToShow = [self](const std::string& message) {
+    Log::Message("--- HandleAdFailedToShow event received with message: " + message);
+    if (AdmobAgent* agent = self.Get()) agent->interstitialShowing_ = false;
+  };
   interstitial->onClosed = [self] {
     AdmobAgent* agent = self.Get();
+    if (agent) agent->interstitialShowing_ = false;
     if (agent && agent->ordinaryPromise.IsPending()) {
       engine::Promise<> promise = agent->ordinaryPromise;
       agent->After(kInterstitialClosedDelay, [promise](AdmobAgent&) mutable {
@@ -148,8 +155,9 @@ engine::Promise<> AdmobAgent::ShowRewardedAds() {
   SceneLoader::SetCurtainActivity(true);
   // Texts are taken at showing time: the language may have changed since start-up.
   engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
+  rewardedShowing_ = true;
   rewardedAd->Show();
-  WatchForSilence(rewardedPromise, "rewarded advertisement");
+  WatchForSilence(rewardedPromise, "rewarded advertisement", rewardedShowing_);
   return rewardedPromise;
 }
 
@@ -158,8 +166,9 @@ engine::Promise<> AdmobAgent::ShowOrdinaryAds() {
   if (Game::IsDebug()) ordinaryPromise.Resolve();
   if (interstitial && interstitial->IsLoaded()) {
     engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
+    interstitialShowing_ = true;
     interstitial->Show();
-    WatchForSilence(ordinaryPromise, "interstitial");
+    WatchForSilence(ordinaryPromise, "interstitial", interstitialShowing_);
   } else {
     RequestInterstitial();
   }
@@ -176,10 +185,13 @@ void AdmobAgent::SettleRewarded(bool earned, const std::string& why) {
   }
 }
 
-void AdmobAgent::WatchForSilence(engine::Promise<> promise, const char* what) {
+void AdmobAgent::WatchForSilence(engine::Promise<> promise, const char* what, bool& showing) {
   std::string name = what;
-  After(kShowTimeoutSeconds, [promise, name](AdmobAgent&) mutable {
+  // The flag is a member of this agent, which `After` only calls back while it lives.
+  bool* flag = &showing;
+  After(kShowTimeoutSeconds, [promise, name, flag](AdmobAgent&) mutable {
     if (!promise.IsPending()) return;
+    *flag = false;
     Log::Error("The " + name + " got no answer from the advertising network; given up");
     SceneLoader::SetCurtainActivity(false);
     promise.Reject(engine::MakeError("The " + name + " timed out"));

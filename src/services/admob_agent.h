@@ -40,6 +40,9 @@ class AdmobAgent : public Common {
   engine::Promise<> ShowRewardedAds();
   // Shows the interstitial if one is loaded, else asks for one.
   engine::Promise<> ShowOrdinaryAds();
+  // Whether an advertisement shown by this agent is on screen: from the show
+  // until the network reports it closed, failed or silent.
+  bool IsShowing() const { return rewardedShowing_ || interstitialShowing_; }
   // Kept for the impression report; the network's impression event is not
   // wired to it, as impressions are counted by the network itself.
   void HandleAdDidRecordImpression();
@@ -48,7 +51,10 @@ class AdmobAgent : public Common {
   // Runs `fn` after `seconds` of real time if this agent still exists.
   void After(float seconds, std::function<void(AdmobAgent&)> fn);
   void SettleRewarded(bool earned, const std::string& why);
-  void WatchForSilence(engine::Promise<> promise, const char* what);
+  void WatchForSilence(engine::Promise<> promise, const char* what, bool& showing);
+
+  bool rewardedShowing_ = false;
+  bool interstitialShowing_ = false;
 };
 
 }  // namespace drumfield

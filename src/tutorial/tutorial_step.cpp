@@ -1,7 +1,6 @@
 #include "src/tutorial/tutorial_step.h"
 
 #include "src/battle/location_data.h"
-#include "src/battle/objects_config_library.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/world.h"
@@ -69,8 +68,7 @@ bool TutShadowReady() {
 World* TutWorld() { return World::Instance(); }
 bool TutAffordable(ResourceId card) {
   World* world = TutWorld();
-  auto definition = ObjectsConfigLibrary::Definition(card);
-  return world && definition && definition->manaPrice <= world->GetMana();
+  return world && world->Core().CanAfford(card);
 }
 float TutEnemyProgress() { return TutWorld() ? TutWorld()->EnemyProgress() : 0; }
 bool TutLeaderTargetNearFront() {

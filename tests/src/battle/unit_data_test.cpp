@@ -145,7 +145,7 @@ TEST_F(UnitDataTest, RangedAttacksFlyAsProjectiles) {
   archer.UpdateThink();
   ASSERT_EQ(archer.state, UnitState::Attack);
   for (int i = 0; i < 40; ++i) archer.UpdateTime(0.01f);
-  EXPECT_EQ(host.bulletsSent, 1);
+  EXPECT_EQ(host.BulletsSent(), 1);
   EXPECT_EQ(enemy.GetStat(StatId::Health), enemy.GetMaxStat(StatId::Health)) << "still in flight";
   host.Advance(HeadlessBattleHost::kBulletFlightSeconds);
   EXPECT_EQ(enemy.GetStat(StatId::Health), enemy.GetMaxStat(StatId::Health) - archer.GetStat(StatId::Damage));

@@ -1,4 +1,4 @@
-#include "src/simulation/field_pieces.h"
+#include "src/battle/field_pieces.h"
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -25,8 +25,8 @@ std::optional<FieldPiece> ReadFieldPiece(const std::string& name) {
   result.height = chunk->height;
   std::vector<Decor*> decor;
   built->CollectBehavioursInChildren(decor);
-  // The footprint rule of the battle controller: a decor covers its cell
-  // and half its size around it each way.
+  // A decor covers its cell and half its size around it each way (integer
+  // halves, so a 2 by 2 decor blocks 3 by 3 cells).
   for (Decor* d : decor) {
     const engine::Int2 cell = GridSpace::WorldToCell(d->node()->WorldPosition());
     const int halfW = d->width / 2;
@@ -49,6 +49,13 @@ const FieldPiece* FieldPieces::Load(const std::string& name) {
   auto it = pieces_.find(name);
   if (it == pieces_.end()) it = pieces_.emplace(name, ReadFieldPiece(name)).first;
   return it->second ? &*it->second : nullptr;
+}
+
+std::vector<const FieldPiece*> FieldPieces::LoadAll(const std::vector<std::string>& names) {
+  std::vector<const FieldPiece*> pieces;
+  pieces.reserve(names.size());
+  for (const std::string& name : names) pieces.push_back(Load(name));
+  return pieces;
 }
 
 }  // namespace drumfield

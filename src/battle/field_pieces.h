@@ -4,19 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "src/battle/field_piece.h"
 
 namespace drumfield {
 
-// What a simulated battle needs of one field piece: how many rows it covers
-// and which of its cells are blocked, relative to the row it starts at.
-struct FieldPiece {
-  int height = 0;
-  std::vector<engine::Int2> obstacles;
-};
-
-// Reads field pieces from their registered templates, the same ones the
-// battle scene stacks, so a simulated field has the scene's obstacles.
+// Reads field pieces from their registered templates, the ones the battle
+// scene stacks, so every battle, drawn or not, has the scene's obstacles.
 // Building a template touches the scene graph: read every piece a run needs
 // on the main thread before battles start on workers; `Find` of a piece read
 // before only looks it up.
@@ -26,6 +19,8 @@ class FieldPieces {
   const FieldPiece* Find(const std::string& name) const;
   // Reads the piece if it was not read yet; then as Find.
   const FieldPiece* Load(const std::string& name);
+  // Load of every name, in order.
+  std::vector<const FieldPiece*> LoadAll(const std::vector<std::string>& names);
 
  private:
   std::map<std::string, std::optional<FieldPiece>> pieces_;
