@@ -1,29 +1,32 @@
 #include "src/battle/battle_clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace drumfield {
 
+int64_t BattleClock::Micros(double seconds) { return std::llround(seconds * kMicrosPerSecond); }
+
 void BattleClock::SendBullet(const WorldEvent& attack) {
   ++bulletsSent_;
-  flights_.push_back({now_ + kBulletFlightSeconds, attack});
+  flights_.push_back({now_ + Micros(kBulletFlightSeconds), attack});
 }
 
 engine::Promise<> BattleClock::Delay(float seconds) {
   engine::Promise<> done;
-  timers_.push_back({now_, now_ + seconds, nullptr, done});
+  timers_.push_back({now_, now_ + Micros(seconds), nullptr, done});
   return done;
 }
 
 engine::Promise<> BattleClock::Tween(std::function<void(float)> update, float duration) {
   engine::Promise<> done;
   update(0);
-  timers_.push_back({now_, now_ + duration, std::move(update), done});
+  timers_.push_back({now_, now_ + Micros(duration), std::move(update), done});
   return done;
 }
 
 void BattleClock::Advance(double seconds) {
-  now_ += seconds;
+  now_ += Micros(seconds);
   // A hit may send new projectiles or timers; take the due ones out first.
   std::vector<Flight> landed;
   for (auto it = flights_.begin(); it != flights_.end();) {
@@ -41,8 +44,8 @@ void BattleClock::Advance(double seconds) {
 
   std::vector<Timer> due;
   for (auto it = timers_.begin(); it != timers_.end();) {
-    const double span = it->at - it->start;
-    if (it->update && span > 0) it->update(float(std::min(1.0, (now_ - it->start) / span)));
+    const int64_t span = it->at - it->start;
+    if (it->update && span > 0) it->update(float(std::min(1.0, double(now_ - it->start) / double(span))));
     if (it->at <= now_) {
       due.push_back(*it);
       it = timers_.erase(it);

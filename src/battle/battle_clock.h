@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -31,22 +32,27 @@ class BattleClock {
 
   // Moves the clock on: lands the projectiles due, runs tweens and due delays.
   void Advance(double seconds);
-  double Now() const { return now_; }
+  double Now() const { return double(now_) / kMicrosPerSecond; }
   int BulletsSent() const { return bulletsSent_; }
 
  private:
+  // The clock counts whole microseconds, so steps of a fiftieth of a second
+  // add up exactly and a flight of half a second lands on its 25th step.
+  static constexpr double kMicrosPerSecond = 1e6;
+  static int64_t Micros(double seconds);
+
   struct Flight {
-    double arrival;
+    int64_t arrival;
     WorldEvent attack;
   };
   struct Timer {
-    double start;
-    double at;
+    int64_t start;
+    int64_t at;
     std::function<void(float)> update;
     engine::Promise<> done;
   };
 
-  double now_ = 0;
+  int64_t now_ = 0;
   int bulletsSent_ = 0;
   std::vector<Flight> flights_;
   std::vector<Timer> timers_;

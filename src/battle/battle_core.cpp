@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kHalfField = BattleHost::kFieldWidth / 2;
 
+// Whole microseconds of a span given in seconds (a float's 0.02 is a hair short of it).
 constexpr int64_t Micros(float seconds) { return int64_t(double(seconds) * 1e6 + 0.5); }
 constexpr int64_t kStepMicros = Micros(BattleCore::kStepSeconds);
 constexpr int64_t kThinkIntervalMicros = Micros(BattleCore::kThinkInterval);
@@ -197,7 +198,11 @@ void BattleCore::Step() {
   if (status_ != Status::Running) return;
   ++steps_;
   AddMana(kStepSeconds / kSecondsPerMana);
-  for (BattleCard& card : hand_) card.cooldown = std::max(0.0f, card.cooldown - kStepSeconds);
+  for (BattleCard& card : hand_) {
+    // What is left below a thousandth of a step is rounding, not waiting.
+    card.cooldown -= kStepSeconds;
+    if (card.cooldown < kStepSeconds * 1e-3f) card.cooldown = 0;
+  }
   location_->pathFinder.SetQuote(kPathSearchesPerStep);
   location_->UpdateTime(unitsHeld_ ? 0 : kStepSeconds / kSimulationSlowdown);
   clock_.Advance(kStepSeconds);

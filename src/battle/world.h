@@ -8,6 +8,7 @@
 #include "src/battle/battle_hooks.h"
 #include "src/battle/battle_presentation.h"
 #include "src/battle/field_pieces.h"
+#include "src/battle/location_data.h"
 #include "src/framework/behaviours/common.h"
 #include "src/framework/behaviours/single_instance.h"
 

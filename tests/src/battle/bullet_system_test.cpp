@@ -30,10 +30,11 @@ TEST_F(BulletSystemTest, InstanceIsTheScenesSystem) {
   EXPECT_EQ(BulletSystem::Instance(), nullptr);
 }
 
-// Delivery in the first frame at which the flight time has passed, the
+// Landing in the first frame at which the flight time has passed, the
 // dismissal a fixed delay later, and reuse of the same entity afterwards,
-// at several frame rates.
-TEST_F(BulletSystemTest, DeliversOnArrivalIsDismissedLaterAndReused) {
+// at several frame rates. The picture hands no hit over: the battle lands
+// the hit itself, on its own clock.
+TEST_F(BulletSystemTest, LandsOnArrivalIsDismissedLaterAndReused) {
   const float frameTimes[] = {0.0625f, 0.125f, 0.3f};
   for (float dt : frameTimes) {
     SCOPED_TRACE(dt);
@@ -42,11 +43,8 @@ TEST_F(BulletSystemTest, DeliversOnArrivalIsDismissedLaterAndReused) {
     ASSERT_NE(bullet, nullptr);
     const int flightFrames = int(std::ceil(Bullet::kFlightSeconds / dt));
     Frames(flightFrames - 1, dt);
-    EXPECT_TRUE(to.received.empty());
     EXPECT_FALSE(bullet->finished);
     Frames(1, dt);
-    ASSERT_EQ(to.received.size(), 1u);
-    EXPECT_DOUBLE_EQ(to.received[0].stats[StatId::Damage], 5);
     EXPECT_TRUE(bullet->finished);
 
     const int delayFrames = int(std::ceil(Bullet::kDismissDelay / dt));
@@ -56,7 +54,6 @@ TEST_F(BulletSystemTest, DeliversOnArrivalIsDismissedLaterAndReused) {
     Frames(1, dt);
     EXPECT_FALSE(bullets->IsBusy(bullet));
     EXPECT_FALSE(bullet->node()->activeSelf());
-    EXPECT_EQ(to.received.size(), 1u);
 
     const int created = bullets->Seq();
     Bullet* next = bullets->SendBullet(Attack(from, to), BulletType::Fireball);
@@ -65,8 +62,8 @@ TEST_F(BulletSystemTest, DeliversOnArrivalIsDismissedLaterAndReused) {
     EXPECT_FALSE(next->finished);
     EXPECT_EQ(next->time, 0);
     Frames(flightFrames + delayFrames, dt);
-    EXPECT_EQ(to.received.size(), 2u);
     EXPECT_FALSE(bullets->IsBusy(next));
+    EXPECT_TRUE(to.received.empty());
   }
   EXPECT_EQ(bullets->Seq(), 1);
 }
@@ -85,8 +82,8 @@ TEST_F(BulletSystemTest, TargetDeadMidFlightGetsNothingAndBulletStillGoesBack) {
 }
 
 // A battle object freed while the bullet flies (its battle torn down under
-// a pool that still runs): a freed target gets nothing and is no longer
-// followed; a freed shooter still lands its hit, which then names no actor.
+// a pool that still runs): a freed target is no longer followed, and the
+// picture still lands and goes back.
 TEST_F(BulletSystemTest, ShooterOrTargetFreedMidFlightIsNeverReached) {
   struct Case {
     bool freeShooter;
@@ -103,11 +100,7 @@ TEST_F(BulletSystemTest, ShooterOrTargetFreedMidFlightIsNeverReached) {
     Frames(2, 0.125f);
     EXPECT_TRUE(bullet->finished);
     EXPECT_TRUE(Near(bullet->Data.target, {0, 0, 4}));
-    if (target) {
-      ASSERT_EQ(target->received.size(), 1u);
-      EXPECT_EQ(target->received[0].actor, nullptr);
-      EXPECT_EQ(target->received[0].target, target.get());
-    }
+    if (target) EXPECT_TRUE(target->received.empty());
     Frames(4, 0.125f);
     EXPECT_FALSE(bullets->IsBusy(bullet));
   }
@@ -168,7 +161,7 @@ TEST_F(BulletSystemTest, FliesAnArcFromAttackerToTheTargetItFollows) {
   EXPECT_TRUE(Near(bullet->node()->WorldPosition(),
                    engine::Vec3{1.5f, 0.5f + std::sin(0.75f * engine::kPi), 3}));
   Frames(1, 0.125f);
-  EXPECT_EQ(goblin.received.size(), 1u);
+  EXPECT_TRUE(bullet->finished);
 }
 
 TEST_F(BulletSystemTest, TurnsAlongItsFlightUpThenDown) {
@@ -207,7 +200,7 @@ TEST_F(BulletSystemTest, RunsOnRealTimeWhileTheGameClockStands) {
   Bullet* bullet = bullets->SendBullet(Attack(archer, goblin), BulletType::Arrow);
   Frames(8, 0.125f);
   engine::Time::timeScale = 1;
-  EXPECT_EQ(goblin.received.size(), 1u);
+  EXPECT_TRUE(bullet->finished);
   EXPECT_FALSE(bullets->IsBusy(bullet));
 }
 
@@ -223,7 +216,7 @@ TEST_F(BulletSystemTest, PendingDismissalOfAnEarlierFlightLeavesTheNextAlone) {
   Frames(3, 0.125f);  // the old delay ran out meanwhile
   EXPECT_TRUE(bullets->IsBusy(bullet));
   Frames(1, 0.125f);
-  EXPECT_EQ(goblin.received.size(), 2u);
+  EXPECT_TRUE(bullet->finished);
 }
 
 // Leaving the battle frees the pools and the units; work that outlived
@@ -235,7 +228,6 @@ TEST_F(BulletSystemTest, LeavingTheBattleMidFlightOrBeforeTheDismissalIsSafe) {
     auto* to = new TargetStub({0, 4});
     BulletSystem::Instance()->SendBullet(Attack(*from, *to), BulletType::Blueball);
     Frames(landedFrames, 0.125f);
-    EXPECT_EQ(to->received.size(), landedFrames >= 4 ? 1u : 0u);
     engine::SceneManager::LoadScene(kOtherScene);
     Frames(1, 0.125f);
     delete from;

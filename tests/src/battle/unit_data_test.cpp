@@ -152,6 +152,8 @@ TEST_F(UnitDataTest, RangedAttacksFlyAsProjectiles) {
 }
 
 TEST_F(UnitDataTest, WalkingTakesStepsAndSlidesFromTheCellItLeft) {
+  // Neighbours in their plain order: the path runs straight up.
+  location.pathFinder.shuffleDirs = false;
   UnitData& walker = Place(ResourceId::Goblin, {0, 0}, kPlayerTeam);
   Place(ResourceId::Peasant, {0, 6}, kEnemyTeam);
   walker.UpdateThink();

@@ -33,7 +33,7 @@ TEST_F(WorldTest, FieldEndsAfterThePiecesAndThePathGridReachesPastIt) {
   auto enemies = Team(world, kEnemyTeam);
   ASSERT_EQ(enemies.size(), 60u);
   for (UnitData* enemy : enemies) {
-    EXPECT_GE(enemy->position.y, World::kFirstEnemyRow);
+    EXPECT_GE(enemy->position.y, BattleCore::kFirstEnemyRow);
     EXPECT_LE(enemy->position.y, 34);
     EXPECT_GE(enemy->position.x, -4);
     EXPECT_LE(enemy->position.x, 4);
@@ -48,7 +48,7 @@ TEST_F(WorldTest, FieldEndsAfterThePiecesAndThePathGridReachesPastIt) {
   std::vector<float> starts;
   for (auto& child : world.node()->children())
     if (child->GetBehaviour<Chunk>()) starts.push_back(child->transform.localPosition.z);
-  EXPECT_EQ(starts, (std::vector<float>{4, 14, 26}));
+  EXPECT_EQ(starts, (std::vector<float>{4, 14, 24}));
 }
 
 TEST_F(WorldTest, EnemyPlacementStopsWhenTheFreeCellsRunOut) {
@@ -82,11 +82,11 @@ TEST_F(WorldTest, ACellWithoutPiecesEndsTheFieldAtTheFirstRow) {
   Campaign().currentTotalChunks = 3;
   SetEnemies({{ResourceId::Goblin, 1, 3}});
   World& world = StartBattle();
-  EXPECT_EQ(world.FinalCursorPosition(), World::kFirstChunkRow);
+  EXPECT_EQ(world.FinalCursorPosition(), BattleCore::kFirstChunkRow);
   EXPECT_TRUE(Team(world, kEnemyTeam).empty());
   EXPECT_TRUE(LoggedError("no field pieces"));
   const PathFinder::PathCellMap& grid = world.Location().pathFinder.cells;
-  EXPECT_EQ(grid.GetMinY() + grid.GetHeight() - 1, World::kFirstChunkRow + 5);
+  EXPECT_EQ(grid.GetMinY() + grid.GetHeight() - 1, BattleCore::kFirstChunkRow + 5);
 }
 
 TEST_F(WorldTest, LeaderIsTheFirstCardOfTheDeckOrTheHumanLeaderForAnEmptyDeck) {
@@ -96,13 +96,12 @@ TEST_F(WorldTest, LeaderIsTheFirstCardOfTheDeckOrTheHumanLeaderForAnEmptyDeck) {
     UnitData* leader = world.Location().GetLeader();
     ASSERT_NE(leader, nullptr);
     EXPECT_EQ(leader->resourceId, ResourceId::HumanLeader);
-    EXPECT_EQ(leader->position, World::kLeaderCell);
+    EXPECT_EQ(leader->position, BattleCore::kLeaderCell);
     EXPECT_EQ(leader->direction, (Int2{0, 1}));
     EXPECT_EQ(leader->level, 1);
     EXPECT_EQ(world.target->transform.localPosition.z, float(world.Location().battleFront));
   }
   Units::Data().deck.clear();
-  nextPiece = 0;
   World& world = StartBattle();
   auto friends = Team(world, kPlayerTeam);
   ASSERT_EQ(friends.size(), 1u);
@@ -148,7 +147,6 @@ TEST_F(WorldTest, FallenLeaderOpensReviveWhenAnAdvertisementIsReadyAndDefeatOthe
   for (Case c : {Case{true, RevivePopup::kName}, Case{false, VictoryPopup::kDefeatName}}) {
     SCOPED_TRACE(c.popup);
     ads.rewardedReady = c.adReady;
-    nextPiece = 0;
     SetEnemies({});
     World& world = StartBattle();
     FarEnemy(world);
@@ -222,6 +220,40 @@ TEST_F(WorldTest, ManaGrowsUnderTheFocusShadowButNotWhileAPopupIsOpen) {
   EXPECT_FLOAT_EQ(world.GetMana(), paused);
 }
 
+// The battle goes on behind nothing: while an advertisement covers the
+// screen no step runs, so mana, cooldowns, units and decisions all wait.
+TEST_F(WorldTest, NothingMovesWhileAnAdvertisementIsUp) {
+  World& world = StartBattle();
+  FarEnemy(world);
+  RunFor(1.2f, kFrame);
+  BattleCore& core = world.Core();
+  ASSERT_FALSE(core.Play(ResourceId::Peasant, {0, 0}));
+  UnitData& walker = *world.Location().units.back();
+  walker.state = UnitState::Move;
+  walker.workLeft = 1;
+  RunFor(0.1f, kFrame);
+
+  ads.showing = true;
+  Frames(1, kFrame);
+  const int64_t steps = core.Steps();
+  const float mana = core.GetMana();
+  const float cooldown = core.Card(ResourceId::Peasant)->cooldown;
+  const float work = walker.workLeft;
+  const Int2 cell = walker.position;
+  RunFor(3, kFrame);
+  EXPECT_EQ(core.Steps(), steps);
+  EXPECT_EQ(core.GetMana(), mana);
+  EXPECT_EQ(core.Card(ResourceId::Peasant)->cooldown, cooldown);
+  EXPECT_EQ(walker.workLeft, work);
+  EXPECT_EQ(walker.position, cell);
+
+  ads.showing = false;
+  RunFor(0.5f, kFrame);
+  EXPECT_GT(core.Steps(), steps);
+  EXPECT_GT(core.GetMana(), mana);
+  EXPECT_LT(core.Card(ResourceId::Peasant)->cooldown, cooldown);
+}
+
 TEST_F(WorldTest, UnitsStandStillUnderTheFocusShadow) {
   World& world = StartBattle();
   FarEnemy(world);
@@ -276,7 +308,7 @@ TEST(WorldFloatingNumbers, ColourAndTextOfAHealthChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    World::FloatingNumber n = World::FloatingNumberFor(c.amount, c.team);
+    FloatingNumber n = World::FloatingNumberFor(c.amount, c.team);
     EXPECT_EQ(n.text, c.text);
     EXPECT_EQ(n.color, c.color);
   }
@@ -331,13 +363,13 @@ class BareWorldTest : public GameplaySceneTest {
   World& StartBare(const BattleSetup& setup) {
     engine::SceneManager::Register(kBareScene, [this, setup](engine::Scene&) {
       auto* world = engine::Node::Create("World")->AddBehaviour<World>();
-      world->setup = [setup] { return setup; };
-      world->reportResult = [this](BattleResult result) {
+      world->hooks.setup = [setup] { return setup; };
+      world->hooks.reportResult = [this](BattleResult result) {
         results.push_back(result);
         covered = true;
       };
-      world->rewardedAdReady = [this] { return adReady; };
-      world->popupOpen = [this] { return covered; };
+      world->hooks.rewardedAdReady = [this] { return adReady; };
+      world->hooks.popupOpen = [this] { return covered; };
       world->SetEconomy(std::make_unique<CountingEconomy>(economyStarts));
     });
     engine::SceneManager::LoadSceneNow("barebattle");
@@ -370,13 +402,12 @@ TEST_F(BareWorldTest, LaysOutItsSetUpAndReportsTheResultOnceThroughItsHook) {
     economyStarts.clear();
     covered = false;
     adReady = c.adReady;
-    pieceHeights = {10};
-    nextPiece = 0;
+    SetField(1, 10);
     World& world = StartBare({{kPiece}, 1, {}, {ResourceId::HumanLeader}});
-    EXPECT_EQ(world.FinalCursorPosition(), World::kFirstChunkRow + 10);
+    EXPECT_EQ(world.FinalCursorPosition(), BattleCore::kFirstChunkRow + 10);
     ASSERT_NE(world.Location().GetLeader(), nullptr);
     EXPECT_EQ(world.Location().GetLeader()->resourceId, ResourceId::HumanLeader);
-    EXPECT_EQ(economyStarts, (std::vector<double>{World::kMaxMana}));
+    EXPECT_EQ(economyStarts, (std::vector<double>{BattleCore::kMaxMana}));
     if (c.enemyLeft) {
       FarEnemy(world);
       RunFor(1.2f, kFrame);
@@ -413,7 +444,7 @@ TEST_F(WorldTest, EffectsAreCreatedUnderTheWorldAndGoneAfterThreeSeconds) {
 // sanitizers, a touch of the freed battle fails the test).
 TEST_F(WorldTest, LeavingMidMeteorAndMidBulletTouchesNothingOfTheOldBattle) {
   World& world = StartBattle();
-  UnitData& target = world.Location().Spawn({0, 3}, ResourceId::Goblin, 1, kEnemyTeam, World::kEnemyFacing);
+  UnitData& target = world.Location().Spawn({0, 3}, ResourceId::Goblin, 1, kEnemyTeam, BattleCore::kEnemyFacing);
   UnitData* leader = world.Location().GetLeader();
   ASSERT_TRUE(SpellActions::MeteorFall(world.Location(), ResourceId::MeteorFall, 1, {0, 3}));
   WorldEvent shot;
@@ -421,12 +452,12 @@ TEST_F(WorldTest, LeavingMidMeteorAndMidBulletTouchesNothingOfTheOldBattle) {
   shot.target = &target;
   shot.location = &world.Location();
   shot.stats.Set(StatId::Damage, 1);
-  world.SendBullet(shot, BulletType::Arrow);
+  world.Core().SendBullet(shot, BulletType::Arrow);
   RunFor(0.2f, kFrame);
 
   int resolved = 0;
-  world.Delay(0.5f).Then([&resolved] { ++resolved; });
-  world.Tween([&resolved](float) { ++resolved; }, 1).Then([&resolved] { ++resolved; });
+  world.Core().Delay(0.5f).Then([&resolved] { ++resolved; });
+  world.Core().Tween([&resolved](float) { ++resolved; }, 1).Then([&resolved] { ++resolved; });
   const int beforeLeaving = resolved;
   engine::SceneManager::LoadSceneNow(kOtherScene);
   Frames(1, kFrame);
@@ -451,17 +482,17 @@ TEST_F(WorldTest, HealthChangesProjectilesAndTheHudGoThroughTheSceneHooks) {
   World& world = StartBattle();
   UnitData& enemy = FarEnemy(world);
   std::vector<std::pair<std::string, Int2>> numbers;
-  world.showFloatingNumber = [&numbers](const World::FloatingNumber& n, Int2 cell) { numbers.push_back({n.text, cell}); };
+  world.hooks.showFloatingNumber = [&numbers](const FloatingNumber& n, Int2 cell) { numbers.push_back({n.text, cell}); };
   int shots = 0;
-  world.sendBullet = [&shots](const WorldEvent&, BulletType type) { shots += type == BulletType::Fireball; };
+  world.hooks.sendBullet = [&shots](const WorldEvent&, BulletType type) { shots += type == BulletType::Fireball; };
   int hudRefreshes = 0;
-  world.refreshHud = [&hudRefreshes] { ++hudRefreshes; };
+  world.hooks.refreshHud = [&hudRefreshes] { ++hudRefreshes; };
 
   world.HealthChanged(enemy, -6);
   EXPECT_EQ(numbers, (std::vector<std::pair<std::string, Int2>>{{"6", Int2{0, 120}}}));
   WorldEvent shot;
   shot.target = &enemy;
-  world.SendBullet(shot, BulletType::Fireball);
+  world.Core().SendBullet(shot, BulletType::Fireball);
   EXPECT_EQ(shots, 1);
 
   Frames(10, kFrame);
