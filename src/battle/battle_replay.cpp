@@ -24,7 +24,9 @@ std::string RefusalText(const BattleCore& core, const BattleLogEntry& entry, Car
 
 }  // namespace
 
-BattleReplay::Result BattleReplay::Run(const BattleLog& log, const std::vector<const FieldPiece*>& pieces) {
+BattleReplay::Result BattleReplay::Run(const BattleLog& log, const std::vector<const FieldPiece*>& pieces,
+                                       std::optional<int64_t> stopAt,
+                                       const std::function<void(const BattleCore&)>& atEnd) {
   Result result;
   BattleCore core;
   core.SetCountsStatistics(false);
@@ -32,6 +34,7 @@ BattleReplay::Result BattleReplay::Run(const BattleLog& log, const std::vector<c
   size_t next = 0;
   const std::vector<BattleLogEntry>& entries = log.entries;
   auto finish = [&](std::string error) {
+    if (atEnd) atEnd(core);
     result.error = std::move(error);
     result.status = core.GetStatus();
     result.steps = core.Steps();
@@ -55,6 +58,7 @@ BattleReplay::Result BattleReplay::Run(const BattleLog& log, const std::vector<c
         case BattleLogEntry::Kind::Win: core.DeclareVictory(); break;
       }
     }
+    if (stopAt && core.Steps() >= *stopAt) return finish("");
     // A leader the log does not revive stays dead.
     if (core.GetStatus() == BattleCore::Status::LeaderFallen) core.Concede();
     if (core.IsOver()) break;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,12 @@ class BattleReplay {
     uint64_t digest = 0;
   };
 
-  // `pieces[i]` is the field piece named `log.setup.fieldPieces[i]`, null when there is none.
-  static Result Run(const BattleLog& log, const std::vector<const FieldPiece*>& pieces);
+  // `pieces[i]` is the field piece named `log.setup.fieldPieces[i]`, null
+  // when there is none. With `stopAt`, the replay stops once the battle has
+  // run that many steps; `atEnd` sees the battle as it ends or stops.
+  static Result Run(const BattleLog& log, const std::vector<const FieldPiece*>& pieces,
+                    std::optional<int64_t> stopAt = std::nullopt,
+                    const std::function<void(const BattleCore&)>& atEnd = nullptr);
 };
 
 }  // namespace drumfield

@@ -14,7 +14,9 @@
 #include "src/battle/battle_replay.h"
 #include "src/battle/field_pieces.h"
 #include "src/battle/objects_config_library.h"
+#include "src/battle/unit_data.h"
 #include "src/battle/units_config.h"
+#include "src/framework/text/formats.h"
 #include "src/framework/documents/input_limits.h"
 
 namespace drumfield {
@@ -45,6 +47,19 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
   return text.str();
 }
 
+// One line per object on the field: "unit 12 Goblin enemy 3,14 health 60/60 attack".
+std::string UnitList(const BattleCore& core) {
+  std::string text;
+  for (const UnitData* unit : core.Location().units) {
+    const char* state = unit->state == UnitState::Move ? "move" : unit->state == UnitState::Attack ? "attack" : "idle";
+    text += "unit " + std::to_string(unit->id) + " " + ResourceIdName(unit->resourceId) + " " +
+            (unit->teamID == kPlayerTeam ? "player" : "enemy") + " " + std::to_string(unit->position.x) + "," +
+            std::to_string(unit->position.y) + " health " + Formats::General(unit->GetStat(StatId::Health)) + "/" +
+            Formats::General(unit->GetMaxStat(StatId::Health)) + " " + state + "\n";
+  }
+  return text;
+}
+
 std::string EndText(const std::string& result, int64_t step, uint64_t digest) {
   return result + " at step " + std::to_string(step) + ", digest " + DigestText(digest);
 }
@@ -52,8 +67,9 @@ std::string EndText(const std::string& result, int64_t step, uint64_t digest) {
 }  // namespace
 
 std::string ReplayCommand::Usage() {
-  return "usage: drumfield replay FILE [--threads N] [--assets DIR]\n"
-         "  fights the battle of a battle log again (see --battle-log) and prints its end and digest\n";
+  return "usage: drumfield replay FILE [--threads N] [--stop-at STEP] [--units] [--assets DIR]\n"
+         "  fights the battle of a battle log again (see --battle-log) and prints its end and digest;\n"
+         "  --stop-at stops it after that many steps, --units lists the field where it ends or stops\n";
 }
 
 std::optional<ReplayCommand::Options> ReplayCommand::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -62,7 +78,9 @@ std::optional<ReplayCommand::Options> ReplayCommand::Parse(const std::vector<std
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
-    } else if (arg == "--threads" || arg == "--assets") {
+    } else if (arg == "--units") {
+      options.units = true;
+    } else if (arg == "--threads" || arg == "--assets" || arg == "--stop-at") {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
         return std::nullopt;
@@ -70,6 +88,16 @@ std::optional<ReplayCommand::Options> ReplayCommand::Parse(const std::vector<std
       const std::string& value = args[++i];
       if (arg == "--assets") {
         options.assets = value;
+        continue;
+      }
+      if (arg == "--stop-at") {
+        int64_t step = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), step);
+        if (ec != std::errc() || end != value.data() + value.size() || step < 0 || step > BattleReplay::kMaxSteps) {
+          error = "--stop-at takes a step from 0 to " + std::to_string(BattleReplay::kMaxSteps);
+          return std::nullopt;
+        }
+        options.stopAt = step;
         continue;
       }
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.threads);
@@ -119,8 +147,12 @@ int ReplayCommand::Run(const Options& options) {
   engine::PlatformLog::SetSink([](engine::PlatformLog::Level, const std::string&) {});
   std::vector<BattleReplay::Result> results(size_t(options.threads));
   std::vector<std::thread> workers;
-  for (size_t t = 1; t < results.size(); ++t) workers.emplace_back([&, t] { results[t] = BattleReplay::Run(*log, field); });
-  results[0] = BattleReplay::Run(*log, field);
+  for (size_t t = 1; t < results.size(); ++t)
+    workers.emplace_back([&, t] { results[t] = BattleReplay::Run(*log, field, options.stopAt); });
+  std::string fieldUnits;
+  results[0] = BattleReplay::Run(*log, field, options.stopAt, [&](const BattleCore& core) {
+    if (options.units) fieldUnits = UnitList(core);
+  });
   for (std::thread& worker : workers) worker.join();
   engine::PlatformLog::SetSink({});
 
@@ -138,10 +170,10 @@ int ReplayCommand::Run(const Options& options) {
       return engine::kExitFailure;
     }
   }
-  std::printf("result %s\nsteps %lld\ndigest %s\n", BattleStatusName(first.status), static_cast<long long>(first.steps),
-              DigestText(first.digest).c_str());
+  std::printf("result %s\nsteps %lld\ndigest %s\n%s", BattleStatusName(first.status),
+              static_cast<long long>(first.steps), DigestText(first.digest).c_str(), fieldUnits.c_str());
   std::fflush(stdout);
-  if (log->end && (log->end->result != BattleStatusName(first.status) || log->end->step != first.steps ||
+  if (!options.stopAt && log->end && (log->end->result != BattleStatusName(first.status) || log->end->step != first.steps ||
                    log->end->digest != first.digest)) {
     std::fprintf(stderr, "%sthe battle ended %s, but the log recorded %s\n", kPrefix, end.c_str(),
                  EndText(log->end->result, log->end->step, log->end->digest).c_str());

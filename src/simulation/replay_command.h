@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ class ReplayCommand {
   struct Options {
     std::string file;
     int threads = 1;
+    // Stop once the battle has run this many steps (to look at it then).
+    std::optional<int64_t> stopAt;
+    // List every object on the field where the replay ends or stops.
+    bool units = false;
     std::string assets;
     bool help = false;
   };
