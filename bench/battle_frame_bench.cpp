@@ -98,7 +98,7 @@ void KeepEffectsInFlight(World& world, int frame) {
     shot.actor = leader;
     shot.target = target;
     shot.location = &location;
-    world.SendBullet(shot, BulletType::Arrow);
+    world.Core().SendBullet(shot, BulletType::Arrow);
   }
   // A floating number shows for 0.75 s: 45 frames.
   constexpr int numberFrames = 45;

@@ -118,9 +118,7 @@ void BattleCore::DealHand(const BattleSetup& setup) {
     BattleCard card;
     card.id = id;
     card.level = setup.LevelOf(id);
-    // The price is the built-in catalogue's; the rest is the definition in use.
-    auto builtIn = ObjectsConfigLibrary::Find(id);
-    card.manaPrice = builtIn ? builtIn->manaPrice : UnitConfig::kDefaultManaPrice;
+    card.manaPrice = PriceOf(id);
     if (auto definition = ObjectsConfigLibrary::Definition(id)) {
       card.spell = definition->HasTag(UnitTag::Spell);
       const auto stats = definition->stats.Calculate(card.level);
@@ -252,6 +250,12 @@ void BattleCore::Record(BattleLogEntry::Kind kind, ResourceId card, Int2 cell) {
   entry.card = card;
   entry.cell = cell;
   log_.entries.push_back(entry);
+}
+
+double BattleCore::PriceOf(ResourceId card) {
+  // The price is the built-in catalogue's; the rest of a card is the definition in use.
+  auto builtIn = ObjectsConfigLibrary::Find(card);
+  return builtIn ? builtIn->manaPrice : UnitConfig::kDefaultManaPrice;
 }
 
 const BattleCard* BattleCore::Card(ResourceId card) const {

@@ -132,6 +132,8 @@ class BattleCore : public BattleHost {
   bool CanAfford(ResourceId card) const;
   // The card of the hand, or null.
   const BattleCard* Card(ResourceId card) const;
+  // What a card costs: the built-in catalogue's price.
+  static double PriceOf(ResourceId card);
   const std::vector<BattleCard>& Hand() const { return hand_; }
   // A cell a Peasant could be placed on just ahead of the player's leader;
   // none without a leader.
@@ -159,6 +161,7 @@ class BattleCore : public BattleHost {
   int64_t Steps() const { return steps_; }
   double Seconds() const { return double(steps_) * kStepSeconds; }
   int CardsPlayed() const { return cardsPlayed_; }
+  int BulletsSent() const { return clock_.BulletsSent(); }
 
   LocationData& Location() { return *location_; }
   const LocationData& Location() const { return *location_; }

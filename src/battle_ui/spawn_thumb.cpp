@@ -6,7 +6,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "src/battle/battle_core.h"
-#include "src/battle/objects_config_library.h"
 #include "src/battle_ui/battle_hand_host.h"
 #include "src/battle_ui/card_refusal_text.h"
 #include "src/cards/units.h"
@@ -47,8 +46,7 @@ const BattleCard* SpawnThumb::Card() const {
 
 double SpawnThumb::ManaPrice() const {
   if (const BattleCard* card = Card()) return card->manaPrice;
-  auto definition = ObjectsConfigLibrary::Find(id_);
-  return definition ? definition->manaPrice : UnitConfig::kDefaultManaPrice;
+  return BattleCore::PriceOf(id_);
 }
 
 float SpawnThumb::cooldown() const { return Card() ? Card()->cooldown : 0; }
