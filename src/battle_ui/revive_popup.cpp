@@ -88,6 +88,9 @@ engine::Node* RevivePopup::Build(engine::Node* canvas) {
   auto* popup = parts.panel->node()->AddBehaviour<RevivePopup>();
 
   auto* seconds = Widgets::MakeLabel(parts.content, "Count", "", kCountSize);
+  // One line in every language: a longer offer shrinks rather than breaks.
+  seconds->wrap = false;
+  seconds->bestFit = true;
   engine::RectTransform::Of(seconds->node())->Stretch(0, PopupButtons::RowsHeight(kButtonRows), 0, 0);
   popup->countText = seconds->node();
 
