@@ -100,7 +100,9 @@ TEST_F(BulletSystemTest, ShooterOrTargetFreedMidFlightIsNeverReached) {
     Frames(2, 0.125f);
     EXPECT_TRUE(bullet->finished);
     EXPECT_TRUE(Near(bullet->Data.target, {0, 0, 4}));
-    if (target) EXPECT_TRUE(target->received.empty());
+    if (target) {
+      EXPECT_TRUE(target->received.empty());
+    }
     Frames(4, 0.125f);
     EXPECT_FALSE(bullets->IsBusy(bullet));
   }

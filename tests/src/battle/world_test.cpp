@@ -403,7 +403,11 @@ TEST_F(BareWorldTest, LaysOutItsSetUpAndReportsTheResultOnceThroughItsHook) {
     covered = false;
     adReady = c.adReady;
     SetField(1, 10);
-    World& world = StartBare({{kPiece}, 1, {}, {ResourceId::HumanLeader}});
+    BattleSetup setup;
+    setup.fieldPieces = {kPiece};
+    setup.totalPieces = 1;
+    setup.deck = {ResourceId::HumanLeader};
+    World& world = StartBare(setup);
     EXPECT_EQ(world.FinalCursorPosition(), BattleCore::kFirstChunkRow + 10);
     ASSERT_NE(world.Location().GetLeader(), nullptr);
     EXPECT_EQ(world.Location().GetLeader()->resourceId, ResourceId::HumanLeader);

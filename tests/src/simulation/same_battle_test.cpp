@@ -35,8 +35,8 @@ std::optional<Play> PlayAt(int64_t step, const BattleCore& core) {
                                                 [](const UnitData& u) { return u.teamID == kEnemyTeam; });
     if (enemy && enemy->position.y <= location.battleFront + 6 && !core.Refusal(ResourceId::MeteorFall))
       return Play{ResourceId::MeteorFall, enemy->position};
-    if (!core.Refusal(ResourceId::Peasant)) return Play{ResourceId::Peasant, {step % 3 - 1, location.battleFront}};
-    if (!core.Refusal(ResourceId::Archer)) return Play{ResourceId::Archer, {step % 5 - 2, location.battleFront}};
+    if (!core.Refusal(ResourceId::Peasant)) return Play{ResourceId::Peasant, {int(step % 3) - 1, location.battleFront}};
+    if (!core.Refusal(ResourceId::Archer)) return Play{ResourceId::Archer, {int(step % 5) - 2, location.battleFront}};
   }
   return std::nullopt;
 }
