@@ -44,10 +44,11 @@ CHAPTERS = ["Deserts", "HellWorld"]
 
 # -- shared drawing bits --------------------------------------------------------
 def vgrad(d, top, bottom):
-    """A top-to-bottom gradient with a slight lean: the rasteriser paints a
-    purely vertical one in its last colour."""
-    key = "%s_lv_%s_%s" % (d.prefix, top.lstrip("#"), bottom.lstrip("#"))
-    d.defs[key] = ('<linearGradient id="%s" x1="0" y1="0" x2="0.2" y2="1">'
+    """A top-to-bottom gradient over the shape. Its ends are given in
+    percentages: the rasteriser reads bare numbers as pixels, not as
+    fractions of the shape, and would paint the shape in the last colour."""
+    key = "%s_pv_%s_%s" % (d.prefix, top.lstrip("#"), bottom.lstrip("#"))
+    d.defs[key] = ('<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%">'
                    '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
                    % (key, top, bottom))
     return "url(#%s)" % key
@@ -338,8 +339,8 @@ def desert_decor_picture(name):
     rnd = random.Random("desert" + name)
     b = [shadow(d)]
     if name == "Cactus":
-        b[0] = shadow(d, 30, 8)
-        b += saguaro(d, 64, 112, 1.0)
+        b[0] = shadow(d, 34, 8)
+        b += saguaro(d, 64, 114, 1.15)
     elif name == "Cactus2":
         b[0] = shadow(d, 46, 9)
         b.append(d.ellipse(64, 110, 44, 7, d.shade(SAND, 0.2, 0.2), sw=1.6))
@@ -353,17 +354,17 @@ def desert_decor_picture(name):
         b += barrel_cactus(d, 92, 110, 14)
         b += barrel_cactus(d, 30, 110, 10)
     elif name == "Palm":
-        b[0] = shadow(d, 36, 8)
-        b += palm(d, 52, 112, 1.05, lean=1)
+        b[0] = shadow(d, 38, 8)
+        b += palm(d, 50, 116, 1.15, lean=1)
     elif name == "Palm2":
         b[0] = shadow(d, 48, 9)
-        b += palm(d, 38, 112, 0.8, lean=-0.6)
-        b += palm(d, 78, 112, 0.92, lean=0.8)
+        b += palm(d, 36, 112, 0.95, lean=-0.6)
+        b += palm(d, 76, 114, 1.1, lean=0.8)
         b.append(d.ellipse(60, 110, 22, 6, d.shade("#6aae4a", 0.3, 0.2), sw=1.6))
     elif name == "Sandstone":
-        b[0] = shadow(d, 48, 9)
-        b += sandstone(d, 48, 110, 34, 58, rnd)
-        b += sandstone(d, 90, 110, 22, 36, rnd)
+        b[0] = shadow(d, 54, 10)
+        b += sandstone(d, 50, 112, 40, 72, rnd)
+        b += sandstone(d, 96, 112, 26, 44, rnd)
         b.append(d.ellipse(64, 110, 50, 5, d.shade(SAND, 0.2, 0.2), sw=1.4))
     elif name == "Pond":
         b[0] = shadow(d, 58, 12, 100)
@@ -394,20 +395,20 @@ def hell_decor_picture(name):
     rnd = random.Random("hell" + name)
     b = [shadow(d)]
     if name == "DeadTree":
-        b[0] = shadow(d, 34, 8)
-        b += dead_tree(d, 62, 112, 1.1)
-        b.append(d.ellipse(62, 110, 22, 4, "#4a3a3c", sw=1.4))
+        b[0] = shadow(d, 38, 9)
+        b += dead_tree(d, 60, 114, 1.3)
+        b.append(d.ellipse(60, 112, 24, 4, "#4a3a3c", sw=1.4))
     elif name == "Obsidian":
-        b[0] = shadow(d, 46, 9)
-        b += obsidian_spikes(d, 64, 110, 1.1, rnd)
+        b[0] = shadow(d, 52, 10)
+        b += obsidian_spikes(d, 64, 112, 1.4, rnd)
     elif name == "LavaPool":
-        b[0] = shadow(d, 52, 10, 104)
-        b += lava_pool(d, 64, 92, 42, 16, rnd)
-        b += flame(d, 40, 88, 6, 18, sw=1.6) + flame(d, 84, 94, 5, 14, sw=1.6)
+        b[0] = shadow(d, 58, 12, 106)
+        b += lava_pool(d, 64, 92, 50, 22, rnd)
+        b += flame(d, 38, 88, 8, 26, sw=1.8) + flame(d, 86, 96, 7, 20, sw=1.8) + flame(d, 62, 84, 5, 16, sw=1.6)
     elif name == "Tombstone":
-        b[0] = shadow(d, 36, 8)
-        b += tombstone(d, 56, 110, 1.05)
-        b += skull(d, 92, 110, 0.9)
+        b[0] = shadow(d, 44, 9)
+        b += tombstone(d, 56, 112, 1.45)
+        b += skull(d, 98, 112, 1.1)
         for x in (32, 80):
             b.append(d.path("M%s 110 l-3 -10 M%s 110 l2 -12 M%s 110 l6 -8" % (fmt(x), fmt(x + 3), fmt(x + 5)),
                             None, "#7a6a4a", 2))
@@ -418,8 +419,8 @@ def hell_decor_picture(name):
             b.append(d.path("M%s %s L%s %s" % (fmt(x1), fmt(y1), fmt(x2), fmt(y2)), None, BONE, 5.5))
             for x, y in ((x1, y1), (x2, y2)):
                 b.append(d.circle(x, y, 4.5, BONE, sw=1.8))
-        b += skull(d, 60, 96, 1.5)
-        b += [d.path("M76 62 Q86 50 100 52", None, OUTLINE, 7), d.path("M76 62 Q86 50 100 52", None, BONE, 4)]
+        b += skull(d, 60, 96, 1.9)
+        b += [d.path("M80 56 Q92 42 108 44", None, OUTLINE, 8), d.path("M80 56 Q92 42 108 44", None, BONE, 5)]
     elif name == "Brazier":
         b[0] = shadow(d, 30, 8)
         b += [d.path("M52 112 L60 70 M76 112 L68 70 M48 112 L80 112", None, OUTLINE, 5),
@@ -448,18 +449,18 @@ def floor_tile(name):
         b.append(d.ellipse(x, y, rnd.uniform(5, 12), rnd.uniform(3, 6), spot, stroke=False, opacity=0.8))
     if name == "sand":
         # Ripples the wind left: a shaded trough under a bright crest.
-        for _ in range(7):
+        for _ in range(5):
             x, y = rnd.uniform(10, 96), rnd.uniform(12, 116)
-            b.append(d.path("M%s %s q6 -5 12 0 t12 0" % (fmt(x), fmt(y + 2)), None, SAND_SHADE, 2.5, opacity=0.9))
-            b.append(d.path("M%s %s q6 -5 12 0 t12 0" % (fmt(x), fmt(y)), None, "#fff6d0", 2))
+            b.append(d.path("M%s %s q6 -5 12 0 t12 0" % (fmt(x), fmt(y + 2)), None, SAND_SHADE, 2.5, opacity=0.8))
+            b.append(d.path("M%s %s q6 -5 12 0 t12 0" % (fmt(x), fmt(y)), None, "#fbeab8", 2))
     elif name == "canyon":
-        for _ in range(3):
+        for _ in range(2):
             x, y = rnd.uniform(24, 104), rnd.uniform(24, 104)
             pts = "M%s %s" % (fmt(x), fmt(y))
             for _ in range(3):
-                x, y = x + rnd.uniform(-16, 16), y + rnd.uniform(-16, 16)
+                x, y = x + rnd.uniform(-14, 14), y + rnd.uniform(-14, 14)
                 pts += " L%s %s" % (fmt(x), fmt(y))
-            b.append(d.path(pts, None, "#9a5a34", 1.8, opacity=0.9))
+            b.append(d.path(pts, None, "#a8643c", 1.6, opacity=0.7))
         for _ in range(7):
             x, y = rnd.uniform(10, 118), rnd.uniform(10, 118)
             b.append(d.ellipse(x, y, rnd.uniform(2.5, 4.5), rnd.uniform(2, 3), "#e8a878", "#9a5a34", 1))
@@ -481,15 +482,15 @@ def floor_tile(name):
             b.append(d.circle(x, y, rnd.uniform(1.2, 2.2), rnd.choice([LAVA, LAVA_HOT, "#ff6a3a"]), stroke=False))
     elif name == "basalt":
         # Glowing cracks stay inside the tile, so tiles join without seams.
-        for _ in range(3):
+        for _ in range(2):
             x, y = rnd.uniform(26, 102), rnd.uniform(26, 102)
             pts = "M%s %s" % (fmt(x), fmt(y))
             for _ in range(3):
-                x = min(112, max(16, x + rnd.uniform(-16, 16)))
-                y = min(112, max(16, y + rnd.uniform(-16, 16)))
+                x = min(112, max(16, x + rnd.uniform(-9, 9)))
+                y = min(112, max(16, y + rnd.uniform(-9, 9)))
                 pts += " L%s %s" % (fmt(x), fmt(y))
-            b.append(d.path(pts, None, "#ff6a2a", 4, opacity=0.5))
-            b.append(d.path(pts, None, LAVA_HOT, 1.6))
+            b.append(d.path(pts, None, "#8a3a2a", 2.6, opacity=0.5))
+            b.append(d.path(pts, None, LAVA, 1, opacity=0.55))
         for _ in range(6):
             x, y = rnd.uniform(10, 118), rnd.uniform(10, 118)
             b.append(d.circle(x, y, rnd.uniform(1.5, 3), "#5a4a52", stroke=False))
@@ -497,10 +498,6 @@ def floor_tile(name):
         for _ in range(8):
             x, y = rnd.uniform(10, 118), rnd.uniform(10, 118)
             b.append(d.ellipse(x, y, rnd.uniform(2.5, 4), rnd.uniform(2, 3), "#3a2426", sw=1))
-        for _ in range(4):
-            x, y = rnd.uniform(16, 106), rnd.uniform(16, 110)
-            b.append(d.path("M%s %s l%s %s" % (fmt(x), fmt(y), fmt(rnd.uniform(6, 9)), fmt(rnd.uniform(-3, 3))),
-                            None, "#b8ae9a", 2.2))
         for _ in range(5):
             x, y = rnd.uniform(10, 118), rnd.uniform(10, 118)
             b.append(d.circle(x, y, 1.4, LAVA, stroke=False))
@@ -735,6 +732,15 @@ def place_unit(d, uid, f, x, y, k):
                                                                                        fmt(k)))
 
 
+def road(d, near, far, color):
+    """A road that narrows into the distance: (x, y, half width) at each end."""
+    (nx, ny, nw), (fx, fy, fw) = near, far
+    mx, my = (nx + fx) / 2 + 30, (ny + fy) / 2 + 10
+    return d.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+        fmt(nx - nw), fmt(ny), fmt(mx - (nw + fw) / 2), fmt(my), fmt(fx - fw), fmt(fy), fmt(fx + fw), fmt(fy),
+        fmt(mx + (nw + fw) / 2), fmt(my), fmt(nx + nw), fmt(ny)), d.shade(color, 0.2, 0.1), sw=2.5)
+
+
 def cutscene_slide(name):
     w, h = 512, 384
     d = Doc(w, h, prefix="cs" + name, outline_width=3)
@@ -760,8 +766,7 @@ def cutscene_slide(name):
     elif name == "deserts3":  # a warband that is beaten may join the heroes
         b = desert_scene(d, w, h, name, ("#ffb060", "#fff4d0"))
         b += war_tent(d, 440, 268, 50, 70, sw=3)
-        b.append(d.path("M40 384 Q200 330 330 300 Q400 286 440 270", None, OUTLINE, 40))
-        b.append(d.path("M40 384 Q200 330 330 300 Q400 286 440 270", None, "#f5dca0", 36))
+        b.append(road(d, (120, 386, 70), (430, 268, 8), "#f5dca0"))
         b += pennant(d, 70, 370, 120, PLAYER_BLUE, sw=3)
         for uid, x, y, k in (("HumanLeader", 170, 376, 1.5), ("Mage", 260, 340, 1.2), ("Orc", 350, 344, 1.2)):
             b.append(place_unit(d, uid, 1 if uid != "Orc" else 3, x, y, k))
@@ -784,8 +789,7 @@ def cutscene_slide(name):
     else:                       # the heroes go down into the fire
         b = hell_scene(d, w, h, name)
         b.append(d.path("M0 280 Q200 300 512 270 L512 384 L0 384 Z", d.shade("#5a4040", 0.2, 0.1), sw=3))
-        b.append(d.path("M40 384 Q200 330 300 300 Q380 280 460 286", None, OUTLINE, 40))
-        b.append(d.path("M40 384 Q200 330 300 300 Q380 280 460 286", None, "#8a6a5e", 36))
+        b.append(road(d, (200, 386, 80), (450, 290, 8), "#8a6a5e"))
         b += demon_spire(d, 460, 284, 0.7, sw=2.5)
         b += pennant(d, 110, 376, 120, PLAYER_BLUE, sw=3)
         for uid, x, y, k in (("HumanLeader", 190, 380, 1.5), ("Paladin", 270, 344, 1.2), ("Mage", 340, 318, 1.0)):
