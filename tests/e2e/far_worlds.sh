@@ -131,6 +131,45 @@ SCRIPT
 halfway Deserts
 halfway HellWorld
 
+# One battle short of the end, after a restart: two long pans take the map to
+# its top row, and the last hold there opens its battle offer.
+far_end() {
+  local world=$1 cell=$2
+  python3 - "$out/new-profile.json" "$out/data/profile.json" "$assets/Worlds/$world.json" "$world" "$cell" <<'PY'
+import json, sys
+src, dst, path, world, cell = sys.argv[1:]
+ids = {"Grimwald": 1, "IceWorld": 2, "Deserts": 3, "HellWorld": 4}
+x, y = (int(v) for v in cell.split(","))
+cells = [c["grid"] for c in json.load(open(path))["cells"] if not c.get("isDecor")]
+doc = json.load(open(src))
+campaign = doc["modules"]["WorldMapData"]
+campaign["worlds"] = {world: {"conquered": [g for g in cells if g != {"x": x, "y": y}], "totalCells": len(cells)}}
+campaign["unlockedWorlds"] = list(range(1, ids[world] + 1))
+campaign["currentWorld"] = ids[world]
+json.dump(doc, open(dst, "w"))
+PY
+  cat > "$out/far-end.script" <<SCRIPT
+2.0 down 270 300
+2.1 move 270 500
+2.2 move 270 700
+2.3 up 270 850
+2.5 down 270 300
+2.6 move 270 500
+2.7 move 270 700
+2.8 up 270 850
+3.2 screenshot $out/$world-top.png
+3.3 tapnode cell.$cell
+4.2 screenshot $out/$world-last-offer.png
+4.3 quit
+SCRIPT
+  "$game" --headless --no-tutorial --dev --size 540x960 --data-dir "$out/data" --script "$out/far-end.script" \
+    --seconds 5 --log "$out/$world-far-end.log" 2>/dev/null || fail "the lobby of $world failed"
+  grep -a -q "CLICKED! .* cell: (${cell/,/, })" "$out/$world-far-end.log" || fail "the last hold of $world is out of reach"
+  [ -s "$out/$world-last-offer.png" ] || fail "missing screenshot of the last offer of $world"
+}
+far_end Deserts 0,8
+far_end HellWorld 0,10
+
 # One cell for each field piece, each naming that piece alone: the leader's
 # ground wears it, the units walk up into it and meet the enemy there.
 fight() {

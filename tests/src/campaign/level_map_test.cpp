@@ -516,13 +516,34 @@ TEST_F(LevelMapScene, PanningStaysInsideTheWorldsBoundsAndNeverRebuilds) {
   const Vec2 to = from + Vec2{-400, 400};
   Feed([=] { engine::Input::PointerMove(to); });
   Frames(1);
-  EXPECT_FLOAT_EQ(target->transform.localPosition.x, 4) << "held at maxX";
-  EXPECT_FLOAT_EQ(target->transform.localPosition.y, 6) << "held at maxY";
+  const Vec3 corner = LevelMap::CellToWorld({4, 6});
+  EXPECT_FLOAT_EQ(target->transform.localPosition.x, corner.x) << "held at the rightmost cells";
+  EXPECT_FLOAT_EQ(target->transform.localPosition.y, corner.y) << "held at the top row";
   EXPECT_FLOAT_EQ(target->transform.localPosition.z, kTargetStart.z);
   EXPECT_EQ(map->node()->children().size(), children);
   EXPECT_EQ(map->cells.size(), BoxOfCells(-4, 4, 0, 6).size());
   Feed([=] { engine::Input::PointerUp(to); });
   Frames(1);
+}
+
+// The last cells of a tall world are as reachable as the first: a long pan
+// takes the point the camera follows all the way to the top row.
+TEST_F(LevelMapScene, PanningReachesTheTopRowOfATallWorld) {
+  constexpr int kTopRow = 12;
+  Build(BoxOfCells(-2, 2, 0, kTopRow));
+  const Vec2 from = CellPixel({0, 0});
+  Feed([=] { engine::Input::PointerDown(from); });
+  Frames(1);
+  const Vec2 to = from + Vec2{0, 3000};
+  Feed([=] { engine::Input::PointerMove(to); });
+  Frames(1);
+  Feed([=] { engine::Input::PointerUp(to); });
+  Frames(2);
+  EXPECT_FLOAT_EQ(target->transform.localPosition.y, LevelMap::CellToWorld({0, kTopRow}).y);
+  map->FocusOn({1, kTopRow - 1});
+  EXPECT_EQ(target->transform.localPosition, (Vec3{LevelMap::CellToWorld({1, kTopRow - 1}).x,
+                                                   LevelMap::CellToWorld({1, kTopRow - 1}).y, kTargetStart.z}))
+      << "focusing on a cell of the far rows centres it";
 }
 
 }  // namespace
