@@ -12,9 +12,9 @@
 
 #include "engine/assets/asset_store.h"
 #include "src/battle/objects_config_library.h"
+#include "src/battle/units_config.h"
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_map.h"
-#include "src/cards/units.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/scenes/battle_templates.h"
 #include "src/tutorial/cutscenes.h"

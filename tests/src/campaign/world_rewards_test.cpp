@@ -3,6 +3,7 @@
 // it only from then on, and no cell of an earlier world names it as a reward.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -62,7 +63,7 @@ class WorldRewardsTest : public ::testing::TestWithParam<WorldId> {
     return definition && definition->unlockWorld == world;
   }
 
-  // The cards of `world` found in `rolls` chests of the richest kind.
+  // The cards of `world` found in a run of chests of the richest kind.
   static std::set<ResourceId> CardsOfWorldInChests(WorldId world) {
     std::set<ResourceId> found;
     for (int i = 0; i < kChestRolls; ++i) {
