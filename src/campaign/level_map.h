@@ -79,6 +79,8 @@ class LevelMap : public Common {
   MapCellStatus GetCellStatus(engine::Int2 position);
   // A tap at a world point of the map plane.
   void Clicked(engine::Vec3 pos);
+  // The point with x and y held between the centres of the world's outermost
+  // cells; the depth is kept.
   engine::Vec3 KeepInBounds(engine::Vec3 pos) const;
   void FocusOn(engine::Int2 pos);
   // The hint node of the first cell that can be attacked, or null.
