@@ -16,7 +16,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"

@@ -1,6 +1,6 @@
 #include "src/battle_ui/battle_hand_host.h"
 
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 
 namespace drumfield {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "src/battle/unit.h"
+#include "src/battle_view/unit.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/battle_core.h"
 #include "src/battle/location_data.h"

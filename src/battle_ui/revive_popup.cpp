@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/core/rounding.h"
 #include "src/framework/text/localization.h"

@@ -5,7 +5,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/unit_data.h"
 #include "src/campaign/world_data.h"
-#include "src/battle/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 
 namespace drumfield {
 

@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "src/battle/battle_log.h"
 #include "src/battle/battle_replay.h"
-#include "src/battle/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 #include "src/battle/location_data.h"
 #include "src/battle/objects_config_library.h"
 #include "src/battle/unit_data.h"

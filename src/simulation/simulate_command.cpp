@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "src/campaign/world_data.h"
 #include "src/simulation/campaign_path.h"
-#include "src/battle/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulation_report.h"
 #include "src/simulation/simulation_runner.h"
 

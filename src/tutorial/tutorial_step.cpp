@@ -3,7 +3,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/campaign/bottom_button.h"
 #include "src/campaign/level_map.h"
 #include "src/campaign/lobby.h"

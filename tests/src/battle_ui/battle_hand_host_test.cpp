@@ -5,7 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/scene/node.h"
 #include "src/battle/grid_space.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 
 namespace drumfield {
 namespace {

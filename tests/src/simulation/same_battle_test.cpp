@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "src/battle/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 #include "src/battle_ui/spawn_thumb.h"
 #include "src/scenes/gameplay_scene_fixture.h"
 #include "src/simulation/simulated_battle.h"
