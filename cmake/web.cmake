@@ -47,3 +47,7 @@ foreach(library SDL2_image SDL2_ttf SDL2_mixer)
     set_target_properties(${library}::${library} PROPERTIES INTERFACE_LINK_LIBRARIES ${library}::${library}-static)
   endif()
 endforeach()
+
+# Debian's emscripten runs its JavaScript optimiser at link time on the
+# machine's Node.js, which finds Debian's acorn only through NODE_PATH.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

@@ -53,7 +53,7 @@ EM_JS(void, engine_page_install, (), {
     var sdl = Module['SDL2'];
     if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
     if (!armed && window.history && history.pushState) {
-      history.pushState({drumfield: true}, '');
+      history.pushState({drumfield: true}, "");
       armed = true;
     }
   };
@@ -79,6 +79,7 @@ EM_JS(void, engine_page_install, (), {
             top: page.top + n[3] * sy, width: n[4] * sx, height: n[5] * sy};
   };
   Module['engineScene'] = function() { return UTF8ToString(_engine_page_scene()); };
+  Module['engineMemory'] = function() { return HEAP8.length; };
 });
 
 EM_JS(void, engine_page_scene_shown, (const char* name), {

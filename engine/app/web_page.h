@@ -16,7 +16,8 @@ namespace engine {
 //    takes its loading bar away then.
 //  - Development builds answer Module.engineLocate(NAME) with the page
 //    rectangle of a named node (as the script verb tapnode finds it) and
-//    Module.engineScene() with the active scene, for browser tests.
+//    Module.engineScene() with the active scene, for browser tests;
+//    Module.engineMemory() is the size of the game's memory in bytes.
 namespace WebPage {
 
 void Install();

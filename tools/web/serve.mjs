@@ -2,6 +2,8 @@
 // precompressed copy (.br, else .gz) to browsers that accept one.
 //   node tools/web/serve.mjs --root DIR [--port 8080] [--host 127.0.0.1]
 // Port 0 takes a free port. The address goes to stdout once it listens.
+// Every answer says "no-cache": browsers ask again each visit and get a
+// "304 Not Modified" for what they have.
 import {createServer} from 'node:http';
 import {createReadStream, promises as fs} from 'node:fs';
 import path from 'node:path';
@@ -85,12 +87,31 @@ export function serve({root, port, host}) {
       }
     }
     const stat = await fs.stat(body);
+    // Whole seconds, as the header carries them.
+    const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+    headers['Last-Modified'] = modified.toUTCString();
+    headers.ETag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${headers['Content-Encoding'] || ''}"`;
+    // A visit that has the file already is told so, which keeps the service
+    // worker's copy of a first visit from downloading everything twice.
+    const since = Date.parse(String(request.headers['if-modified-since'] || ''));
+    const unchanged = request.headers['if-none-match'] ? request.headers['if-none-match'] === headers.ETag
+      : !Number.isNaN(since) && modified.getTime() <= since;
+    if (unchanged) {
+      delete headers['Content-Encoding'];
+      response.writeHead(304, headers).end();
+      return;
+    }
     headers['Content-Length'] = stat.size;
-    headers['Last-Modified'] = stat.mtime.toUTCString();
     response.writeHead(200, headers);
-    if (request.method === 'HEAD') response.end();
-    else createReadStream(body).pipe(response);
+    if (request.method === 'HEAD') {
+      response.end();
+      return;
+    }
+    server.bytesSent += stat.size;
+    createReadStream(body).pipe(response);
   });
+  // Body bytes sent so far (the figures script reads the download's size).
+  server.bytesSent = 0;
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => resolve(server));

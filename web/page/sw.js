@@ -9,7 +9,9 @@ const FILES = @FILES@;
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
+      // Revalidated through the browser's own cache: on a first visit the
+      // page has just downloaded these files, and the server says so.
+      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'no-cache'}))))
       .then(() => self.skipWaiting()));
 });
 
