@@ -13,7 +13,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const repository = path.resolve(here, '../..');
 
 // A mid-range phone held upright: 412 x 915 CSS pixels at 2.625 device pixels each.
-export const PHONE = {viewport: {width: 412, height: 915}, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
+export const PHONE = {viewport: {width: 412, height: 915}, deviceScaleFactor: Number(process.env.DRUMFIELD_WEB_SCALE || 2.625), isMobile: true, hasTouch: true};
 
 // The machine's closed network refuses Chromium's own background traffic.
 const QUIET_CHROMIUM = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
