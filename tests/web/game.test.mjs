@@ -3,7 +3,8 @@
 // on the open cell (0, 0) and on "To battle!", the Intro left with the back
 // gesture, the battle won with card drags, "Claim"; then the page reloaded
 // (the conquest and the gold come back from the browser's storage) and
-// reloaded again with the server gone (the service worker starts the game).
+// reloaded again with the server gone (the service worker starts the game);
+// a second tab closed right as it saves leaves the profile readable.
 // Screenshots go to build/web/test-out. Any console error or unhandled
 // exception on the page fails the run.
 import assert from 'node:assert/strict';
@@ -164,6 +165,20 @@ test('after a reload the lobby has the conquest and the gold from the storage', 
   assert.deepEqual(profile.modules.WorldMapData.worlds.Grimwald.conquered, [{x: 0, y: 0}]);
   assert.equal(resources.Gold, 160, 'the reward\'s gold was not kept');
   assert.equal(resources.Energy, 29, 'the battle\'s energy was not kept');
+  assertNoProblems();
+});
+
+test('a tab closed while it saves leaves a readable profile', async () => {
+  // Closing hides the page, which saves at once; the copy into the browser's
+  // storage is cut short or not, never half done.
+  const second = await phone.context.newPage();
+  second.on('pageerror', (error) => phone.problems.push(`unhandled in the second tab: ${error.message}`));
+  await second.goto(origin + '/' + GAME_ARGUMENTS);
+  await waitForScene(second, 'lobby', 60000);
+  await second.close({runBeforeUnload: true});
+  const profile = await savedProfile();
+  assert.deepEqual(profile.modules.WorldMapData.worlds.Grimwald.conquered, [{x: 0, y: 0}]);
+  assert.equal(profile.modules.PlayerResourcesData.resources.Gold, 160);
   assertNoProblems();
 });
 
