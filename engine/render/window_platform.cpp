@@ -105,7 +105,13 @@ void WindowPlatform::RefreshSize() {
 }
 
 void WindowPlatform::SetWindowSize(Int2 size) {
+#ifdef __EMSCRIPTEN__
+  // A page's canvas is as large as the page makes it; a size of our own
+  // would stretch the picture over it.
+  (void)size;
+#else
   if (window_ && size.x > 0 && size.y > 0) SDL_SetWindowSize(window_, size.x, size.y);
+#endif
   RefreshSize();
 }
 

@@ -91,13 +91,16 @@ test('splash, then the lobby', async () => {
   assert.ok(shown.includes('scene-shown:splash'), `the splash was never drawn (${shown})`);
   assert.ok(shown.includes('scene-shown:lobby'), `the lobby was never drawn (${shown})`);
   console.log(`lobby up ${Date.now() - started} ms after navigation`);
-  const fullScreen = await phone.page.evaluate(() => {
-    const canvas = Module.canvas.getBoundingClientRect();
-    return {width: canvas.width, height: canvas.height, pixels: Module.canvas.width, scroll: document.scrollingElement.scrollHeight};
+  const screen = await phone.page.evaluate(() => {
+    const box = Module.canvas.getBoundingClientRect();
+    return {width: box.width, height: box.height, pixels: [Module.canvas.width, Module.canvas.height],
+            density: devicePixelRatio, scroll: document.scrollingElement.scrollHeight};
   });
-  assert.deepEqual([fullScreen.width, fullScreen.height], [412, 915], 'the canvas does not fill the screen');
-  assert.ok(fullScreen.pixels >= 1080, `the canvas ignores the screen's density (${fullScreen.pixels} pixels wide)`);
-  assert.ok(fullScreen.scroll <= 915, 'the page scrolls');
+  assert.deepEqual([screen.width, screen.height], [412, 915], 'the canvas does not fill the screen');
+  // One canvas pixel for each of the screen's: not stretched, not blurred.
+  assert.deepEqual(screen.pixels, [Math.floor(412 * screen.density), Math.floor(915 * screen.density)],
+    `the canvas's pixels do not follow the screen's (${screen.pixels})`);
+  assert.ok(screen.scroll <= 915, 'the page scrolls');
   await phone.page.waitForTimeout(800);  // the curtain lifts
   await shot('1-lobby');
   assertNoProblems();
