@@ -60,9 +60,10 @@ async function tapNode(name) {
   await touch.tap(at.x, at.y);
 }
 
-// The saved profile as the browser's storage holds it (not as the page shows it).
-async function savedProfile() {
-  return phone.page.evaluate(async () => {
+// A file of the data folder as the browser's storage holds it (not as the
+// page shows it); null when there is none.
+async function savedFile(name) {
+  return phone.page.evaluate(async (file) => {
     const folder = Module.engineStorage.folder;
     const db = await new Promise((resolve, reject) => {
       const request = indexedDB.open(folder);
@@ -70,13 +71,18 @@ async function savedProfile() {
       request.onerror = () => reject(request.error);
     });
     const entry = await new Promise((resolve, reject) => {
-      const request = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(folder + '/profile.json');
+      const request = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(folder + '/' + file);
       request.onsuccess = () => resolve(request.result);
       request.onerror = () => reject(request.error);
     });
     db.close();
-    return entry ? JSON.parse(new TextDecoder().decode(entry.contents)) : null;
-  });
+    return entry ? new TextDecoder().decode(entry.contents) : null;
+  }, name);
+}
+
+async function savedProfile() {
+  const text = await savedFile('profile.json');
+  return text === null ? null : JSON.parse(text);
 }
 
 async function storageSettled() {
@@ -168,6 +174,29 @@ test('after a reload the lobby has the conquest and the gold from the storage', 
   assert.deepEqual(profile.modules.WorldMapData.worlds.Grimwald.conquered, [{x: 0, y: 0}]);
   assert.equal(resources.Gold, 160, 'the reward\'s gold was not kept');
   assert.equal(resources.Energy, 29, 'the battle\'s energy was not kept');
+  assertNoProblems();
+});
+
+// What a phone's browser does to a page sent to the background.
+async function setHidden(hidden) {
+  await phone.page.evaluate((state) => {
+    for (const [name, value] of [['hidden', state], ['visibilityState', state ? 'hidden' : 'visible']]) {
+      Object.defineProperty(document, name, {value, configurable: true});
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await storageSettled();
+}
+
+test('hidden, the page saves and leaves its notifications; analytics stay on the device', async () => {
+  await setHidden(true);
+  const pending = JSON.parse(await savedFile('notifications.json')).pending;
+  assert.ok(pending.length >= 9, `${pending.length} notifications kept for the player's return`);
+  const events = (await savedFile('analytics.jsonl')).trim().split('\n').map((line) => JSON.parse(line));
+  const progress = events.filter((event) => event.name === 'progress').map((event) => event.parameters.status);
+  assert.ok(progress.includes('start') && progress.includes('win'), `battle events: ${progress}`);
+  await setHidden(false);
+  assert.deepEqual(JSON.parse(await savedFile('notifications.json')).pending, [], 'the return did not cancel them');
   assertNoProblems();
 });
 
