@@ -22,43 +22,48 @@ std::function<void()>& RestoreContinuation() {
 
 // The folder becomes an IndexedDB-backed one (named after its path), filled
 // from the browser's copy. The browser is also asked to keep that storage
-// when space runs short, as it does for installed apps.
+// when space runs short, as it does for installed apps. One copy into
+// IndexedDB runs at a time; what changes meanwhile goes into the next.
 EM_JS(void, engine_storage_mount, (const char* folder), {
-  var path = UTF8ToString(folder);
-  var state = Module['engineStorage'] = {folder: path, busy: true, again: false, commits: 0};
+  var state = Module['engineStorage'] = {folder: UTF8ToString(folder), busy: true, again: false, commits: 0};
+  state.settled = function() {
+    if (state.again) {
+      state.again = false;
+      FS.syncfs(false, function(error) {
+        if (error) err('E Cannot keep the saved game in the browser storage: ' + error);
+        state.commits++;
+        state.settled();
+      });
+    } else {
+      state.busy = false;
+    }
+  };
   if (navigator.storage && navigator.storage.persist) {
     navigator.storage.persist().then(function(granted) { state.persistent = granted; }, function() {});
   }
-  FS.mount(IDBFS, {}, path);
+  try {
+    FS.mount(IDBFS, {}, state.folder);
+  } catch (error) {
+    // No IndexedDB (some private windows): the game plays, and keeps nothing.
+    err('E The browser has no storage for saved games: ' + error);
+    Module['engineStorage'] = null;
+    _engine_storage_restored();
+    return;
+  }
   FS.syncfs(true, function(error) {
     if (error) err('E Cannot read the saved game from the browser storage: ' + error);
-    state.busy = false;
     _engine_storage_restored();
+    state.settled();
   });
 });
 
-// One copy into IndexedDB at a time; what changes meanwhile goes in the next.
 EM_JS(void, engine_storage_commit, (), {
   var state = Module['engineStorage'];
   if (!state) return;
-  if (state.busy) {
-    state.again = true;
-    return;
-  }
+  state.again = true;
+  if (state.busy) return;
   state.busy = true;
-  var copy = function() {
-    FS.syncfs(false, function(error) {
-      if (error) err('E Cannot keep the saved game in the browser storage: ' + error);
-      state.commits++;
-      if (state.again) {
-        state.again = false;
-        copy();
-      } else {
-        state.busy = false;
-      }
-    });
-  };
-  copy();
+  state.settled();
 });
 
 }  // namespace

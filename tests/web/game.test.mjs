@@ -139,7 +139,7 @@ test('the battle is won with touch drags of the cards', async () => {
   const deadline = Date.now() + BATTLE_SECONDS * 1000;
   for (let turn = 1; Date.now() < deadline; ++turn) {
     if (await locate(page, 'Claim')) break;
-    assert.ok(!(await locate(page, 'Retry')), 'the battle was lost');
+    assert.ok(!(await locate(page, 'GiveUp')), 'the leader fell (the revive offer is up)');
     const card = await locate(page, CARDS[turn % CARDS.length]);
     if (card) await touch.drag(card, point(DROP_POINTS[turn % DROP_POINTS.length]));
     await page.waitForTimeout(700);
