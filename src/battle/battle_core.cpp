@@ -1,7 +1,7 @@
 #include "src/battle/battle_core.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cmath>
 
 #include "src/battle/battle_hooks.h"
@@ -40,7 +40,11 @@ class DigestBuilder {
   }
   void Add(int64_t value) { Add(uint64_t(value)); }
   void Add(int value) { Add(uint64_t(int64_t(value))); }
-  void Add(double value) { Add(std::bit_cast<uint64_t>(value)); }
+  void Add(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(bits);
+  }
   void Add(float value) { Add(double(value)); }
   void Add(Int2 cell) {
     Add(cell.x);
