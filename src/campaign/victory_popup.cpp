@@ -97,9 +97,15 @@ void VictoryPopup::Populate() {
 void VictoryPopup::Actualize() {
   const FinishPopupModel* result = model();
   const bool won = result && result->won;
-  if (auto* button = doubleButton.Get()) button->SetActive(!doubled && won && Monetization::HaveRewarded());
+  const bool canDouble = !doubled && won && Monetization::HaveRewarded();
+  if (auto* button = doubleButton.Get()) button->SetActive(canDouble);
   engine::Node* tiles = list.Get();
   if (!tiles) return;
+  // Without the double button the reward comes down to the claim button,
+  // leaving no empty row between them.
+  if (engine::Node* middle = tiles->parent()) {
+    engine::RectTransform::Of(middle)->Stretch(0, PopupButtons::RowsHeight(canDouble ? kButtonRows : 1), 0, kBannerHeight);
+  }
   for (auto& child : tiles->children()) {
     child->SetActive(false);
     engine::Node::Destroy(child.get());

@@ -5,6 +5,7 @@
 #include "src/campaign/level_map.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_map.h"
+#include "src/framework/audio/sound.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/panel_kit_extensions.h"
@@ -111,6 +112,19 @@ engine::Node* BuildThumb(engine::Node* parent) {
 
 }  // namespace
 
+std::string WorldThumb::LockedWorldText(WorldId world) {
+  // A world opens once the one before it in the list is wholly conquered.
+  auto config = WorldMap::Config();
+  const std::vector<WorldConfig> worlds = config ? config->worlds : WorldMapConfig().worlds;
+  for (size_t i = 1; i < worlds.size(); ++i) {
+    if (worlds[i].worldId != world) continue;
+    HashTable<std::string, std::string> values;
+    values["world"] = Localization::Translate("world." + EnumName(worlds[i - 1].worldId));
+    return Localization::Translate("worldmap.opensAfter", values);
+  }
+  return Localization::Translate("worldmap.locked");
+}
+
 void WorldThumb::Populate() {
   if (!model()) return;
   const WorldId world = *model();
@@ -135,7 +149,7 @@ void WorldThumb::Populate() {
     } else if (unlocked) {
       text->SetText(current ? Localization::Translate("worldmap.current") : Localization::Translate("worldmap.play"));
     } else {
-      text->SetText(Localization::Translate("worldmap.locked"));
+      text->SetText(LockedWorldText(world));
     }
   }
   if (auto* picture = thumbnail.Get()) {
@@ -169,7 +183,10 @@ void WorldMapPopup::Populate() {
 
 bool WorldMapPopup::Choose(WorldId world) {
   const bool same = WorldMap::Data().currentWorld == world;
-  if (!WorldMap::SelectWorld(world)) return false;
+  if (!WorldMap::SelectWorld(world)) {
+    Sound::Play(kErrorSound);
+    return false;
+  }
   Close();
   if (!same) {
     if (LevelMap* map = LevelMap::Instance()) map->Build();

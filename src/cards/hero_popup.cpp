@@ -158,6 +158,12 @@ void HeroPopup::PopulateFrom(const std::vector<std::pair<int, double>>& before) 
   if (auto* text = heroPartsText.Get()) text->SetText(Formats::TwoNumbers(copies, price[id]));
 
   const bool enough = PlayerResources::IsEnough(price);
+  for (const PriceCaption& caption : priceCaptions_) {
+    if (auto* text = caption.text.Get()) {
+      text->SetText(Localization::Translate(caption.key) + "  " +
+                    (caption.ready ? Formats::Resources(price) : Formats::Resources(balances.resources, price)));
+    }
+  }
   Show(upgradeReadyButton, enough && level > 0);
   Show(upgradePendingButton, !enough && level > 0);
   Show(summonButton, enough && level == 0);
@@ -193,7 +199,8 @@ void HeroPopup::PopulateFrom(const std::vector<std::pair<int, double>>& before) 
 void HeroPopup::Updgrade() {
   const ResourceId* shown = model();
   if (!shown) return;
-  if (engine::Time::time() < settledAt_) return;
+  // The hurried second tap of one upgrade pays nothing, and says so.
+  if (engine::Time::time() < settledAt_) return Sound::Play(kErrorSound);
   const ResourceId id = *shown;
   UnitsData& cards = Units::Data();
   std::vector<std::pair<int, double>> before;
@@ -351,7 +358,8 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   };
   engine::Weak<HeroPopup> self = popup;
   for (const ActionLook& look : actions) {
-    auto* button = Widgets::MakeBottomButton(upgrade, look.name, look.key, look.color, {kActionButtonX, 0}, kActionButtonSize);
+    auto* button = Widgets::MakeBottomButton(upgrade, look.name, "", look.color, {kActionButtonX, 0}, kActionButtonSize);
+    popup->priceCaptions_.push_back({Widgets::AddButtonCaption(button), look.key, look.ready});
     *look.field = button->node();
     if (*look.anchor) Anchor::Add(button->node(), look.anchor);
     if (look.ready) button->onClick.AddListener([self] { if (self) self->Updgrade(); });

@@ -11,6 +11,7 @@
 #include "src/campaign/level_map.h"
 #include "src/campaign/level_map_pointer.h"
 #include "src/campaign/lobby.h"
+#include "src/campaign/map_lens.h"
 #include "src/campaign/energy_refill_timer.h"
 #include "src/campaign/water_wave.h"
 #include "src/campaign/world_cell_canvas.h"
@@ -39,9 +40,9 @@ using engine::Node;
 using engine::RectTransform;
 using engine::Vec2;
 
-// The map camera: how much of the world a portrait screen shows, and where
-// the follow point sits on it (a little below the middle, under the header).
-constexpr float kMapViewHalfHeight = 11;
+// The map camera: how much of the world a portrait screen shows across, and
+// where the follow point sits on it (a little below the middle, under the header).
+constexpr float kMapViewHalfWidth = 6.1875f;
 constexpr float kMapFocusOnScreen = 0.56f;
 constexpr float kMapCameraDistance = 10;
 constexpr engine::Rgba kSeaColor{0.23f, 0.54f, 0.82f, 1};
@@ -55,8 +56,8 @@ constexpr float kCounterWidth = 262;
 constexpr float kCounterHeight = 92;
 constexpr float kCounterLeft = 40;
 constexpr float kCounterGap = 30;
-// The refill time hangs just under the energy counter.
-constexpr float kEnergyTimeDrop = 30;
+// The refill time sits inside the bar, under the energy counter.
+constexpr float kEnergyTimeBottom = 6;
 constexpr float kEnergyTimeHeight = 44;
 constexpr float kHeaderTop = 220;
 constexpr Vec2 kHeaderSize{1020, 200};
@@ -66,6 +67,7 @@ constexpr float kGloryBriefHeight = 80;
 constexpr const char* kShopGiftPlacement = "shop_gift";
 constexpr float kBottomButtonWidth = 204;
 constexpr float kBottomIcon = 124;
+constexpr float kCaptionMargin = 12;
 constexpr float kLockIcon = 76;
 // Opaque: the map's hidden rows would otherwise show through behind the counters.
 constexpr engine::Rgba kBarColor{0.17f, 0.13f, 0.24f, 1};
@@ -112,12 +114,17 @@ void BuildMap() {
 
   Node* rig = Node::Create("MapCamera");
   auto* camera = rig->AddBehaviour<engine::Camera>();
-  camera->orthographicSize = kMapViewHalfHeight;
   camera->backgroundColor = kSeaColor;
   auto* follow = rig->AddBehaviour<engine::CameraFollow>();
   follow->target = target;
   follow->distance = kMapCameraDistance;
-  follow->screenY = kMapFocusOnScreen;
+  auto* lens = rig->AddBehaviour<MapLens>();
+  lens->halfWidth = kMapViewHalfWidth;
+  lens->focusFromTop = kMapFocusOnScreen;
+  lens->camera = camera;
+  lens->follow = follow;
+  camera->orthographicSize = MapLens::HalfHeightFor(kMapViewHalfWidth, camera->screenSize());
+  follow->screenY = lens->FocusFor(camera->orthographicSize);
   follow->SnapToTarget();
   auto* pointer = rig->AddBehaviour<LevelMapPointer>();
   pointer->cam = camera;
@@ -164,7 +171,7 @@ void BuildTopBar(Node* canvas) {
   auto* timeRect = RectTransform::Of(time->node());
   timeRect->SetAnchors({0, 0}, {0, 0});
   timeRect->pivot = {0, 0};
-  timeRect->anchoredPosition = {kCounterLeft + 2 * (kCounterWidth + kCounterGap), -kEnergyTimeDrop};
+  timeRect->anchoredPosition = {kCounterLeft + 2 * (kCounterWidth + kCounterGap), kEnergyTimeBottom};
   timeRect->sizeDelta = {kCounterWidth, kEnergyTimeHeight};
   bar->node()->AddBehaviour<EnergyRefillTimer>()->energyTime = time;
 }
@@ -302,7 +309,10 @@ void BuildBottomBar(Node* canvas, Node* battleBody) {
     icon->raycastTarget = false;
     RectTransform::Of(icon->node())->Place({0.5f, 1}, {0, -14}, {kBottomIcon, kBottomIcon});
     auto* caption = Widgets::MakeLabel(node, "Caption", look.captionKey, UiSkin::kSmallTextSize, UiSkin::kLightText);
-    RectTransform::Of(caption->node())->Place({0.5f, 0}, {0, 22}, {kBottomButtonWidth, 50});
+    // Long words ("Заклинания") shrink to the button rather than break.
+    caption->wrap = false;
+    caption->bestFit = true;
+    RectTransform::Of(caption->node())->Place({0.5f, 0}, {0, 22}, {kBottomButtonWidth - kCaptionMargin, 50});
     auto* lockedIcon = Widgets::MakeNode("Locked", node);
     RectTransform::Of(lockedIcon)->Stretch();
     auto* veil = Widgets::MakeQuad(lockedIcon, "Veil", {0.1f, 0.07f, 0.15f, 0.55f});

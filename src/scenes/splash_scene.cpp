@@ -184,7 +184,7 @@ void BuildSplashScene(engine::Scene&) {
 
   engine::Node* canvas = engine::Node::Create("Splash Canvas");
   canvas->layer = engine::Layers::UI;
-  canvas->AddBehaviour<engine::Canvas>();
+  canvas->AddBehaviour<engine::Canvas>()->matchWidthOrHeight = Widgets::kPortraitMatch;
   engine::Node* background = Widgets::MakeNode("Background", canvas);
   engine::RectTransform::Of(background)->Stretch();
   AddImage(background, "Splash/background");

@@ -1,6 +1,7 @@
 #include "src/ui/shop/shop_popup.h"
 
 #include "engine/core/error.h"
+#include "engine/core/time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -29,7 +30,7 @@ constexpr float kContentsLabelHeight = 60;
 constexpr float kContentsListTop = kContentsTop + kContentsLabelHeight;
 constexpr engine::Vec2 kShopButtonSize{560, 120};
 constexpr float kShopButtonGap = 26;
-constexpr float kGiftNoteHeight = 50;
+constexpr float kGiftNoteHeight = 96;
 constexpr engine::Rgba kShopGiftNoteColor{0.13f, 0.5f, 0.2f, 1};
 
 engine::Button* ShopPopupButton(engine::Node* content, const char* name, const char* key, UiSkin::ButtonColor color,
@@ -52,12 +53,16 @@ void ShopPopup::Awake() {
   });
 }
 
+void ShopPopup::Update() {
+  sinceGifts_ += engine::Time::unscaledDeltaTime();
+  if (sinceGifts_ < kGiftRefreshSeconds) return;
+  sinceGifts_ = 0;
+  ShowGifts();
+}
+
 void ShopPopup::Populate() {
   const ShopEntry* entry = model();
   if (!entry) return;
-  const bool enough = Shop::CanBuy(*entry);
-  if (auto* b = buyButton.Get()) b->SetActive(enough);
-  if (auto* b = notEnoughButton.Get()) b->SetActive(!enough);
   const std::string price = entry->GetPriceString();
   if (auto* t = buyText.Get()) t->SetText(Localization::Translate("shop.buy") + "  " + price);
   if (auto* t = notEnoughText.Get()) t->SetText(Localization::Translate("shop.notEnough") + "  " + price);
@@ -73,12 +78,17 @@ void ShopPopup::Populate() {
 void ShopPopup::ShowGifts() {
   const ShopEntry* entry = model();
   if (!entry) return;
-  const ShopGiftState state = Shop::GiftState(*entry, Utils::GetCurrentTimestampFull());
-  const bool free = state.freeLeft > 0;
+  const double now = Utils::GetCurrentTimestampFull();
+  const ShopGiftState state = Shop::GiftState(*entry, now);
+  // While the free gift is left, nothing here may spend a key on it.
+  const bool free = entry->freeGifts > 0 && state.freeLeft > 0;
   const bool forAd = !free && state.rewardedLeft > 0 && adReady && adReady();
+  const bool enough = Shop::CanBuy(*entry);
+  if (auto* b = buyButton.Get()) b->SetActive(!free && enough);
+  if (auto* b = notEnoughButton.Get()) b->SetActive(!free && !enough);
   if (auto* b = freeGiftButton.Get()) b->SetActive(free);
   if (auto* b = adGiftButton.Get()) b->SetActive(forAd);
-  if (auto* note = giftNote.Get()) note->SetText(ShopEntryThumb::GiftText(*entry, Utils::GetCurrentTimestampFull()));
+  if (auto* note = giftNote.Get()) note->SetText(ShopEntryThumb::GiftText(*entry, now));
 }
 
 void ShopPopup::Deliver(const ShopEntry& entry) {
@@ -89,6 +99,10 @@ void ShopPopup::Deliver(const ShopEntry& entry) {
 void ShopPopup::Buy() {
   const ShopEntry* current = model();
   if (!current) return;
+  // A free gift waiting is taken, never paid for.
+  if (current->freeGifts > 0 && Shop::GiftState(*current, Utils::GetCurrentTimestampFull()).freeLeft > 0) {
+    return TakeFreeGift();
+  }
   // A copy: closing the popup must not take the offer with it.
   const ShopEntry entry = *current;
   engine::Weak<ShopPopup> self = this;
@@ -177,7 +191,7 @@ ShopPopup* ShopPopup::Build(engine::Node* canvas) {
   auto* short_ = ShopPopupButton(parts.content, "NotEnough", "", UiSkin::ButtonColor::Disabled, 0, &text);
   popup->notEnoughButton = short_->node();
   popup->notEnoughText = text;
-  auto* free = ShopPopupButton(parts.content, "FreeGift", "shop.takeFree", UiSkin::ButtonColor::Yellow, 1, &text);
+  auto* free = ShopPopupButton(parts.content, "FreeGift", "shop.takeFree", UiSkin::ButtonColor::Yellow, 0, &text);
   popup->freeGiftButton = free->node();
   auto* ad = ShopPopupButton(parts.content, "AdGift", "shop.watchAd", UiSkin::ButtonColor::Blue, 1, &text);
   popup->adGiftButton = ad->node();
