@@ -148,18 +148,17 @@ std::string Lobby::LockedSectionText(MenuSection section) {
 }
 
 std::vector<MenuSection> Lobby::TakeNewlyOpenedSections() {
-  // Victories seen by the last lobby of this run; -1 before the first, which
-  // only takes note: a restart tells nothing it told before.
-  static int seen = -1;
+  // The first lobby of a run only takes note: a restart tells nothing it
+  // told before, and nothing a player has long known.
   const int now = WorldMap::Data().totalConquered;
   std::vector<MenuSection> opened;
-  if (seen >= 0) {
+  if (victoriesSeen_ >= 0) {
     for (MenuSection section : kBarOrder) {
       const int at = VictoriesToOpen(section);
-      if (at > seen && at <= now) opened.push_back(section);
+      if (at > victoriesSeen_ && at <= now) opened.push_back(section);
     }
   }
-  seen = now;
+  victoriesSeen_ = now;
   return opened;
 }
 

@@ -84,6 +84,8 @@ class Lobby : public Common {
   // Sections that opened since the last lobby of this run, in bar order;
   // remembers the current victories, so each opening is told once.
   static std::vector<MenuSection> TakeNewlyOpenedSections();
+  // Forgets the victories seen, as a fresh run has (tests).
+  static void ResetOpenedSectionsForTests() { victoriesSeen_ = -1; }
   // The toast that tells of sections just opened ("Now open: Shop!").
   static std::string OpenedSectionsText(const std::vector<MenuSection>& sections);
   void UpdateAttentions();
@@ -97,6 +99,8 @@ class Lobby : public Common {
   void AnnounceOpenedSections();
   engine::Routine AttentionLoop();
   bool ready_ = false;
+  // Victories seen by the last lobby of this run; -1 before the first.
+  static inline int victoriesSeen_ = -1;
 };
 
 }  // namespace drumfield
