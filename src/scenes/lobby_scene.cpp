@@ -184,7 +184,8 @@ Node* BuildHeader(Node* canvas, Lobby& lobby) {
 
   auto* title = Widgets::MakeLabel(header, "WorldTitle", "", UiSkin::kTitleSize, UiSkin::kInk,
                                    engine::TextAnchor::MiddleLeft);
-  RectTransform::Of(title->node())->Place({0, 1}, {44, -24}, {640, 90});
+  // The title's box ends above the progress bar's, so neither covers the other.
+  RectTransform::Of(title->node())->Place({0, 1}, {44, -20}, {640, 86});
   lobby.currentWorldTitle = title;
 
   auto* barBack = Widgets::MakeQuad(header, "Progress", engine::Rgba::White());
