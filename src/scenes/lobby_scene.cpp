@@ -207,6 +207,7 @@ Node* BuildHeader(Node* canvas, Lobby& lobby) {
   Node* glory = Widgets::MakeNode("BriefGloryPath", header);
   RectTransform::Of(glory)->Place({0, 0}, {44, -kGloryBriefHeight - 8}, {kGloryBriefWidth, kGloryBriefHeight});
   GloryPathBriefBlock::BuildOn(glory);
+  glory->AddBehaviour<PathOfGloryBrief>();
   if (Node* plate = glory->Find("Bar")) RectTransform::Of(plate)->Stretch(10, 4, 10, 4);
   // A plate of its own, so the bar reads as part of the header over the map.
   auto* gloryTap = glory->AddBehaviour<engine::Image>();

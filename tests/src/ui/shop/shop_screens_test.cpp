@@ -20,6 +20,7 @@
 #include "src/ui/shop/shop_entry_thumb.h"
 #include "src/ui/shop/shop_menu.h"
 #include "src/ui/shop/shop_popup.h"
+#include "src/ui/shop/shop_sections.h"
 #include "src/ui/ui_fixture.h"
 
 namespace drumfield {
@@ -249,6 +250,30 @@ TEST_F(ShopScreensTest, TilesShowTheOldPriceOnlyOnASale) {
       EXPECT_EQ(thumb->oldPrice->text(), "<sprite name=Gem>240");
     }
   }
+}
+
+// The whole catalogue on one list: each section's title, then its tiles in
+// rows of three, and a title line keeps no tiles of its own.
+TEST_F(ShopScreensTest, AllSectionsListEveryTitleAndEveryOffer) {
+  engine::Node* content = Widgets::MakeNode("Catalogue", canvas);
+  auto* all = content->AddBehaviour<ShopAllSections>();
+  all->list = content;
+  all->Populate(Shop::GetSections());
+  all->Populate(Shop::GetSections());  // a second populate replaces, never adds
+  std::vector<std::string> titles;
+  std::vector<std::string> offers;
+  for (const auto& child : content->children()) {
+    if (auto* title = child->GetBehaviour<ShopSectionThumb>()) {
+      titles.push_back(title->title->text());
+      EXPECT_TRUE(title->entries->children().empty());
+      continue;
+    }
+    EXPECT_LE(child->children().size(), 3u) << "three tiles to a row";
+    for (const auto& tile : child->children()) offers.push_back(tile->GetBehaviour<ShopEntryThumb>()->model()->entryId);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"shop.chests", "shop.gold"}));
+  EXPECT_EQ(offers, (std::vector<std::string>{"dailychest", "bigchest", "RareChest", "epicchest", "legendarychest",
+                                              "gold1", "gold2", "gold3", "gold4", "gold5", "gold6"}));
 }
 
 TEST_F(ShopScreensTest, TheMenuScrollsToTheSectionOfItsResource) {
