@@ -73,8 +73,12 @@ void LevelMap::Awake() {
   locatorId_ = engine::UiAutomation::AddLocator([self](const std::string& name) -> std::optional<engine::Vec2> {
     LevelMap* map = self.Get();
     if (!map || !map->node()->activeInHierarchy()) return std::nullopt;
+    // Any battle cell answers to its marker's name, open or not, so a
+    // script can tap a conquered cell as a finger would.
     for (WorldCell* cell : map->cells) {
-      if (cell->canvas && cell->canvas->name() == name) return map->ScreenPointOf(cell->GetPosition());
+      if (!cell->isDecor && WorldCell::MarkerName(cell->GetPosition()) == name) {
+        return map->ScreenPointOf(cell->GetPosition());
+      }
     }
     return std::nullopt;
   });

@@ -52,6 +52,7 @@ constexpr Vec2 kBarSize{640, 60};
 constexpr float kBarGap = 18;
 constexpr float kBarIconSide = 72;
 constexpr Vec2 kActionButtonSize{420, 130};
+constexpr float kLoneActionButtonWidth = 560;
 constexpr float kActionButtonX = -215;
 constexpr float kDeckButtonX = 235;
 constexpr Vec2 kDeckButtonSize{380, 130};
@@ -168,6 +169,15 @@ void HeroPopup::PopulateFrom(const std::vector<std::pair<int, double>>& before) 
   Show(upgradePendingButton, !enough && level > 0);
   Show(summonButton, enough && level == 0);
   Show(noSummonButton, !enough && level == 0);
+  // Alone (a card not summoned yet has no deck button), the price button
+  // stands in the middle, wide enough for word and price.
+  for (const auto* button : {&upgradeReadyButton, &upgradePendingButton, &summonButton, &noSummonButton}) {
+    if (engine::Node* node = button->Get()) {
+      auto* rect = RectTransform::Of(node);
+      rect->anchoredPosition.x = unlocked ? kActionButtonX : 0;
+      rect->sizeDelta.x = unlocked ? kActionButtonSize.x : kLoneActionButtonWidth;
+    }
+  }
 
   if (engine::Node* list = statList.Get()) {
     ClearChildren(list);
@@ -359,7 +369,10 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   engine::Weak<HeroPopup> self = popup;
   for (const ActionLook& look : actions) {
     auto* button = Widgets::MakeBottomButton(upgrade, look.name, "", look.color, {kActionButtonX, 0}, kActionButtonSize);
-    popup->priceCaptions_.push_back({Widgets::AddButtonCaption(button), look.key, look.ready});
+    engine::Text* caption = Widgets::AddButtonCaption(button);
+    // Word and price on one line, shrunk to the button if need be.
+    caption->wrap = false;
+    popup->priceCaptions_.push_back({caption, look.key, look.ready});
     *look.field = button->node();
     if (*look.anchor) Anchor::Add(button->node(), look.anchor);
     if (look.ready) button->onClick.AddListener([self] { if (self) self->Updgrade(); });

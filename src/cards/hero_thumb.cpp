@@ -45,7 +45,7 @@ constexpr float kCardLightSpill = 70;
 // so neither the card's name nor the check is covered.
 constexpr engine::Vec2 kCardLeaderRibbon{98, 36};
 constexpr engine::Vec2 kCardLeaderPlace{-20, 4};
-constexpr float kCardLeaderTextSize = 26;
+constexpr float kCardLeaderTextSize = 22;
 constexpr engine::Rgba kCardVeilColor{0.12f, 0.08f, 0.18f, 0.45f};
 constexpr engine::Rgba kCardFrameFallback{0.8f, 0.8f, 1, 1};
 
@@ -252,7 +252,7 @@ HeroThumb* HeroThumb::Make(engine::Node* parent, ResourceId id) {
     auto* leaderText = Widgets::MakeLabel(leader->node(), "Caption", "heropopup.leader", kCardLeaderTextSize, UiSkin::kOutline);
     leaderText->bestFit = true;
     leaderText->wrap = false;
-    RectTransform::Of(leaderText->node())->Stretch(8, 6, 8, 2);
+    RectTransform::Of(leaderText->node())->Stretch(4, 5, 4, 2);
     thumb->leaderMark = leader->node();
   }
 

@@ -154,6 +154,8 @@ ResourceBar* Counter(Node* bar, const std::string& name, ResourceId resource, fl
   rect->SetAnchors({0, 0.5f}, {0, 0.5f});
   rect->pivot = {0, 0.5f};
   rect->anchoredPosition = {left, 0};
+  // Scripts and hints find a counter by its resource ("counter.Gold").
+  Anchor::Add(counter->node(), "counter." + ResourceIdName(resource));
   return counter;
 }
 
