@@ -18,7 +18,7 @@
 namespace drumfield {
 namespace {
 
-constexpr engine::Vec2 kBattleWindowSize{900, 1240};
+constexpr engine::Vec2 kBattleWindowSize{900, 1170};
 // The content's width inside the window frame.
 constexpr float kBattleContentWidth = 800;
 constexpr engine::Vec2 kCellImageSize{420, 210};

@@ -77,6 +77,9 @@ engine::Node* BuildThumb(engine::Node* parent) {
 
   auto* progress = Widgets::MakeLabel(root, "Progress", "", UiSkin::kSmallTextSize, UiSkin::kInk,
                                       engine::TextAnchor::MiddleLeft);
+  // One line above the bar: a long "how it opens" shrinks rather than wraps.
+  progress->wrap = false;
+  progress->bestFit = true;
   auto* progressRect = engine::RectTransform::Of(progress->node());
   progressRect->SetAnchors({0, 0}, {1, 0});
   progressRect->pivot = {0, 0};

@@ -51,6 +51,7 @@ constexpr float kBarsBottom = 170;
 constexpr Vec2 kBarSize{640, 60};
 constexpr float kBarGap = 18;
 constexpr float kBarIconSide = 72;
+constexpr float kBarTitleHeight = 50;
 constexpr Vec2 kActionButtonSize{420, 130};
 constexpr float kLoneActionButtonWidth = 560;
 constexpr float kActionButtonX = -215;
@@ -159,6 +160,11 @@ void HeroPopup::PopulateFrom(const std::vector<std::pair<int, double>>& before) 
   if (auto* text = heroPartsText.Get()) text->SetText(Formats::TwoNumbers(copies, price[id]));
 
   const bool enough = PlayerResources::IsEnough(price);
+  if (auto* text = priceTitle.Get()) {
+    HashTable<std::string, std::string> values;
+    values["level"] = std::to_string(level + 1);
+    text->SetText(Localization::Translate(level > 0 ? "heropopup.priceOfLevel" : "heropopup.priceOfSummon", values));
+  }
   for (const PriceCaption& caption : priceCaptions_) {
     if (auto* text = caption.text.Get()) {
       text->SetText(Localization::Translate(caption.key) + "  " +
@@ -351,6 +357,11 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   popup->upgradeBlock = upgrade;
   popup->heroPartsSlider = PriceBar(upgrade, "Cards", "Avatars/Part", kBarsBottom + kBarSize.y + kBarGap, popup->heroPartsText);
   popup->goldSlider = PriceBar(upgrade, "Gold", "Icons/Gold", kBarsBottom, popup->goldText);
+  // What the two bars measure: the price of the next level against what is held.
+  auto* barsTitle = Widgets::MakeLabel(upgrade, "PriceTitle", "", kHeroSmallText, UiSkin::kInk, engine::TextAnchor::MiddleLeft);
+  RectTransform::Of(barsTitle->node())
+      ->Place({0.5f, 0}, {0, kBarsBottom + 2 * (kBarSize.y + kBarGap)}, {kBarSize.x + kBarIconSide * 2, kBarTitleHeight});
+  popup->priceTitle = barsTitle;
 
   struct ActionLook {
     engine::Weak<engine::Node>* field;

@@ -46,6 +46,8 @@ class HeroPopup : public CommonWithModel<ResourceId> {
   engine::Weak<engine::Text> findInWorld;
   engine::Weak<engine::Text> goldText;
   engine::Weak<engine::Text> heroPartsText;
+  // Over the two price bars: which step they price ("Price of level 2").
+  engine::Weak<engine::Text> priceTitle;
   engine::Weak<UnitDetailsAvatar> avatar;
   std::vector<engine::Weak<engine::Node>> leaderMarks;
   engine::Weak<engine::Node> alreadyInDeck;

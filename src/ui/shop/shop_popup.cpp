@@ -68,6 +68,10 @@ void ShopPopup::Populate() {
   if (auto* t = notEnoughText.Get()) t->SetText(Localization::Translate("shop.notEnough") + "  " + price);
   if (auto* t = title.Get()) t->SetText(Localization::Translate(entry->TitleKey()));
   if (auto* image = picture.Get()) image->sprite = UiSkin::Picture(entry->SpritePath(), kShopPopupPicturePixels);
+  // A chest may hold this or that; a pack of gold gives just what it says.
+  if (auto* t = contentsLabel.Get()) {
+    t->SetText(Localization::Translate(ShopEntryThumb::AmountText(*entry).empty() ? "shop.contents" : "shop.gives"));
+  }
   if (engine::Node* lines = contentList.Get()) {
     Utils::RemoveChildrenImmediate(lines);
     for (const auto& range : Chests::UnpackChests(entry->content)) ContentLine::Build(lines, kLineHeight)->Populate(range);
@@ -165,7 +169,7 @@ ShopPopup* ShopPopup::Build(engine::Node* canvas) {
   engine::RectTransform::Of(image->node())->Place({0.5f, 1}, {0, -10}, {kShopPopupPicture, kShopPopupPicture});
   popup->picture = image;
 
-  auto* label = Widgets::MakeLabel(parts.content, "ContentsLabel", "shop.contents", UiSkin::kLabelSize * 0.8f,
+  auto* label = Widgets::MakeLabel(parts.content, "ContentsLabel", "", UiSkin::kLabelSize * 0.8f,
                                    UiSkin::kInk, engine::TextAnchor::MiddleLeft);
   engine::RectTransform::Of(label->node())->Place({0.5f, 1}, {0, -kContentsTop}, {kShopPopupSize.x - 140, kContentsLabelHeight});
   engine::Node* lines = Widgets::MakeNode("Contents", parts.content);
@@ -177,6 +181,7 @@ ShopPopup* ShopPopup::Build(engine::Node* canvas) {
   column->childForceExpandWidth = true;
   column->childForceExpandHeight = false;
   popup->contentList = lines;
+  popup->contentsLabel = label;
 
   auto* note = Widgets::MakeLabel(parts.content, "GiftNote", "", UiSkin::kSmallTextSize, kShopGiftNoteColor);
   engine::RectTransform::Of(note->node())

@@ -29,6 +29,8 @@ class ShopPopup : public CommonWithModel<ShopEntry> {
   engine::Weak<engine::Text> notEnoughText;
   engine::Weak<engine::Text> title;
   engine::Weak<engine::Image> picture;
+  // "May contain:" over a chest's lines, "You get:" over fixed amounts.
+  engine::Weak<engine::Text> contentsLabel;
   // The content lines go here.
   engine::Weak<engine::Node> contentList;
   engine::Weak<engine::Node> freeGiftButton;
