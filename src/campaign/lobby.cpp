@@ -176,7 +176,8 @@ std::string Lobby::OpenedSectionsText(const std::vector<MenuSection>& sections) 
 void Lobby::AnnounceOpenedSections() {
   const std::vector<MenuSection> opened = TakeNewlyOpenedSections();
   if (opened.empty()) return;
-  Rx::Publish(MessageKey(ToastEvent::kMessageKey), ToastEvent{OpenedSectionsText(opened), true, nullptr});
+  // Beside, not instead of, another toast of the same start (a new world's).
+  Rx::Publish(MessageKey(ToastEvent::kMessageKey), ToastEvent{OpenedSectionsText(opened), false, nullptr});
   for (MenuSection section : opened) Rx::Publish(MSG_SECTION_OPENED, section);
 }
 

@@ -18,7 +18,7 @@ class MapLens : public engine::Behaviour {
  public:
   // The 9:16 view: half its width in world units, and where the followed
   // point sits on it (a fraction of the height from the top).
-  float halfWidth = 6.1875f;
+  float halfWidth = 11.0f * 9 / 16;
   float focusFromTop = 0.5f;
   engine::Weak<engine::Camera> camera;
   engine::Weak<engine::CameraFollow> follow;

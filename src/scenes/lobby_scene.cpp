@@ -42,7 +42,8 @@ using engine::Vec2;
 
 // The map camera: how much of the world a portrait screen shows across, and
 // where the follow point sits on it (a little below the middle, under the header).
-constexpr float kMapViewHalfWidth = 6.1875f;
+// A 9:16 screen 22 units tall is 22 × 9 / 16 across; this is half of that.
+constexpr float kMapViewHalfWidth = 11.0f * 9 / 16;
 constexpr float kMapFocusOnScreen = 0.56f;
 constexpr float kMapCameraDistance = 10;
 constexpr engine::Rgba kSeaColor{0.23f, 0.54f, 0.82f, 1};

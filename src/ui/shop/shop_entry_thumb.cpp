@@ -47,7 +47,7 @@ std::string ShopEntryThumb::GiftText(const ShopEntry& entry, double now) {
 }
 
 std::string ShopEntryThumb::PlateText(const ShopEntry& entry, double now) {
-  if (entry.freeGifts > 0 && Shop::GiftState(entry, now).freeLeft > 0) return Localization::Translate("shop.freePrice");
+  if (Shop::FreeGiftLeft(entry, now)) return Localization::Translate("shop.freePrice");
   return entry.GetPriceString();
 }
 
@@ -92,7 +92,7 @@ void ShopEntryThumb::ShowAffordable() {
   const ShopEntry* entry = model();
   if (!entry) return;
   const double now = Utils::GetCurrentTimestampFull();
-  const bool free = PlateText(*entry, now) != entry->GetPriceString();
+  const bool free = Shop::FreeGiftLeft(*entry, now);
   if (auto* t = price.Get()) t->SetText(PlateText(*entry, now));
   // An offer the player cannot pay for yet shows its price on a grey plate;
   // a free gift shines gold.

@@ -85,7 +85,7 @@ void ShopPopup::ShowGifts() {
   const double now = Utils::GetCurrentTimestampFull();
   const ShopGiftState state = Shop::GiftState(*entry, now);
   // While the free gift is left, nothing here may spend a key on it.
-  const bool free = entry->freeGifts > 0 && state.freeLeft > 0;
+  const bool free = state.freeLeft > 0;
   const bool forAd = !free && state.rewardedLeft > 0 && adReady && adReady();
   const bool enough = Shop::CanBuy(*entry);
   if (auto* b = buyButton.Get()) b->SetActive(!free && enough);
@@ -104,9 +104,7 @@ void ShopPopup::Buy() {
   const ShopEntry* current = model();
   if (!current) return;
   // A free gift waiting is taken, never paid for.
-  if (current->freeGifts > 0 && Shop::GiftState(*current, Utils::GetCurrentTimestampFull()).freeLeft > 0) {
-    return TakeFreeGift();
-  }
+  if (Shop::FreeGiftLeft(*current, Utils::GetCurrentTimestampFull())) return TakeFreeGift();
   // A copy: closing the popup must not take the offer with it.
   const ShopEntry entry = *current;
   engine::Weak<ShopPopup> self = this;
