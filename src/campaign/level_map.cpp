@@ -8,6 +8,7 @@
 #include "engine/render/camera_follow.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/ui_automation.h"
+#include "src/campaign/battle_popup.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_map.h"
@@ -65,7 +66,7 @@ LevelMap* LevelMap::Instance() { return CurrentMap().Get(); }
 void LevelMap::Awake() {
   CurrentMap() = this;
   openBattle = [](WorldCell& cell) {
-    if (auto* manager = PopupManager::Instance()) manager->OpenPopup(kBattlePopup, engine::Weak<WorldCell>(&cell));
+    if (auto* manager = PopupManager::Instance()) manager->Open<BattlePopup>(engine::Weak<WorldCell>(&cell));
   };
   // Scripts tap a cell by its marker's name; the tap then takes the same
   // road a finger does.

@@ -35,7 +35,6 @@ class LevelMap : public Common {
   static constexpr float hdx = LevelMapGrid::hdx;
   static constexpr float ccy = LevelMapGrid::ccy;
   static constexpr int kDefaultGap = 6;
-  static constexpr const char* kBattlePopup = "BattlePopup";
   static constexpr const char* kClickSound = "click";
   static constexpr const char* kWaterNode = "Water";
   // The toast that tells of a world the last conquest opened ({world}: its title).

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
 

@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
+#include "src/campaign/battle_popup.h"
 #include "src/campaign/level_map_pointer.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_data.h"
@@ -233,7 +234,7 @@ class LevelMapScene : public ::testing::Test {
   }
 
   void BuildOfferPopup() {
-    engine::Node* node = Widgets::MakeNode(LevelMap::kBattlePopup, canvas);
+    engine::Node* node = Widgets::MakeNode(BattlePopup::kName, canvas);
     engine::RectTransform::Of(node)->Stretch();
     auto* panel = node->AddBehaviour<engine::Panel>();
     panel->kind = engine::Panel::Kind::Popup;
@@ -461,7 +462,7 @@ TEST_P(LevelMapPointerTest, PressAndRelease) {
   }
   if (c.opens) {
     ASSERT_NE(popups->CurrentPopup(), nullptr);
-    EXPECT_EQ(popups->CurrentPopup()->name(), LevelMap::kBattlePopup);
+    EXPECT_EQ(popups->CurrentPopup()->name(), BattlePopup::kName);
     EXPECT_EQ(offer->shown, std::vector<Int2>{*c.opens});
   } else {
     EXPECT_EQ(popups->CurrentPopup(), nullptr);
