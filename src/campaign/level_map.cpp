@@ -231,10 +231,14 @@ void LevelMap::LabelForces() {
 }
 
 engine::Vec3 LevelMap::KeepInBounds(engine::Vec3 pos) const {
-  // The bounds are grid numbers taken as world units: the follow point stays
-  // a little inside the outer cells.
-  pos.x = std::clamp(pos.x, float(minX), float(maxX));
-  pos.y = std::clamp(pos.y, float(minY), float(maxY));
+  // The follow point may go as far as the centres of the outermost cells, so
+  // a finger can bring every cell of a tall or wide world into view. (Grid
+  // numbers taken as world units would stop it about halfway up a world of
+  // ten rows, with its last cells out of reach.)
+  const engine::Vec3 low = CellToWorld({minX, minY});
+  const engine::Vec3 high = CellToWorld({maxX, maxY});
+  pos.x = std::clamp(pos.x, low.x, high.x);
+  pos.y = std::clamp(pos.y, low.y, high.y);
   return pos;
 }
 

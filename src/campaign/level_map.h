@@ -85,6 +85,8 @@ class LevelMap : public Common {
   void Clicked(engine::Vec3 pos);
   // "Conquered! It paid: <sprite name=Gold>150 …".
   static std::string ConqueredBrief(const WorldCell& cell);
+  // The point with x and y held between the centres of the world's outermost
+  // cells; the depth is kept.
   engine::Vec3 KeepInBounds(engine::Vec3 pos) const;
   void FocusOn(engine::Int2 pos);
   // The hint node of the first cell that can be attacked, or null.

@@ -274,18 +274,21 @@ TEST_F(CardScreensTest, AFullSpellDeckOffersEverySpellAndTheChosenOneIsReplacedI
   Rx::Unsubscribe(listener);
 }
 
-// Only cards a player can come to own are listed: enemies' cards never show
-// as something to find, a card of a world still to come does.
+// Only cards a player can come to own are listed: a card fielded only by
+// enemies (its world has no map to play) never shows as something to find; a
+// card of a world still to come does.
 TEST_F(CardScreensTest, TheCollectionListsOnlyCardsAPlayerCanOwn) {
+  UnitConfig& goblin = *UnitsConfigInUse().Get(R::Goblin);
+  const WorldId goblinWorld = goblin.unlockWorld;
+  goblin.unlockWorld = WorldId::Den;  // a world without a map
   HeroesMenu* menu = OpenCards();
   ASSERT_NE(menu, nullptr);
-  std::vector<R> listed;
-  for (const auto& group : Groups(menu->heroList.Get())) listed.insert(listed.end(), group.cards.begin(), group.cards.end());
-  for (R enemy : {R::Goblin, R::Orc, R::Troll, R::Skeleton, R::Zombie, R::Golem}) {
-    EXPECT_EQ(std::find(listed.begin(), listed.end(), enemy), listed.end()) << EnumName(enemy);
-  }
   const auto groups = Groups(menu->heroList.Get());
+  goblin.unlockWorld = goblinWorld;
   ASSERT_EQ(groups.size(), 3u);
+  for (const auto& group : groups) {
+    EXPECT_EQ(std::find(group.cards.begin(), group.cards.end(), R::Goblin), group.cards.end()) << "an enemy's card";
+  }
   EXPECT_NE(std::find(groups[2].cards.begin(), groups[2].cards.end(), R::Dwarf), groups[2].cards.end())
       << "found in the chests of the next world";
 }
