@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
+#include "engine/app/persistent_storage.h"
 #include "engine/core/clock.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ void AnalyticsEventFile::Append(const std::string& provider, const std::string& 
   for (const auto& [key, value] : parameters) line["parameters"][key] = value;
   std::ofstream out(Application::persistentDataPath() / kFileName, std::ios::app | std::ios::binary);
   // Texts that are not valid UTF-8 are replaced rather than breaking the line.
-  if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (!out) return;
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out.close();
+  PersistentStorage::Commit();
 }
 
 void AnalyticsEventFile::SetEnabled(bool enabled) { Enabled() = enabled; }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/app/persistent_storage.h"
+
 namespace engine {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
@@ -22,6 +24,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
     std::filesystem::remove(temporary, error);
     return false;
   }
+  PersistentStorage::Commit();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "src/framework/documents/json_utils.h"
 
 #include "engine/app/application.h"
+#include "engine/app/persistent_storage.h"
 #include "engine/core/random.h"
 
 #include <fcntl.h>
@@ -124,6 +125,7 @@ void SaveTextFile(std::string_view filename, std::string_view text) {
     ::fsync(dir);
     ::close(dir);
   }
+  engine::PersistentStorage::Commit();
 }
 
 int RemoveStaleTempFiles(std::string_view filename) {
