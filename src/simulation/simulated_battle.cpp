@@ -16,7 +16,7 @@ using engine::Int2;
 
 namespace {
 
-constexpr int kFieldHalfWidth = BattleHost::kFieldWidth / 2;
+constexpr int kHalfField = BattleHost::kFieldWidth / 2;
 constexpr Int2 kEnemyFacing{0, -1};
 constexpr Int2 kPlayerFacing{0, 1};
 
@@ -62,7 +62,7 @@ SimulatedBattle::SimulatedBattle(const SimulatedCell& cell, const SimulatedDeck&
   LayOutField(cell);
   location_->pathFinder.RefreshObstacles();
   PlaceEnemies(cell);
-  location_->pathFinder.Initialize(-kFieldHalfWidth, World::kPathGridFirstRow, BattleHost::kFieldWidth,
+  location_->pathFinder.Initialize(-kHalfField, World::kPathGridFirstRow, BattleHost::kFieldWidth,
                                    finalRow_ + World::kPathGridRowsPastField);
   const ResourceId leader = deck.units.empty() ? ResourceId::HumanLeader : deck.units.front();
   location_->Spawn(World::kLeaderCell, leader, World::kLeaderLevel, kPlayerTeam, kPlayerFacing);
@@ -87,7 +87,7 @@ void SimulatedBattle::LayOutField(const SimulatedCell& cell) {
 void SimulatedBattle::PlaceEnemies(const SimulatedCell& cell) {
   std::vector<Int2> cells;
   for (int y = World::kFirstEnemyRow; y <= finalRow_; ++y) {
-    for (int x = -kFieldHalfWidth; x <= kFieldHalfWidth; ++x) {
+    for (int x = -kHalfField; x <= kHalfField; ++x) {
       if (!host_.IsObstacle({x, y})) cells.push_back({x, y});
     }
   }
@@ -117,7 +117,7 @@ CardPlayRefusal SimulatedBattle::Play(size_t index, Int2 cell) {
       refusal = CardPlayRefusal::NotEnoughMana;
     } else if (card.cooldown > 0) {
       refusal = CardPlayRefusal::CoolingDown;
-    } else if (cell.x < -kFieldHalfWidth || cell.x > kFieldHalfWidth) {
+    } else if (cell.x < -kHalfField || cell.x > kHalfField) {
       refusal = CardPlayRefusal::OutsideField;
     } else if (!card.spell && cell.y > location_->battleFront) {
       // The unit row's drag stops at the front row.
