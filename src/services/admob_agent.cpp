@@ -71,7 +71,10 @@ void AdmobAgent::CreateAndLoadRewardedAd() {
     agent.SettleRewarded(false, "the rewarded advertisement failed to load: " + message);
     Log::Message("--- HandleRewardedAdFailedToLoad event received with message: " + message);
   });
-  rewardedAd->onOpening = with([](AdmobAgent&) { Log::Message("--- HandleRewardedAdOpening event received"); });
+  rewardedAd->onOpening = with([](AdmobAgent& agent) {
+    *agent.rewardedOpened_ = true;
+    Log::Message("--- HandleRewardedAdOpening event received");
+  });
   rewardedAd->onUserEarnedReward = with([](AdmobAgent& agent) {
     Log::Message("---- Earned");
     if (agent.rewardedPromise.IsPending()) {
@@ -114,7 +117,10 @@ void AdmobAgent::RequestInterstitial() {
   interstitial->onFailedToLoad = [](const std::string& message) {
     Log::Message("---HandleFailedToReceiveAd event received with message: " + message);
   };
-  interstitial->onOpening = [] { Log::Message("--- HandleAdOpened event received"); };
+  interstitial->onOpening = [self] {
+    if (AdmobAgent* agent = self.Get()) *agent->ordinaryOpened_ = true;
+    Log::Message("--- HandleAdOpened event received");
+  };
   interstitial->onFailedToShow = [self](const std::string& message) {
     Log::Message("--- HandleAdFailedToShow event received with message: " + message);
     if (AdmobAgent* agent = self.Get()) agent->interstitialShowing_ = false;
@@ -155,9 +161,10 @@ engine::Promise<> AdmobAgent::ShowRewardedAds() {
   SceneLoader::SetCurtainActivity(true);
   // Texts are taken at showing time: the language may have changed since start-up.
   engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
+  rewardedOpened_ = std::make_shared<bool>(false);
   rewardedShowing_ = true;
   rewardedAd->Show();
-  WatchForSilence(rewardedPromise, "rewarded advertisement", rewardedShowing_);
+  WatchForSilence(rewardedPromise, rewardedOpened_, "rewarded advertisement", rewardedShowing_);
   return rewardedPromise;
 }
 
@@ -166,9 +173,10 @@ engine::Promise<> AdmobAgent::ShowOrdinaryAds() {
   if (Game::IsDebug()) ordinaryPromise.Resolve();
   if (interstitial && interstitial->IsLoaded()) {
     engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
+    ordinaryOpened_ = std::make_shared<bool>(false);
     interstitialShowing_ = true;
     interstitial->Show();
-    WatchForSilence(ordinaryPromise, "interstitial", interstitialShowing_);
+    WatchForSilence(ordinaryPromise, ordinaryOpened_, "interstitial", interstitialShowing_);
   } else {
     RequestInterstitial();
   }
@@ -185,14 +193,16 @@ void AdmobAgent::SettleRewarded(bool earned, const std::string& why) {
   }
 }
 
-void AdmobAgent::WatchForSilence(engine::Promise<> promise, const char* what, bool& showing) {
+void AdmobAgent::WatchForSilence(engine::Promise<> promise, std::shared_ptr<const bool> opened, const char* what,
+                                 bool& showing) {
   std::string name = what;
   // The flag is a member of this agent, which `After` only calls back while it lives.
   bool* flag = &showing;
-  After(kShowTimeoutSeconds, [promise, name, flag](AdmobAgent&) mutable {
-    if (!promise.IsPending()) return;
+  After(kShowTimeoutSeconds, [promise, opened, name, flag](AdmobAgent&) mutable {
+    if (!promise.IsPending() || *opened) return;
+    // Never opened: nothing covers the screen.
     *flag = false;
-    Log::Error("The " + name + " got no answer from the advertising network; given up");
+    Log::Error("The " + name + " never opened; given up");
     SceneLoader::SetCurtainActivity(false);
     promise.Reject(engine::MakeError("The " + name + " timed out"));
   });
