@@ -26,7 +26,7 @@
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
 #include "src/scenes/gameplay_scene.h"
-#include "support/game_state.h"
+#include "src/app/game_assembly.h"
 
 namespace drumfield {
 namespace {
@@ -40,20 +40,19 @@ constexpr int kFloatingNumbers = 20;
 // Frames one laid-out battle is measured for before it is laid out again.
 constexpr int kFramesPerBattle = 600;
 
-// The framework with the modules a battle reads, on a blank engine.
-void StartFramework() {
-  engine::Application::ResetForTests();
+// A game of its own with the modules a battle reads, started.
+std::unique_ptr<GameContext> StartFramework() {
+  auto game = NewGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
+                       ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
+                       ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});
   engine::PlatformLog::SetQuiet(true);
   engine::PlatformLog::SetSink([](engine::PlatformLog::Level, const std::string&) {});
   engine::Application::SetPlatform(std::make_unique<engine::NullPlatform>());
   engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "drumfield-battle-frame-bench");
   engine::Random::Seed(5);
-  testing_support::ResetGameState();
-  Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
-                       ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
-                       ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});
   Game::Init();
   engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
+  return game;
 }
 
 // Loads a fresh battle and fills it: two armies facing each other across
@@ -106,7 +105,7 @@ void KeepEffectsInFlight(World& world, int frame) {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-  StartFramework();
+  const auto game = StartFramework();
   World* world = &LayOutBattle();
   int frame = 0;
   int killed = 0;
@@ -124,10 +123,6 @@ void BM_BattleFrame(benchmark::State& state) {
   }
   state.counters["units"] = double(world->Location().units.size());
   state.counters["enemies_killed"] = double(killed + world->Location().enemiesKilled);
-  engine::SceneManager::Shutdown();
-  Game::ResetForTests({});
-  engine::Application::ResetForTests();
-  engine::PlatformLog::SetSink(nullptr);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

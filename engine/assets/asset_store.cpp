@@ -14,6 +14,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/sdl_texture.h"
 
 #ifndef DRUMFIELD_ASSETS_DIR
@@ -30,6 +31,8 @@ const std::vector<std::string> kAudioExtensions = {".wav", ".ogg", ".mp3"};
 constexpr const char* kSpriteMetaSuffix = ".sprite";
 constexpr int kMaxImageSide = 8192;
 
+// The running game's asset store: where it reads, its providers and every
+// answer it has given.
 struct State {
   fs::path rootOverride;
   fs::path root;  // the root the index was built for
@@ -45,10 +48,7 @@ struct State {
   size_t fileReads = 0;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+State& S() { return Runtime::Current().Get<State>(); }
 
 std::string Lower(std::string s) {
   for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -66,6 +66,7 @@ fs::path ExecutableDir() {
 fs::path ResolveRoot() {
   if (!S().rootOverride.empty()) return S().rootOverride;
   if (!Application::assetsOverride().empty()) return Application::assetsOverride();
+  // Where the binary is does not change while the process runs.
   static const fs::path besideBinary = ExecutableDir() / "assets";
   std::error_code ec;
   if (!besideBinary.empty() && fs::is_directory(besideBinary, ec)) return besideBinary;

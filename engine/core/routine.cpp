@@ -4,14 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
-
-uint64_t g_pass = 1;
 
 struct Entry {
   Scheduler::Id id = 0;
@@ -33,12 +32,11 @@ struct SchedulerState {
   std::vector<RealTimer> timers;
   Scheduler::Id nextId = 1;
   int resumeDepth = 0;
+  // Counts the passes, so a wait set during a pass is not resumed by it.
+  uint64_t pass = 1;
 };
 
-SchedulerState& TheScheduler() {
-  static SchedulerState state;
-  return state;
-}
+SchedulerState& TheScheduler() { return Runtime::Current().Get<SchedulerState>(); }
 
 void SetWait(Routine::Handle h, detail::Wait::Kind kind, double until) {
   auto& ctx = *h.promise().context;
@@ -47,7 +45,7 @@ void SetWait(Routine::Handle h, detail::Wait::Kind kind, double until) {
   ctx.wait.kind = kind;
   ctx.wait.until = until;
   ctx.wait.setFrame = Time::frameCount();
-  ctx.wait.setPass = g_pass;
+  ctx.wait.setPass = TheScheduler().pass;
 }
 
 bool HostGone(const Entry& e) {
@@ -81,9 +79,9 @@ void Finish(Entry& e) {
   }
 }
 
-bool IsDue(const detail::Wait& w, bool endOfFrame) {
+bool IsDue(const detail::Wait& w, bool endOfFrame, uint64_t pass) {
   using K = detail::Wait::Kind;
-  if (w.setPass >= g_pass) return false;
+  if (w.setPass >= pass) return false;
   switch (w.kind) {
     case K::EndOfFrame:
       return endOfFrame;
@@ -109,7 +107,7 @@ void Compact() {
 
 }  // namespace
 
-uint64_t CurrentSchedulerPass() { return g_pass; }
+uint64_t CurrentSchedulerPass() { return TheScheduler().pass; }
 
 void Seconds::await_suspend(Routine::Handle h) const {
   SetWait(h, detail::Wait::Kind::Seconds, double(Time::time()) + seconds);
@@ -141,9 +139,9 @@ Scheduler::Id Scheduler::Start(Routine routine, Behaviour* host, std::function<v
   state.entries.push_back(std::move(entry));
   // The first wait set while starting must not be resumed by a pass already
   // under way, so the start counts as a pass of its own.
-  ++g_pass;
+  ++state.pass;
   if (ResumeEntry(*e)) Finish(*e);
-  ++g_pass;
+  ++state.pass;
   Compact();
   return id;
 }
@@ -177,7 +175,7 @@ size_t Scheduler::Count() {
 
 void Scheduler::RunPass(bool endOfFrame) {
   auto& state = TheScheduler();
-  ++g_pass;
+  ++state.pass;
   // Snapshot: routines started during the pass wait for the next one.
   std::vector<Entry*> snapshot;
   snapshot.reserve(state.entries.size());
@@ -189,7 +187,7 @@ void Scheduler::RunPass(bool endOfFrame) {
       e->stopped = true;
       continue;
     }
-    if (!IsDue(e->context->wait, endOfFrame)) continue;
+    if (!IsDue(e->context->wait, endOfFrame, state.pass)) continue;
     if (ResumeEntry(*e)) Finish(*e);
   }
   --state.resumeDepth;

@@ -7,13 +7,14 @@
 #include "engine/app/application.h"
 #include "engine/app/persistent_storage.h"
 #include "engine/core/clock.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
-bool& Enabled() {
-  static bool enabled = true;
-  return enabled;
-}
+struct EventFileState {
+  bool enabled = true;
+};
+bool& Enabled() { return Runtime::Current().Get<EventFileState>().enabled; }
 }  // namespace
 
 void AnalyticsEventFile::Append(const std::string& provider, const std::string& name,

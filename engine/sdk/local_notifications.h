@@ -38,7 +38,6 @@ class LocalNotifications {
 
   // The set as the file holds it; an unreadable file holds nothing.
   static std::vector<LocalNotification> ReadFile();
-  static void ResetForTests();
 };
 
 }  // namespace engine

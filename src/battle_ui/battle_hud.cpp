@@ -145,6 +145,7 @@ void AddMilestoneTicks(engine::Node* gauge, BattleHUD& hud) {
   auto* ticks = row->AddBehaviour<Ticks>();
   // Set from the battle's enemy count on the first refresh.
   ticks->count = 0;
+  // A template is code, made once; it holds no state of a game.
   static engine::ObjectTemplate tickTemplate = engine::Templates::Make("MilestoneTick", BuildMilestoneTick);
   ticks->tickTemplate = tickTemplate;
   hud.enemyTicks = ticks;
@@ -224,6 +225,7 @@ engine::Node* BuildHudToast(engine::Node* parent) {
 void BuildToastPlace(engine::Node* root) {
   engine::Node* toasts = Widgets::MakeNode("Toasts", root);
   engine::RectTransform::Of(toasts)->Place({0.5f, 0}, {0, kToastBottom}, kToastSize);
+  // A template is code, made once; it holds no state of a game.
   static engine::ObjectTemplate toastTemplate = engine::Templates::Make("HudToast", BuildHudToast, &typeid(Toast));
   toasts->AddBehaviour<ToastPlace>()->toastTemplate = toastTemplate;
 }

@@ -24,7 +24,7 @@ void DragPopover::Awake() {
 }
 
 void DragPopover::LateUpdate() {
-  const auto* config = DragToWorld::unitConfig.get();
+  const auto* config = DragToWorld::unitConfig().get();
   const bool shown = WorldCursorHandler::Instance() && WorldCursorHandler::Instance()->IsOverWorld() &&
                      DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell) &&
                      // "x0" would only say what the missing highlight already does.

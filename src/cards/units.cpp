@@ -6,6 +6,7 @@
 #include "src/economy/reward_collector.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/rx.h"
 #include "src/framework/core/containers.h"
 
@@ -58,8 +59,8 @@ void Units::Unlock(ResourceId res) {
 
 UnitsConfig& UnitsConfigInUse() {
   if (auto config = Units::Config()) return *config;
-  static UnitsConfig builtIn;
-  return builtIn;
+  // The current game's own copy of the built-in tables, for a game with no configuration.
+  return GameContext::Current().Get<UnitsConfig>();
 }
 
 }  // namespace drumfield

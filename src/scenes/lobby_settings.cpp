@@ -48,6 +48,7 @@ void AddLobbySettings(engine::Node* canvas) {
 
   engine::Node* toasts = Widgets::MakeNode("Toasts", canvas);
   engine::RectTransform::Of(toasts)->Place({0.5f, 0}, {0, kToastBottom}, kToastSize);
+  // A template is code, made once; it holds no state of a game.
   static engine::ObjectTemplate toastTemplate = engine::Templates::Make("Toast", BuildToast, &typeid(Toast));
   toasts->AddBehaviour<ToastPlace>()->toastTemplate = toastTemplate;
 

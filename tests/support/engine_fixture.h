@@ -11,22 +11,18 @@
 
 namespace testing_support {
 
-// A blank engine for every test: empty scenes, clock at zero, a capture of
-// the platform log.
+// A capture of the platform log, and frames to run. Every test starts in a
+// fresh game (support/game_state.h): empty scenes, the clock at zero.
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
     engine::PlatformLog::SetQuiet(true);
     engine::PlatformLog::SetSink([this](engine::PlatformLog::Level level, const std::string& text) {
       (level == engine::PlatformLog::Level::Error ? errors : infos).push_back(text);
     });
   }
-  void TearDown() override {
-    engine::Application::ResetForTests();
-    engine::PlatformLog::SetSink(nullptr);
-    engine::PlatformLog::SetQuiet(false);
-  }
+  // The game outlives the fixture; its last lines must not reach a capture that is gone.
+  void TearDown() override { engine::PlatformLog::SetSink(nullptr); }
 
   // Runs frames of `dt` seconds.
   void Frames(int count, float dt = 1.0f / 60.0f) {

@@ -137,8 +137,6 @@ class NextWorldTest : public WorldMapTest {
     WorldMap{}.Reset();
   }
   void TearDown() override {
-    WorldMap{}.Reset();
-    LocalConfig::ResetStateForTests();
     WorldMapTest::TearDown();
   }
   static void Progress(WorldId world, int totalCells, int conquered) {

@@ -57,11 +57,9 @@ class BattleSweepTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AssetDB::ResetStateForTests();
     RegisterBattleTemplates();
   }
   void TearDown() override {
-    AssetDB::ResetStateForTests();
     EngineTest::TearDown();
   }
 
