@@ -76,7 +76,7 @@ void LevelMap::Start() {
       .Then([self] {
         if (LevelMap* map = self.Get()) map->Build();
       })
-      .Catch([](const engine::Error& error) { Log::Error("LevelMap: the game did not start: " + engine::ErrorText(error)); });
+      .Catch([](const engine::Error& error) { Log::Problem("LevelMap: the game did not start: " + engine::ErrorText(error)); });
 }
 
 void LevelMap::OnDestroy() {

@@ -192,7 +192,7 @@ std::optional<WorldData> WorldData::Load(WorldId world) {
   if (!text) return std::nullopt;
   std::vector<std::string> problems;
   WorldData data = Parse(*text, &problems);
-  for (const auto& problem : problems) Log::Error(AssetPath(world) + ": " + problem);
+  for (const auto& problem : problems) Log::Problem(AssetPath(world) + ": " + problem);
   if (data.world == WorldId::None) data.world = world;
   return data;
 }

@@ -168,7 +168,7 @@ std::string UnitsData::RepairDecks() {
 
 void UnitsData::RepairAfterRead() {
   const std::string repaired = RepairDecks();
-  if (!repaired.empty()) Log::Error("UnitsData: repaired the decks of the profile: " + repaired);
+  if (!repaired.empty()) Log::Problem("UnitsData: repaired the decks of the profile: " + repaired);
 }
 
 DRUMFIELD_RECORD_DEFINE(UnitsData)

@@ -24,7 +24,7 @@ std::set<ResourceId>& ReportedBadRefills() {
 
 void ReportBadRefill(ResourceId id) {
   if (!ReportedBadRefills().insert(id).second) return;
-  Log::Error("PlayerResources: the refill of " + ResourceIdName(id) +
+  Log::Problem("PlayerResources: the refill of " + ResourceIdName(id) +
              " has no positive period and is ignored");
 }
 
@@ -84,11 +84,13 @@ bool PlayerResources::IsEnough(const HashTable<ResourceId, double>& res) {
 void PlayerResources::AddResources(const HashTable<ResourceId, double>& res) {
   Data().resources = Utils::Summ(Data().resources, res);
   Rx::Publish(MSG_RESOURCE_UPDATE);
+  LocalProfile::RetryFailedSave();
 }
 
 void PlayerResources::SpendResources(const HashTable<ResourceId, double>& res) {
   Data().resources = Utils::Minus(Data().resources, res);
   Rx::Publish(MSG_RESOURCE_UPDATE);
+  LocalProfile::RetryFailedSave();
 }
 
 void PlayerResources::PickResources(const HashTable<ResourceId, double>& resources, engine::Vec3 position,

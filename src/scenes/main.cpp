@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
                stdout);
     return engine::kExitOk;
   }
+  // A data folder the game cannot write in, or an empty asset folder, is
+  // refused before anything reads from them.
+  if (!engine::CheckRunPaths(options, error)) {
+    std::fprintf(stderr, "drumfield: %s\n", error.c_str());
+    return engine::kExitBadCommandLine;
+  }
   if (battle) {
     // Checked before anything runs, so a typo writes no profile.
     if (!options.assets.empty()) engine::Application::SetAssetsOverride(options.assets);
