@@ -59,7 +59,10 @@ struct WorldData {
 
   // Reads a world file. Never throws: a broken document gives no cells, a
   // member of the wrong shape keeps its default, an enemy or reward line of
-  // an unknown kind is dropped; each problem is added to `problems`.
+  // an unknown kind or a negative count is dropped, values past the limits
+  // of input_limits.h are brought within them, and a world whose battle cells
+  // lie farther apart than InputLimits::kMaxMapSpan is refused (no cells);
+  // each problem is added to `problems`.
   static WorldData Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
   // The built-in world file "Worlds/" + name; absent when there is none.
   // Problems go to the log.

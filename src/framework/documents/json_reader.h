@@ -260,6 +260,7 @@ void JsonReader::Read(const Json& json, T& target) {
     if (!json.is_object()) Fail(std::string("expected an object, found ") + json.type_name());
     T fresh{};
     ReadMembers(json, fresh);
+    if (rejected_) return;  // the record's own limits refused it
     target = std::move(fresh);
   } else if constexpr (MapLike<T>) {
     if (!json.is_object()) Fail(std::string("expected an object, found ") + json.type_name());
