@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "src/framework/documents/input_limits.h"
 
@@ -25,14 +28,31 @@ void CheckBareName(std::string_view filename) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text, const JsonSettings& settings) {
+Json ParseJson(std::string_view text, const JsonSettings& settings, std::vector<std::string>* warnings) {
   const int maxDepth = settings.maxDepth;
-  Json::parser_callback_t limitDepth = [maxDepth](int depth, Json::parse_event_t, Json&) {
+  // The member names met so far in each object being read, innermost last.
+  std::vector<std::unordered_set<std::string>> names;
+  Json::parser_callback_t check = [maxDepth, &names, warnings](int depth, Json::parse_event_t event, Json& parsed) {
     if (depth > maxDepth) throw JsonError("the document is nested too deeply");
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        names.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!names.empty()) names.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!names.empty() && !names.back().insert(parsed.get<std::string>()).second && warnings)
+          warnings->push_back("the member \"" + parsed.get<std::string>() + "\" is named twice in one object; " +
+                              "the last value is kept");
+        break;
+      default:
+        break;
+    }
     return true;
   };
   try {
-    return Json::parse(text.begin(), text.end(), limitDepth, true, false);
+    return Json::parse(text.begin(), text.end(), check, true, false);
   } catch (const Json::exception& e) {
     throw JsonError(e.what());
   }

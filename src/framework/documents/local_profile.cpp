@@ -11,6 +11,7 @@
 #include "engine/core/file_io.h"
 #include "engine/core/time.h"
 #include "src/framework/modules/game.h"
+#include "src/framework/documents/json_kept.h"
 #include "src/framework/documents/json_utils.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/modules/log.h"
@@ -34,6 +35,10 @@ struct ProfileState {
   std::optional<uint64_t> generationFromFile;
   // profile.json as it was read, for a copy kept aside.
   std::string textFromFile;
+  // What the file held that this build does not understand, written back at
+  // every save of the document read with it.
+  JsonKeptContent kept;
+  bool keptLossReported = false;
   bool copyKeptAside = false;
   bool loadedOnce = false;
   bool isTest = false;
@@ -95,6 +100,28 @@ void KeepProfileCopyAside() {
     Log::Problem("Can't keep a copy of the profile aside: " + error);
   else
     Log::Problem("The profile as it was read is kept as " + aside.filename().string());
+}
+
+// The document as it is saved: while it is the one read from the file, with
+// what that file held and this build does not know put back in its place.
+// What has no place any more is lost from the file, so the file as it was
+// read is kept aside first, once.
+std::string DocumentText(const ProfileData& document) {
+  ProfileState& state = TheProfile();
+  if (state.kept.Empty() || state.generationFromFile != state.generation) return ToJsonText(document);
+  std::vector<std::string> lost;
+  std::string text = ToJsonTextKeeping(document, state.kept, &lost);
+  if (!lost.empty()) {
+    KeepProfileCopyAside();
+    if (!state.keptLossReported) {
+      std::string parts;
+      for (const std::string& line : lost) parts += "\n  " + line;
+      Log::Problem("profile.json: " + std::to_string(lost.size()) +
+                   " part(s) this build does not know have no place in the profile any more:" + parts);
+    }
+    state.keptLossReported = true;
+  }
+  return text;
 }
 
 // One failure is told to the player once, however often the retries fail.
@@ -187,12 +214,18 @@ void LocalProfile::LoadFromText(std::string text) {
   ProfileState& state = TheProfile();
   try {
     std::vector<std::string> warnings;
-    auto document =
-        std::make_unique<ProfileData>(FromJsonText<ProfileData>(text, ComposeSerializerSettings(), &warnings));
+    JsonKeptContent kept;
+    auto document = std::make_unique<ProfileData>(
+        FromJsonText<ProfileData>(text, ComposeSerializerSettings(), &warnings, &kept));
     for (const auto& warning : warnings) Log::Problem("profile.json: " + warning);
+    if (!kept.Empty())
+      Log::Message("profile.json: " + std::to_string(kept.Size()) +
+                   " part(s) this build does not know are kept for the next save");
     Install(std::move(document));
     state.generationFromFile = state.generation;
     state.copyKeptAside = false;
+    state.keptLossReported = false;
+    state.kept = std::move(kept);
     state.textFromFile = std::move(text);
     Log::Message("Profile loaded.");
   } catch (const std::exception& e) {
@@ -218,7 +251,7 @@ engine::Promise<> LocalProfile::SaveLocalProfile() {
   }
   document.updatedAt = static_cast<double>(engine::Clock::UnixSeconds());
   try {
-    Utils::SaveTextFile(PROFILE_FILENAME, ToJsonText(document));
+    Utils::SaveTextFile(PROFILE_FILENAME, DocumentText(document));
     Log::Message("Saved local profile... ");
     if (state.lastSaveFailed) Log::Problem("Progress saved again after a failed save");
     state.lastSaveFailed = false;

@@ -83,31 +83,41 @@ TEST_F(LocalProfileTest, EachSaveStampsWholeSeconds) {
   EXPECT_EQ(LocalProfile::Data().UpdatedAt(), 1700000101.0);
 }
 
-TEST_F(LocalProfileTest, LoadsASavedProfileAndDropsUnknownMembers) {
+// What a newer build wrote and this one does not know goes back into the
+// file at every save, in its place.
+TEST_F(LocalProfileTest, LoadsASavedProfileAndKeepsWhatItDoesNotKnow) {
   WriteFile("profile.json", R"({
     "modules": {
       "WalletData": {"$type": "WalletData, Drumfield", "coins": 42, "gems": 3, "extras": {"a": 1.5}},
-      "BadgeData": {"$type": "BadgeData, Drumfield", "badges": [1, 2]}
+      "BadgeData": {"$type": "BadgeData, Drumfield", "badges": [1, 2]},
+      "PetData": {"$type": "PetData, Drumfield", "name": "Rex"}
     },
-    "updatedAt": 1600000000, "lastOnline": 1500000000.0, "somethingNew": true})");
+    "updatedAt": 1600000000, "lastOnline": 1500000000.0, "somethingNew": {"deep": [1, 2]}})");
   Load();
   EXPECT_TRUE(Logged("Profile loaded."));
+  EXPECT_TRUE(Logged("PetData: a record of the unknown type \"PetData, Drumfield\", kept as it is"));
   EXPECT_EQ(LocalProfile::Data().GetDataFor<WalletData>()->coins, 42);
   EXPECT_EQ(LocalProfile::Data().GetDataFor<BadgeData>()->badges, (std::vector<int>{1, 2}));
   EXPECT_EQ(LocalProfile::Data().LastOnline(), 1500000000.0);
-  LocalProfile::SaveProfile();
-  Json saved = SavedProfile();
-  EXPECT_FALSE(saved.contains("somethingNew"));
-  EXPECT_FALSE(saved["modules"]["WalletData"].contains("gems"));
-  EXPECT_EQ(saved["modules"]["WalletData"]["extras"]["a"], 1.5);
-  EXPECT_EQ(saved["lastOnline"], 1500000000.0) << "never changed by the game";
+  LocalProfile::Data().GetDataFor<WalletData>()->coins = 50;
+  for (int save = 0; save < 2; ++save) {
+    LocalProfile::SaveProfile();
+    Json saved = SavedProfile();
+    EXPECT_EQ(saved["somethingNew"], Json::parse(R"({"deep": [1, 2]})"));
+    EXPECT_EQ(saved["modules"]["WalletData"]["gems"], 3);
+    EXPECT_EQ(saved["modules"]["WalletData"]["coins"], 50);
+    EXPECT_EQ(saved["modules"]["WalletData"]["extras"]["a"], 1.5);
+    EXPECT_EQ(saved["modules"]["PetData"], Json::parse(R"({"$type": "PetData, Drumfield", "name": "Rex"})"));
+    EXPECT_EQ(saved["lastOnline"], 1500000000.0) << "never changed by the game";
+  }
+  EXPECT_EQ(Files(), std::vector<std::string>{"profile.json"}) << "nothing was lost, so no copy is kept";
 }
 
 TEST_F(LocalProfileTest, UnreadableProfileIsKeptAsideBeforeTheBlankOneIsSaved) {
-  const std::string broken = R"({"modules": {"WalletData": {"$type": "NoSuchData, Drumfield", "coins": 42}}})";
+  const std::string broken = R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": "many"}}})";
   WriteFile("profile.json", broken);
   Load();
-  EXPECT_TRUE(Logged("Can't load local profile, creating a blank one...modules.WalletData: unknown type"));
+  EXPECT_TRUE(Logged("Can't load local profile, creating a blank one...modules.WalletData.coins: expected a whole"));
   EXPECT_TRUE(LocalProfile::Data().modules.empty());
   EXPECT_EQ(Files(), std::vector<std::string>{"profile.json.unreadable-1700000000"});
   EXPECT_EQ(ReadFile("profile.json.unreadable-1700000000"), broken);
@@ -141,7 +151,6 @@ TEST_F(LocalProfileTest, HostileFilesEndInABlankProfile) {
       R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": 1e40}}})",
       R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "coins": NaN}}})",
       R"({"modules": {"WalletData": {"$type": "WalletData, Drumfield", "extras": {"a": "x"}}}})",
-      R"({"modules": {"WalletData": {"$type": "ProfileData, Drumfield"}}})",
       R"({"modules": {"WalletData": {"$type": null}}})",
       R"({"updatedAt": "yesterday"})",
       R"({"updatedAt": 1e999})",
@@ -162,20 +171,29 @@ TEST_F(LocalProfileTest, HostileFilesEndInABlankProfile) {
 }
 
 TEST_F(LocalProfileTest, OddButReadableValuesLoad) {
-  WriteFile("profile.json", R"({"modules": {
+  const std::string odd = R"({"modules": {
       "WalletData": {"$type": "WalletData, Drumfield", "coins": 3.0, "extras": {"a": null}},
       "BadgeData": {"badges": [1]},
       "Ghost": null,
-      "Late": {"coins": 1, "$type": "WalletData, Drumfield"}},
-    "updatedAt": null})");
+      "Late": {"coins": 1, "$type": "WalletData, Drumfield"},
+      "Stranger": {"$type": "ProfileData, Drumfield"}},
+    "updatedAt": null})";
+  WriteFile("profile.json", odd);
   Load();
   EXPECT_TRUE(Logged("Profile loaded."));
   EXPECT_EQ(LocalProfile::Data().GetDataFor<WalletData>()->coins, 3);
-  // An untagged record reads as a bare ModuleData: replaced by a fresh record, and logged.
+  // An untagged record names no class: it is kept as it is, and a module that
+  // asks for its key gets a fresh record.
+  EXPECT_TRUE(Logged("modules.BadgeData: a record without a type tag, kept as it is"));
   EXPECT_TRUE(LocalProfile::Data().GetDataFor<BadgeData>()->badges.empty());
-  EXPECT_TRUE(Logged("Profile record \"BadgeData\" was ModuleData; using a fresh BadgeData instead"));
   LocalProfile::SaveProfile();
-  EXPECT_EQ(SavedProfile()["modules"]["BadgeData"]["$type"], "BadgeData, Drumfield");
+  const Json saved = SavedProfile();
+  EXPECT_EQ(saved["modules"]["BadgeData"]["$type"], "BadgeData, Drumfield");
+  EXPECT_EQ(saved["modules"]["Stranger"], Json::parse(R"({"$type": "ProfileData, Drumfield"})"));
+  EXPECT_EQ(saved["modules"]["Late"]["coins"], 1) << "a tag placed later names no class either: kept as it was";
+  // The untagged BadgeData has no place beside the fresh one: the file as read is kept.
+  EXPECT_TRUE(Logged("have no place in the profile any more:\n  modules.BadgeData = {\"badges\":[1]}"));
+  EXPECT_EQ(ReadFile("profile.json.replaced-record-1700000000"), odd);
 }
 
 TEST_F(LocalProfileTest, QuitSavesAfterEveryModuleHadItsLastWord) {
