@@ -36,8 +36,10 @@ void AnalyticsEventFile::Append(const std::string& provider, const std::string& 
   std::string error;
   const bool written = AppendToFile(Application::persistentDataPath() / kFileName,
                                     line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error);
-  if (!written && !LastAppendFailed()) PlatformLog::Error("Analytics event not saved: " + error);
+  // Marked before the line is logged: a listener of the log may send an event itself.
+  const bool firstFailure = !written && !LastAppendFailed();
   LastAppendFailed() = !written;
+  if (firstFailure) PlatformLog::Error("Analytics event not saved: " + error);
 }
 
 void AnalyticsEventFile::SetEnabled(bool enabled) { Enabled() = enabled; }

@@ -35,9 +35,11 @@ void Save() {
   std::string error;
   const bool written =
       WriteFileSafely(FilePath(), document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error);
-  // Told once per run of failures, not at every change.
-  if (!written && TheNotification().lastWriteOk) PlatformLog::Error("Notifications not saved: " + error);
+  // Told once per run of failures, not at every change; marked first, as a
+  // listener of the log may schedule something itself.
+  const bool firstFailure = !written && TheNotification().lastWriteOk;
   TheNotification().lastWriteOk = written;
+  if (firstFailure) PlatformLog::Error("Notifications not saved: " + error);
 }
 
 std::string TextOf(const nlohmann::json& object, const char* key) {

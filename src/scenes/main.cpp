@@ -11,6 +11,7 @@
 #include "src/app/game_assembly.h"
 #include "src/campaign/dev_battle.h"
 #include "src/campaign/dev_chest.h"
+#include "src/framework/documents/local_profile.h"
 #include "src/framework/text/inline_icons.h"
 #include "src/scenes/battle_templates.h"
 #include "src/scenes/game_scenes.h"
@@ -88,5 +89,12 @@ int main(int argc, char** argv) {
   }
   // Before the script is read, so its "ad" lines are known verbs.
   drumfield::RegisterAdScriptCommands();
-  return engine::Run(options, hooks);
+  const int status = engine::Run(options, hooks);
+  // A run whose last save did not reach the disk did not end well, whatever
+  // else went right; the log says why.
+  if (status == engine::kExitOk && drumfield::LocalProfile::LastSaveFailed()) {
+    std::fprintf(stderr, "drumfield: progress could not be saved\n");
+    return engine::kExitFailure;
+  }
+  return status;
 }

@@ -181,24 +181,29 @@ std::optional<SimulatedDeck> SimulatedDecks::FromProfileFile(const std::string& 
     error = "cannot read the profile: " + file.error;
     return std::nullopt;
   }
+  return FromProfileText(file.bytes, path, error);
+}
+
+std::optional<SimulatedDeck> SimulatedDecks::FromProfileText(const std::string& text, const std::string& name,
+                                                             std::string& error) {
   try {
-    ProfileData profile = FromJsonText<ProfileData>(file.bytes);
+    ProfileData profile = FromJsonText<ProfileData>(text);
     // Asked for a missing record, the profile would make a new one: a new
     // player's cards, which is not what was measured.
     const auto* saved = profile.modules.Find(RecordClassName<UnitsData>(engine::TypeName<UnitsData>()));
     if (!saved || !std::dynamic_pointer_cast<UnitsData>(*saved)) {
-      error = "the profile " + path + " holds no card collection";
+      error = "the profile " + name + " holds no card collection";
       return std::nullopt;
     }
     std::shared_ptr<UnitsData> cards = profile.GetDataFor<UnitsData>();
     cards->RepairDecks();
     if (cards->deck.empty()) {
-      error = "the profile " + path + " has no unit deck";
+      error = "the profile " + name + " has no unit deck";
       return std::nullopt;
     }
     return DeckOf(*cards);
   } catch (const std::exception& e) {
-    error = "the profile " + path + " is not readable: " + e.what();
+    error = "the profile " + name + " is not readable: " + e.what();
     return std::nullopt;
   }
 }

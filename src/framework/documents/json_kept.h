@@ -3,8 +3,9 @@
 // saving the document writes it back where it was: members a record does
 // not have, table keys and enumeration values this build does not know, and
 // records of classes it does not know. A newer build's content then survives
-// an older one.
+// an older one. (Compiled in json_utils.cpp.)
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -1,11 +1,17 @@
 #include "src/framework/documents/local_profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "engine/core/time.h"
 
 #include "src/framework/documents/documents_fixture.h"
 #include "src/framework/modules/game_module_profiled.h"
 #include "src/framework/documents/json_utils.h"
 #include "src/framework/documents/json_serializer.h"
+#include "src/framework/modules/rx.h"
 
 namespace drumfield {
 namespace profile_test {
@@ -229,6 +235,78 @@ TEST_F(LocalProfileTest, FailedSaveKeepsTheInMemoryDocumentAndTheOldFile) {
   EXPECT_EQ(LocalProfile::Data().GetDataFor<WalletData>()->coins, 2);
   EXPECT_EQ((Files()), (std::vector<std::string>{"kept.json", "profile.json"})) << "no temporary file left";
   EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [](auto& l) { return l.find("can't replace") != std::string::npos; }));
+}
+
+// A read-only folder or a full disk once left no trace in a player's build:
+// the failure is logged in every build, the player told once, and a later
+// change tries again.
+TEST_F(LocalProfileTest, AFailedSaveIsToldOnceAndTriedAgainOnALaterChange) {
+  engine::Application::SetDevelopmentBuild(false);
+  StartGame({});  // a player's build
+  Load();
+  int told = 0;
+  auto listener = Rx::Subscribe(LocalProfile::MSG_SAVE_FAILED, [&](const std::any&) { ++told; });
+  std::filesystem::create_directories(folder_ / "profile.json" / "blocker");
+  LocalProfile::SaveProfile();
+  LocalProfile::SaveProfile();
+  EXPECT_EQ(told, 1) << "one failure, however often it is tried";
+  EXPECT_TRUE(LocalProfile::LastSaveFailed());
+  EXPECT_TRUE(Logged("Progress could not be saved: can't replace"));
+  EXPECT_FALSE(Logged("Saved local profile")) << "chatter stays out of a player's build";
+
+  std::filesystem::remove_all(folder_ / "profile.json");
+  LocalProfile::RetryFailedSave();
+  EXPECT_FALSE(Exists("profile.json")) << "not again at once";
+  engine::Time::Advance(float(LocalProfile::kSaveRetrySeconds));
+  LocalProfile::RetryFailedSave();
+  EXPECT_TRUE(Exists("profile.json"));
+  EXPECT_FALSE(LocalProfile::LastSaveFailed());
+  EXPECT_TRUE(Logged("Progress saved again after a failed save"));
+  LocalProfile::RetryFailedSave();  // nothing failed: nothing to do
+  Rx::Unsubscribe(listener);
+}
+
+// A file that is there but cannot be opened may be the only copy of the
+// player's progress, and the trouble may pass: it stays where it is, the run
+// starts blank, and nothing is saved over it.
+TEST_F(LocalProfileTest, AProfileThatCannotBeOpenedIsLeftAloneAndNeverSavedOver) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a loop of links", [](const fs::path& p) { fs::create_symlink("profile.json", p); },
+       "Too many levels of symbolic links"},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ResetGameState();
+    const fs::path file = folder_ / "profile.json";
+    c.make(file);
+    const auto before = fs::symlink_status(file).type();
+    int told = 0;
+    auto listener = Rx::Subscribe(LocalProfile::MSG_SAVE_FAILED, [&](const std::any&) { ++told; });
+    log_.clear();
+    Load();
+    EXPECT_TRUE(LocalProfile::LoadedOnce());
+    EXPECT_TRUE(LocalProfile::Data().modules.empty());
+    EXPECT_TRUE(Logged(c.says));
+    EXPECT_TRUE(Logged("the file is left as it is and nothing is saved over it until the next start"));
+    LocalProfile::Data().GetDataFor<WalletData>()->coins = 3;
+    LocalProfile::SaveProfile();
+    LocalProfile{}.OnApplicationQuit();
+    EXPECT_EQ(fs::symlink_status(file).type(), before) << "still the same thing in its place";
+    EXPECT_EQ(Files(), std::vector<std::string>{"profile.json"}) << "nothing kept aside, nothing written beside";
+    EXPECT_TRUE(Logged("Progress not saved: profile.json could not be read at the start"));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(LocalProfile::LastSaveFailed());
+    Rx::Unsubscribe(listener);
+    fs::remove_all(file);
+  }
 }
 
 TEST_F(LocalProfileTest, ARecordAskedForBeforeTheLoadFollowsTheLoadedDocument) {
