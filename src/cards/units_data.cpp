@@ -59,6 +59,8 @@ void UnitsData::JsonCheckLimits(JsonReader& reader) {
 }
 
 bool UnitsData::UpgradeUnit(ResourceId model) {
+  // A level past the limit would be dropped when the profile is next read.
+  if (GetLevel(model) >= InputLimits::kMaxUnitLevel) return false;
   const HashTable<ResourceId, double> price = Units::GetUpgradePrice(model, GetLevel(model));
   if (!PlayerResources::IsEnough(price)) return false;
   levels[model] += 1;

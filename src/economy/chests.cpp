@@ -195,18 +195,19 @@ void Chests::OpenMany(ResourceId entity, int count) {
   if (count <= 0) return;
   std::vector<ChestConfig> opened;
   opened.reserve(size_t(count));
-  HashTable<ResourceId, double> credit;
   for (int i = 0; i < count; ++i) {
+    // Credited before the next is rolled: a card it brings can come out of the next one.
     ChestConfig chest = GenerateRandomChest(entity);
+    HashTable<ResourceId, double> credit;
     for (const auto& item : chest.resources) credit[item.entity] += item.count;
+    PlayerResources::AddResources(credit);
     UnshownRewards::Hold(chest.resources);
     std::string items;
     for (const auto& item : chest.resources) items += (items.empty() ? "" : ", ") + item.ToString();
     Log::Message("Chest " + ResourceIdName(entity) + " opened and credited: " + items);
     opened.push_back(std::move(chest));
   }
-  PlayerResources::AddResources(credit);
-  // Saved before anything is shown: a crash, a call or a swipe now loses nothing.
+  // Saved once for all, before anything is shown: a crash, a call or a swipe now loses nothing.
   if (LocalProfile::LoadedOnce()) LocalProfile::SaveProfile();
   for (const ChestConfig& chest : opened) Rx::Publish(MSG_OPEN_CHEST, chest);
 }

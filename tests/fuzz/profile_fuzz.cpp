@@ -20,13 +20,13 @@ using namespace drumfield;
 
 namespace {
 
-// The parts of `kept` that `lost` does not name, as lines.
-std::vector<std::string> Remaining(const JsonKeptContent& kept, std::vector<std::string> lost) {
+// The parts of `kept` that `gone` does not name, as lines.
+std::vector<std::string> Remaining(const JsonKeptContent& kept, std::vector<std::string> gone) {
   std::vector<std::string> left;
   for (const std::string& line : kept.Describe()) {
-    auto it = std::find(lost.begin(), lost.end(), line);
-    if (it != lost.end()) {
-      lost.erase(it);
+    auto it = std::find(gone.begin(), gone.end(), line);
+    if (it != gone.end()) {
+      gone.erase(it);
       continue;
     }
     left.push_back(line);
@@ -68,13 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   profile.BeforeSave();
   // What the game saves it must read again to the very same text, keeping
-  // the same unknown parts, but for those it said had no place any more.
+  // the same unknown parts, but for those it said had no place any more and
+  // those the game itself now writes.
   std::vector<std::string> lost;
-  const std::string saved = ToJsonTextKeeping(profile, kept, &lost);
+  std::vector<std::string> alreadyThere;
+  const std::string saved = ToJsonTextKeeping(profile, kept, &lost, ComposeSerializerSettings(), &alreadyThere);
   JsonKeptContent keptAgain;
   const ProfileData again = FromJsonText<ProfileData>(saved, ComposeSerializerSettings(), nullptr, &keptAgain);
   std::vector<std::string> lostAgain;
   if (ToJsonTextKeeping(again, keptAgain, &lostAgain) != saved) __builtin_trap();
+  lost.insert(lost.end(), alreadyThere.begin(), alreadyThere.end());
   if (keptAgain.Describe() != Remaining(kept, lost)) __builtin_trap();
   return 0;
 }

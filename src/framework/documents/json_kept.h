@@ -55,8 +55,10 @@ class JsonKeptContent {
   // Puts every part back into `document`, the writer's output for the
   // document the parts were read with. Returns a line for each part that has
   // no place there any more: its object or list is gone or changed shape, or
-  // the game wrote a value of its own where it was.
-  std::vector<std::string> RestoreInto(Json& document) const;
+  // the game wrote a value of its own where it was. A part whose value the
+  // game now writes there itself needs no putting back; its line goes to
+  // `alreadyThere`.
+  std::vector<std::string> RestoreInto(Json& document, std::vector<std::string>* alreadyThere = nullptr) const;
 
   // One line per part, "place = value", sorted (tests and the fuzzer compare
   // what two reads kept).

@@ -89,12 +89,14 @@ T FromJsonText(std::string_view text, const JsonSettings& settings = ComposeSeri
 }
 
 // The text of a document read with `kept`, with what was kept put back in
-// its place; each part that has no place any more is added to `lost`.
+// its place; each part that has no place any more is added to `lost`, each
+// the game now writes itself to `alreadyThere` (JsonKeptContent::RestoreInto).
 template <class T>
 std::string ToJsonTextKeeping(const T& value, const JsonKeptContent& kept, std::vector<std::string>* lost,
-                              const JsonSettings& settings = ComposeSerializerSettings()) {
+                              const JsonSettings& settings = ComposeSerializerSettings(),
+                              std::vector<std::string>* alreadyThere = nullptr) {
   Json json = ToJson(value, settings);
-  std::vector<std::string> missing = kept.RestoreInto(json);
+  std::vector<std::string> missing = kept.RestoreInto(json, alreadyThere);
   if (lost) lost->insert(lost->end(), missing.begin(), missing.end());
   return DumpJson(json, settings);
 }

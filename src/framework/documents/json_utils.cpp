@@ -118,7 +118,7 @@ void JsonKeptContent::AddUnplaceable(const Path& at, Json value) {
 
 void JsonKeptContent::GuardList(const Path& at, size_t length) { guards_.emplace_back(at, length); }
 
-std::vector<std::string> JsonKeptContent::RestoreInto(Json& document) const {
+std::vector<std::string> JsonKeptContent::RestoreInto(Json& document, std::vector<std::string>* alreadyThere) const {
   std::vector<std::string> lost;
   // The value at `at`, or null when the way there is gone: a member missing,
   // a list of another length than was read, an entry of a set.
@@ -141,9 +141,11 @@ std::vector<std::string> JsonKeptContent::RestoreInto(Json& document) const {
     }
     return here;
   };
+  // Put back, found there already (what the game now writes itself), or lost.
+  enum class Outcome { Placed, There, Lost };
   for (const Part& part : parts_) {
     Json* target = part.kind == Kind::Unplaceable ? nullptr : find(part.at);
-    bool placed = false;
+    Outcome outcome = Outcome::Lost;
     if (target) {
       switch (part.kind) {
         case Kind::Member:
@@ -151,31 +153,36 @@ std::vector<std::string> JsonKeptContent::RestoreInto(Json& document) const {
             auto it = target->find(part.name);
             if (it == target->end()) {
               (*target)[part.name] = part.value;
-              placed = true;
-            } else {
-              placed = *it == part.value;
+              outcome = Outcome::Placed;
+            } else if (*it == part.value) {
+              outcome = Outcome::There;
             }
           }
           break;
         case Kind::Replace:
           if (*target == part.placeholder) {
             *target = part.value;
-            placed = true;
-          } else {
-            placed = *target == part.value;
+            outcome = Outcome::Placed;
+          } else if (*target == part.value) {
+            outcome = Outcome::There;
           }
           break;
         case Kind::SetEntry:
           if (target->is_array()) {
-            if (std::find(target->begin(), target->end(), part.value) == target->end()) target->push_back(part.value);
-            placed = true;
+            if (std::find(target->begin(), target->end(), part.value) == target->end()) {
+              target->push_back(part.value);
+              outcome = Outcome::Placed;
+            } else {
+              outcome = Outcome::There;
+            }
           }
           break;
         case Kind::Unplaceable:
           break;
       }
     }
-    if (!placed) lost.push_back(Line(part));
+    if (outcome == Outcome::Lost) lost.push_back(Line(part));
+    if (outcome == Outcome::There && alreadyThere) alreadyThere->push_back(Line(part));
   }
   return lost;
 }
