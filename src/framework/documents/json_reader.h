@@ -62,8 +62,6 @@ class JsonReader {
   // Notes what this build does not understand at the place being read.
   JsonKeptContent* Kept() { return kept_; }
   const JsonKeptContent::Path& KeptPath() const { return keptPath_; }
-  // The record being read arrived through a type tag, so its "$type" is known.
-  const Json* TaggedObject() const { return taggedObject_; }
 
   // Path bookkeeping for messages ("modules.ShopConfig.sections[2]") and,
   // while content is kept, for the place in the written document.
@@ -124,6 +122,7 @@ class JsonReader {
   JsonKeptContent* kept_;
   std::vector<std::string> path_;
   JsonKeptContent::Path keptPath_;
+  // The object being read through its type tag, whose "$type" is therefore known.
   const Json* taggedObject_ = nullptr;
   bool rejected_ = false;
   bool unknownRecord_ = false;
