@@ -88,7 +88,8 @@ const std::vector<std::string>& ArtCatalogue::Languages() {
 const std::vector<std::string>& ArtCatalogue::CutsceneSlides() {
     static const std::vector<std::string> names = {"intro1",     "intro2",       "intro3",       "intro4",
                                                    "intro5",     "intro6",       "foresters1",   "afterbattle1",
-                                                   "afterbattle2", "afterbattle3"};
+                                                   "afterbattle2", "afterbattle3", "deserts1",     "deserts2",
+                                                   "deserts3",   "hellworld1",   "hellworld2",   "hellworld3"};
     return names;
 }
 
@@ -112,12 +113,19 @@ std::vector<std::string> ArtCatalogue::PicturePaths() {
     for (const auto& chest : Chests()) out.push_back("Chests/" + chest + "_open");
     Append(out, Prefixed("Decor/", Decorations()));
     Append(out, Prefixed("Decor/", {"Pine", "Pine2", "IceRock", "SnowRock", "Igloo"}));
+    Append(out, Prefixed("Decor/", {"Cactus", "Cactus2", "Palm", "Palm2", "Sandstone", "Pond", "Caravan", "WarTent",
+                                    "Totem"}));
+    Append(out, Prefixed("Decor/", {"DeadTree", "Obsidian", "LavaPool", "Tombstone", "Bones", "Brazier", "Spire",
+                                    "Barricade"}));
     Append(out, Prefixed("Field/", {"grass", "grass2", "meadow", "path", "snow", "sand", "ash", "stone", "swamp",
-                                    "ice", "frost",
+                                    "ice", "frost", "canyon", "dirt", "basalt", "cinder",
                                     "team1marker", "team0marker", "shadow", "cell_ok", "cell_bad", "border"}));
     Append(out, Prefixed("World/", {"hex_grass", "hex_forest", "hex_snow", "hex_sand", "hex_lava", "hex_stone",
                                     "hex_swamp", "hex_grey", "hex_hills", "hex_camp", "hex_ice", "hex_pine",
                                     "hex_icecamp", "hex_frostpeak", "water", "cell_marker"}));
+    Append(out, Prefixed("World/hex_", {"oasis", "cactus", "canyon", "ruins", "warcamp", "caravan", "mesa", "pyramid",
+                                        "ashland", "obsidian", "boneyard", "spire", "outpost", "volcano",
+                                        "chasm"}));
     Append(out, Prefixed("Fx/", {"spawn2", "meteor", "meteorFall", "icepeaks", "rage", "destroy", "hit", "spark", "chest_flash", "chest_rays",
                                  "smoke"}));
     out.push_back("Buffs/shield");

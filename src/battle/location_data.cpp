@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "src/battle/objects_config_library.h"
 #include "src/battle/path_finder.h"
@@ -241,8 +242,28 @@ void LocationData::RecalculateBattleFront() {
   battleFront = rearmostFriend - leaderRow < kFrontAheadOfLeader + 1 ? leaderRow + kFrontAheadOfLeader
                                                                       : rearmostFriend;
 
+  WakeRows(battleFront - kWakeBehind, battleFront + kWakeAhead);
+}
+
+void LocationData::WakeNearestSleepingAttacker() {
+  const UnitData* nearest = nullptr;
+  int nearestRows = INT_MAX;
+  for (const UnitData* unit : units) {
+    if (unit->teamID == kPlayerTeam || !unit->HasTag(UnitTag::Attacker) || !unit->HasTag(UnitTag::Critter)) continue;
+    if (IsThinkable(unit)) continue;
+    const int rows = std::abs(unit->position.y - battleFront);
+    if (rows < nearestRows) {
+      nearestRows = rows;
+      nearest = unit;
+    }
+  }
+  // The wake-up reaches it as if the front stood at its row.
+  if (nearest) WakeRows(nearest->position.y - kWakeBehind, nearest->position.y + kWakeAhead);
+}
+
+void LocationData::WakeRows(int firstRow, int lastRow) {
   std::vector<UnitData*> woken;
-  for (int y = battleFront - kWakeBehind; y <= battleFront + kWakeAhead; ++y) {
+  for (int y = firstRow; y <= lastRow; ++y) {
     for (int x = -kHalfWidth; x <= kHalfWidth; ++x) {
       const CellObjects* objects = GetObjects({x, y});
       if (!objects || objects->empty()) continue;
@@ -263,6 +284,21 @@ void LocationData::UpdateTime(float time) {
   // were, in a buffer kept between frames.
   updating_.assign(units.begin(), units.end());
   for (UnitData* unit : updating_) unit->UpdateTime(time);
+  WakeWhenTheFieldStandsStill(time);
+}
+
+void LocationData::WakeWhenTheFieldStandsStill(float time) {
+  const bool stirring = std::any_of(units.begin(), units.end(), [](const UnitData* u) {
+    return u->state == UnitState::Move || u->state == UnitState::Attack;
+  });
+  if (stirring) {
+    stillFor_ = 0;
+    return;
+  }
+  stillFor_ += time;
+  if (stillFor_ < kEnemyPatience) return;
+  stillFor_ = 0;
+  WakeNearestSleepingAttacker();
 }
 
 void LocationData::UpdateThinkables() {

@@ -37,6 +37,9 @@ class LocationData : public BattleLocation {
   // Enemies from this many rows behind the front to kWakeAhead rows ahead of it start to think.
   static constexpr int kWakeBehind = 3;
   static constexpr int kWakeAhead = 9;
+  // Seconds of battle time (after the slowdown) the field may stand still,
+  // no unit walking or fighting, before the nearest sleeping enemy sets out.
+  static constexpr float kEnemyPatience = 8;
   // Free-cell search around a point: rows 0..4 and columns 0..3 away.
   static constexpr int kNearRows = 5;
   static constexpr int kNearColumns = 4;
@@ -109,11 +112,21 @@ class LocationData : public BattleLocation {
   void AddReferences(UnitData& unit, engine::Int2 at);
   void RemoveReferences(UnitData& unit, engine::Int2 at);
   bool IsThinkable(const UnitData* unit) const;
+  // Sleeping critters in these rows start to think, in placement order per cell.
+  void WakeRows(int firstRow, int lastRow);
+  // The sleeping enemy attacker nearest the front wakes, with those the
+  // wake-up would reach if the front stood at its row.
+  void WakeNearestSleepingAttacker();
+  // A battle never waits for a front that cannot come (no card played, or
+  // the last friend fell before the front reached the rest): once nothing
+  // has walked or fought for kEnemyPatience, the nearest sleeping enemy sets out.
+  void WakeWhenTheFieldStandsStill(float time);
 
   // Objects covering each cell of the compiled index, kept with the sets.
   std::vector<uint16_t> occupancy_;
   int seq_ = 0;
   UnitData* lastThinkable_ = nullptr;
+  float stillFor_ = 0;
   std::vector<std::unique_ptr<UnitData>> owned_;
   std::vector<UnitData*> updating_;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/ui/ui_automation.h"
+#include "src/campaign/battle_popup.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_map.h"
@@ -56,7 +57,7 @@ LevelMap* LevelMap::Instance() { return CurrentMap().Get(); }
 void LevelMap::Awake() {
   CurrentMap() = this;
   openBattle = [](WorldCell& cell) {
-    if (auto* manager = PopupManager::Instance()) manager->OpenPopup(kBattlePopup, engine::Weak<WorldCell>(&cell));
+    if (auto* manager = PopupManager::Instance()) manager->Open<BattlePopup>(engine::Weak<WorldCell>(&cell));
   };
   // Scripts tap a cell by its marker's name; the tap then takes the same
   // road a finger does.
@@ -193,10 +194,14 @@ void LevelMap::Clicked(engine::Vec3 pos) {
 }
 
 engine::Vec3 LevelMap::KeepInBounds(engine::Vec3 pos) const {
-  // The bounds are grid numbers taken as world units: the follow point stays
-  // a little inside the outer cells.
-  pos.x = std::clamp(pos.x, float(minX), float(maxX));
-  pos.y = std::clamp(pos.y, float(minY), float(maxY));
+  // The follow point may go as far as the centres of the outermost cells, so
+  // a finger can bring every cell of a tall or wide world into view. (Grid
+  // numbers taken as world units would stop it about halfway up a world of
+  // ten rows, with its last cells out of reach.)
+  const engine::Vec3 low = CellToWorld({minX, minY});
+  const engine::Vec3 high = CellToWorld({maxX, maxY});
+  pos.x = std::clamp(pos.x, low.x, high.x);
+  pos.y = std::clamp(pos.y, low.y, high.y);
   return pos;
 }
 

@@ -35,7 +35,6 @@ class LevelMap : public Common {
   static constexpr float hdx = LevelMapGrid::hdx;
   static constexpr float ccy = LevelMapGrid::ccy;
   static constexpr int kDefaultGap = 6;
-  static constexpr const char* kBattlePopup = "BattlePopup";
   static constexpr const char* kClickSound = "click";
   static constexpr const char* kWaterNode = "Water";
   // The toast that tells of a world the last conquest opened ({world}: its title).
@@ -80,6 +79,8 @@ class LevelMap : public Common {
   MapCellStatus GetCellStatus(engine::Int2 position);
   // A tap at a world point of the map plane.
   void Clicked(engine::Vec3 pos);
+  // The point with x and y held between the centres of the world's outermost
+  // cells; the depth is kept.
   engine::Vec3 KeepInBounds(engine::Vec3 pos) const;
   void FocusOn(engine::Int2 pos);
   // The hint node of the first cell that can be attacked, or null.

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "src/campaign/action_queue.h"
 #include "src/campaign/menu_section.h"
+#include "src/cards/card_messages.h"
 #include "src/economy/pick_resource.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common.h"
@@ -25,10 +26,9 @@ class Lobby : public Common {
  public:
   // The reward routing's token: rewards handed out anywhere redraw the lobby.
   static inline const MessageKey MSG_GLOBAL_UPDATE = RewardMessages::MSG_GLOBAL_UPDATE;
-  // Data: the ResourceId upgraded.
-  static inline const MessageKey MSG_UNIT_UPGRADED = MessageKey::Token();
-  // Data: the ResourceId put into the deck.
-  static inline const MessageKey MSG_NEW_UNIT_IN_DECK = MessageKey::Token();
+  // The card screens' announcements, under the lobby's names.
+  static inline const MessageKey MSG_UNIT_UPGRADED = CardMessages::MSG_UNIT_UPGRADED;
+  static inline const MessageKey MSG_NEW_UNIT_IN_DECK = CardMessages::MSG_NEW_UNIT_IN_DECK;
 
   static constexpr const char* kMusic = "splash";
   static constexpr const char* kErrorSound = "error";

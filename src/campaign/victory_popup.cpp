@@ -7,14 +7,11 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/campaign/battle_reward.h"
-#include "src/campaign/world_map.h"
+#include "src/campaign/battle_finish.h"
 #include "src/cards/brief_unit_thumb.h"
-#include "src/economy/statistics.h"
 #include "src/framework/audio/music.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/modules/scene_loader.h"
-#include "src/services/analytics_events.h"
 #include "src/services/monetization.h"
 #include "src/ui/widgets/popup_buttons.h"
 #include "src/ui/widgets/ui_skin.h"
@@ -70,54 +67,43 @@ engine::Image* ResultPicture(engine::Node* parent, const std::string& name, cons
 
 }  // namespace
 
+BattleSettlement* VictoryPopup::Settlement() {
+  FinishPopupModel* result = model();
+  return result ? result->settlement.get() : nullptr;
+}
+
 void VictoryPopup::Populate() {
   const FinishPopupModel* result = model();
   const bool won = result && result->won;
-  doubled = false;
-  claimed = false;
-  bonus.clear();
-  WorldMapData& campaign = WorldMap::Data();
-  if (won) {
-    Music::Play(kVictoryMusic, false);
-    Statistics::Register(StatisticsType::Win, 1);
-    campaign.Current()->Conquer(campaign.currentCellPosition);
-  } else {
-    Statistics::Register(StatisticsType::Lose, 1);
-    Music::Play(kDefeatMusic, false);
-  }
-  AnalyticsEvents::StageFinished(int(Statistics::Get(StatisticsType::Win)), won);
-  reward = BattleReward::For(campaign.currentReward, won);
-  // Paid together with the conquest and saved at once: the application may
-  // end on this screen, and the cell must not be won for nothing.
-  BattleReward::Credit(reward);
+  leaving_ = false;
+  Music::Play(won ? kVictoryMusic : kDefeatMusic, false);
   if (auto* banner = bannerColor.Get()) banner->color = won ? kBannerColor : kDefeatBannerColor;
   Actualize();
 }
 
 void VictoryPopup::Actualize() {
-  const FinishPopupModel* result = model();
-  const bool won = result && result->won;
-  if (auto* button = doubleButton.Get()) button->SetActive(!doubled && won && Monetization::HaveRewarded());
+  const BattleSettlement* paid = Settlement();
+  if (auto* button = doubleButton.Get()) button->SetActive(paid && paid->CanDouble() && Monetization::HaveRewarded());
   engine::Node* tiles = list.Get();
   if (!tiles) return;
   for (auto& child : tiles->children()) {
     child->SetActive(false);
     engine::Node::Destroy(child.get());
   }
-  for (const ContentObject<ResourceId>& entry : reward) BriefUnitThumb::Make(tiles, {entry.entity, entry.count, 0});
+  if (!paid) return;
+  for (const ContentObject<ResourceId>& entry : paid->reward) BriefUnitThumb::Make(tiles, {entry.entity, entry.count, 0});
 }
 
 void VictoryPopup::Double() {
+  FinishPopupModel* result = model();
+  if (!result || !result->settlement || !result->settlement->CanDouble()) return;
+  // The payment follows the watched advertisement even if this popup is gone by then.
+  std::shared_ptr<BattleSettlement> settlement = result->settlement;
   engine::Weak<VictoryPopup> self = this;
   Monetization::ShowRewarded(kDoublePlacement)
-      .Then([self] {
-        VictoryPopup* popup = self.Get();
-        if (!popup || popup->claimed || popup->doubled) return;
-        popup->doubled = true;
-        // The base was paid when the popup opened; the bonus waits for the claim.
-        popup->bonus = popup->reward;
-        for (ContentObject<ResourceId>& entry : popup->reward) entry.count *= 2;
-        popup->Actualize();
+      .Then([self, settlement] {
+        DoubleBattleReward(*settlement);
+        if (VictoryPopup* popup = self.Get()) popup->Actualize();
       })
       .Catch([self](const engine::Error&) {
         Sound::Play(kErrorSound);
@@ -126,11 +112,10 @@ void VictoryPopup::Double() {
 }
 
 void VictoryPopup::Claim() {
-  // The lobby loads at the end of the frame: a second tap (or the close
-  // button) before then must not pay the bonus again.
-  if (claimed) return;
-  claimed = true;
-  if (doubled) BattleReward::Credit(bonus);
+  // A second tap (or the close button) before the lobby loads does nothing.
+  if (leaving_) return;
+  leaving_ = true;
+  if (BattleSettlement* paid = Settlement()) ClaimBattleReward(*paid);
   SceneLoader::LoadScene(kLobbyScene);
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "src/campaign/finish_popup_model.h"
-#include "src/economy/content_object.h"
-#include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common_with_model.h"
 
 namespace drumfield {
 
 // The result of a battle, for the popups "VictoryPopup" and "DefeatPopup"
-// alike (the model tells which): a victory conquers the cell and pays its
-// reward at once (so leaving the game here loses nothing) and may double it
-// through a rewarded advertisement; a defeat pays a tenth of the larger
-// items. Claiming adds the doubling bonus, if any, and goes home.
+// alike (the model tells which). It only shows what the battle's end
+// committed (FinishBattle: the conquest and the reward, paid and saved) and
+// offers to double a victory's reward through a rewarded advertisement;
+// claiming goes home. Shown again, it pays nothing again.
 class VictoryPopup : public CommonWithModel<FinishPopupModel> {
  public:
   static constexpr const char* kVictoryName = "VictoryPopup";
@@ -27,31 +24,34 @@ class VictoryPopup : public CommonWithModel<FinishPopupModel> {
   static constexpr const char* kDefeatMusic = "defeat";
   static constexpr const char* kErrorSound = "error";
 
+  // The popup a result opens in.
+  static const char* PopupName(const FinishPopupModel& result) { return result.won ? kVictoryName : kDefeatName; }
+
   // The reward rows go under this node.
   engine::Weak<engine::Node> list;
   engine::Weak<engine::Node> doubleButton;
   // The banner over the reward, red for a victory and grey for a defeat.
   engine::Weak<engine::Image> bannerColor;
 
-  bool doubled = false;
-  bool claimed = false;
-  // The popup's own copy of the reward, as shown (doubled once watched).
-  std::vector<ContentObject<ResourceId>> reward;
-  // What the advertisement added on top of the reward already paid.
-  std::vector<ContentObject<ResourceId>> bonus;
-
-  // Registers the result, conquers on a victory and pays the reward, saved.
+  // Plays the result's music and shows what it paid.
   void Populate() override;
   using Common::Populate;
   // Redraws the reward rows and the double button.
   void Actualize();
-  // Doubles the reward once a rewarded advertisement has been watched.
+  // Shows a rewarded advertisement; once watched, the reward is paid again.
   void Double();
-  // Pays the doubling bonus (once) and goes to the lobby.
+  // Takes the reward and goes to the lobby.
   void Claim();
+
+  // What the shown result paid; null without one.
+  BattleSettlement* Settlement();
 
   // The popup under `canvas`, hidden, named `name`.
   static engine::Node* Build(engine::Node* canvas, const std::string& name, const std::string& titleKey);
+
+ private:
+  // Set by the claim: the lobby loads at the end of the frame.
+  bool leaving_ = false;
 };
 
 }  // namespace drumfield

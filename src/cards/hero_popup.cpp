@@ -6,13 +6,14 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "src/battle/units_config.h"
-#include "src/campaign/lobby.h"
 #include "src/cards/card_burst.h"
+#include "src/cards/card_messages.h"
 #include "src/cards/hero_info_popup.h"
 #include "src/cards/replace_popup.h"
 #include "src/cards/stat_thumb.h"
 #include "src/cards/unit_details_avatar.h"
 #include "src/cards/units.h"
+#include "src/economy/pick_resource.h"
 #include "src/economy/player_resources.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/core/enum_names.h"
@@ -203,9 +204,9 @@ void HeroPopup::Updgrade() {
     return;
   }
   settledAt_ = engine::Time::time() + kUpgradeSettleSeconds;
-  Publish(Lobby::MSG_GLOBAL_UPDATE);
+  Publish(RewardMessages::MSG_GLOBAL_UPDATE);
   if (cards.GetLevel(id) == 1) Publish(Units::MSG_UNLOCKED, id);
-  Publish(Lobby::MSG_UNIT_UPGRADED, id);
+  Publish(CardMessages::MSG_UNIT_UPGRADED, id);
   PopulateFrom(before);
   PopLevel();
   Sound::Play(kUpgradeSound);
@@ -250,9 +251,9 @@ void HeroPopup::ToDeck() {
     deck.push_back(id);
   }
   Sound::Play(kToDeckSound);
-  Publish(Lobby::MSG_GLOBAL_UPDATE);
+  Publish(RewardMessages::MSG_GLOBAL_UPDATE);
   Close();
-  Delay(0).Then([id] { Rx::Publish(Lobby::MSG_NEW_UNIT_IN_DECK, id); });
+  Delay(0).Then([id] { Rx::Publish(CardMessages::MSG_NEW_UNIT_IN_DECK, id); });
 }
 
 void HeroPopup::OpenInfoPopup() {

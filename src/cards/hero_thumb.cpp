@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "src/campaign/lobby.h"
+#include "src/cards/card_messages.h"
 #include "src/cards/hero_popup.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
@@ -82,11 +83,11 @@ void ShowNode(const engine::Weak<engine::Node>& node, bool shown) {
 }  // namespace
 
 void HeroThumb::Start() {
-  Subscribe(Lobby::MSG_NEW_UNIT_IN_DECK, [this](const std::any& data) {
+  Subscribe(CardMessages::MSG_NEW_UNIT_IN_DECK, [this](const std::any& data) {
     const auto* id = std::any_cast<ResourceId>(&data);
     if (id && model() && *id == *model()) Pop();
   });
-  Subscribe(Lobby::MSG_UNIT_UPGRADED, [this](const std::any& data) {
+  Subscribe(CardMessages::MSG_UNIT_UPGRADED, [this](const std::any& data) {
     const auto* id = std::any_cast<ResourceId>(&data);
     if (id && model() && *id == *model()) Populate();
   });

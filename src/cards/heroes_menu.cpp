@@ -3,10 +3,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "src/campaign/lobby.h"
 #include "src/cards/card_flow_layout.h"
 #include "src/cards/hero_thumb.h"
 #include "src/cards/units.h"
+#include "src/economy/pick_resource.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/widgets/ui_skin.h"
 #include "src/ui/widgets/widgets.h"
@@ -70,7 +70,7 @@ void FillGroups(engine::Node* list, const std::vector<ResourceId>& ids) {
 }  // namespace
 
 void HeroesMenu::Awake() {
-  Subscribe(Lobby::MSG_GLOBAL_UPDATE, [this](const std::any&) {
+  Subscribe(RewardMessages::MSG_GLOBAL_UPDATE, [this](const std::any&) {
     if (node() && node()->activeInHierarchy()) Populate();
   });
 }

@@ -5,9 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "src/campaign/lobby.h"
+#include "src/cards/card_messages.h"
 #include "src/cards/hero_popup.h"
 #include "src/cards/units.h"
+#include "src/economy/pick_resource.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/modules/rx.h"
 #include "src/tutorial/anchor.h"
@@ -70,8 +71,8 @@ void ReplacePopup::Replace(ResourceId oldUnit) {
   UnitsData& cards = Units::Data();
   ReplaceAt(cards.deck, oldUnit, newUnit);
   ReplaceAt(cards.spellDeck, oldUnit, newUnit);
-  Publish(Lobby::MSG_GLOBAL_UPDATE);
-  Delay(0).Then([newUnit] { Rx::Publish(Lobby::MSG_NEW_UNIT_IN_DECK, newUnit); });
+  Publish(RewardMessages::MSG_GLOBAL_UPDATE);
+  Delay(0).Then([newUnit] { Rx::Publish(CardMessages::MSG_NEW_UNIT_IN_DECK, newUnit); });
   Sound::Play(kToDeckSound);
   if (HeroPopup* card = HeroPopup::Instance()) card->Populate();
   // The chooser, then the card popup under it.

@@ -1,11 +1,11 @@
 #include "src/cards/spells_menu.h"
 
 #include "engine/ui/rect_transform.h"
-#include "src/campaign/lobby.h"
 #include "src/cards/card_flow_layout.h"
 #include "src/cards/hero_thumb.h"
 #include "src/cards/heroes_menu.h"
 #include "src/cards/units.h"
+#include "src/economy/pick_resource.h"
 #include "src/ui/widgets/widgets.h"
 
 namespace drumfield {
@@ -18,7 +18,7 @@ constexpr float kSpellsListBottom = 40;
 }  // namespace
 
 void SpellsMenu::Awake() {
-  Subscribe(Lobby::MSG_GLOBAL_UPDATE, [this](const std::any&) {
+  Subscribe(RewardMessages::MSG_GLOBAL_UPDATE, [this](const std::any&) {
     if (node() && node()->activeInHierarchy()) Populate();
   });
 }

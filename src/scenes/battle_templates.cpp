@@ -55,6 +55,14 @@ const std::map<char, DecorKind>& DecorKinds() {
       // The frozen north.
       {'p', {"Decor/Pine", 1}},  {'P', {"Decor/Pine2", 1}}, {'i', {"Decor/IceRock", 1}}, {'s', {"Decor/SnowRock", 1}},
       {'I', {"Decor/Igloo", 2}},
+      // The southern dunes.
+      {'k', {"Decor/Cactus", 1}},  {'K', {"Decor/Cactus2", 1}}, {'m', {"Decor/Palm", 1}}, {'M', {"Decor/Palm2", 1}},
+      {'r', {"Decor/Sandstone", 1}}, {'z', {"Decor/Totem", 1}}, {'O', {"Decor/Pond", 2}}, {'C', {"Decor/Caravan", 2}},
+      {'U', {"Decor/WarTent", 2}},
+      // The burning pit.
+      {'d', {"Decor/DeadTree", 1}}, {'o', {"Decor/Obsidian", 1}}, {'l', {"Decor/LavaPool", 1}},
+      {'g', {"Decor/Tombstone", 1}}, {'x', {"Decor/Bones", 1}}, {'f', {"Decor/Brazier", 1}},
+      {'B', {"Decor/Barricade", 1}}, {'S', {"Decor/Spire", 2}},
   };
   return kinds;
 }
@@ -124,6 +132,42 @@ const std::vector<ChunkLayout>& ChunkLayouts() {
        "Field/frost",
        {".........", "p.......p", "..I......", ".........", "......I..", ".........", "..i......", "....s....",
         "......I..", "i.......P", "........."}},
+      // The southern dunes: open sand, an oasis where the heroes' caravan
+      // waters, a canyon pass between sandstone walls, and the horde's war camp.
+      {"Chunks/dunes",
+       "Field/sand",
+       {".........", "..k......", "......r..", ".K.......", ".....k...", "........K", "..r......", "......k..",
+        "........."}},
+      {"Chunks/oasis",
+       "Field/sand",
+       {".........", "m.......m", "..O......", ".........", "......M..", ".........", ".....C...", ".........",
+        ".m.....m.", "........."}},
+      {"Chunks/canyon",
+       "Field/canyon",
+       {".........", "rr.....rr", "r.......r", "...r.....", ".........", "r.....r.r", "rr......r", ".....r...",
+        "r........", "rr.....rr", "........."}},
+      {"Chunks/warcamp",
+       "Field/dirt",
+       {".........", "z.......z", "..U......", ".........", "......U..", ".........", "z...k...z", "..U......",
+        ".........", ".....z...", "........."}},
+      // The burning pit: ash waste, a field of lava pools, the old graves and
+      // the spires of its citadel.
+      {"Chunks/ashfield",
+       "Field/ash",
+       {".........", ".d.....d.", "....o....", "d........", "......x.d", ".........", "..d......", ".....o...",
+        "d.......x", "........."}},
+      {"Chunks/lavaflow",
+       "Field/basalt",
+       {".........", "l.......l", "..l......", ".....o...", ".l.....l.", ".........", "....l....", "o.......o",
+        "..l...l..", "........."}},
+      {"Chunks/boneyard",
+       "Field/cinder",
+       {".........", "g.g...g.g", ".........", ".x..g..d.", ".........", "g..g...g.", ".........", ".g..x..g.",
+        "d........", "........."}},
+      {"Chunks/citadel",
+       "Field/basalt",
+       {".........", "f.......f", "..S......", ".........", "......S..", ".........", ".B.....f.", ".........",
+        "f..S....f", ".........", "........."}},
   };
   return layouts;
 }

@@ -1,5 +1,9 @@
 #include "src/scenes/gameplay_scene.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
@@ -15,7 +19,7 @@
 #include "src/battle_ui/pause_popup.h"
 #include "src/battle_ui/player_battle_economy.h"
 #include "src/battle_ui/revive_popup.h"
-#include "src/campaign/finish_popup_model.h"
+#include "src/campaign/battle_finish.h"
 #include "src/campaign/victory_popup.h"
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
@@ -91,29 +95,32 @@ BattleSetup CurrentBattleSetup() {
   return setup;
 }
 
-// Shows how the fight ended: the result popup, or first the revive offer.
-void ShowResult(BattleResult result) {
-  const char* name = result == BattleResult::Won             ? VictoryPopup::kVictoryName
-                     : result == BattleResult::LostRevivable ? RevivePopup::kName
-                                                             : VictoryPopup::kDefeatName;
-  PopupManager* popups = PopupManager::Instance();
-  if (!popups) {
-    Log::Error(std::string("World: no popup manager to open ") + name);
-    return;
-  }
-  if (result == BattleResult::LostRevivable) {
-    popups->OpenPopup(name);
-  } else {
-    popups->OpenPopup(name, FinishPopupModel{result == BattleResult::Won});
-  }
+// Shows how the fight ended: the revive offer, or the result popup over
+// the battle's end, which is committed the first time it is told (told
+// again, the same result shows again and pays nothing more).
+std::function<void(BattleResult)> ResultReporter() {
+  auto finished = std::make_shared<std::optional<FinishPopupModel>>();
+  return [finished](BattleResult result) {
+    if (result != BattleResult::LostRevivable && !*finished) *finished = FinishBattle(result == BattleResult::Won);
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) {
+      Log::Error("World: no popup manager to show how the battle ended");
+      return;
+    }
+    if (result == BattleResult::LostRevivable) {
+      popups->Open<RevivePopup>();
+    } else {
+      popups->Open<VictoryPopup>(**finished);
+    }
+  };
 }
 
 // What the battle is handed and tells: its set-up from the campaign and the
 // cards, the player's balances, the screens over it and the tutorial's focus.
-void ConnectBattle(World& world) {
+void ConnectBattle(World& world, const std::function<void(BattleResult)>& showResult) {
   world.setup = CurrentBattleSetup;
   world.SetEconomy(std::make_unique<PlayerBattleEconomy>(world));
-  world.reportResult = ShowResult;
+  world.reportResult = showResult;
   world.rewardedAdReady = [] { return Monetization::HaveRewarded(); };
   World* self = &world;
   world.popupOpen = [self] { return PanelKitExtensions::IsPopupOpened(self); };
@@ -122,10 +129,10 @@ void ConnectBattle(World& world) {
 
 // The result, revive and pause popups under `canvas`, hidden, and the back
 // key that pauses.
-void AddBattlePopups(engine::Node* canvas) {
+void AddBattlePopups(engine::Node* canvas, const std::function<void(BattleResult)>& showResult) {
   VictoryPopup::Build(canvas, VictoryPopup::kVictoryName, "battle.victory");
   VictoryPopup::Build(canvas, VictoryPopup::kDefeatName, "battle.defeat");
-  RevivePopup::Build(canvas)->GetBehaviour<RevivePopup>()->gaveUp = [] { ShowResult(BattleResult::Lost); };
+  RevivePopup::Build(canvas)->GetBehaviour<RevivePopup>()->gaveUp = [showResult] { showResult(BattleResult::Lost); };
   PausePopup::Build(canvas);
   canvas->AddBehaviour<PauseKey>();
 }
@@ -141,14 +148,16 @@ void BuildGameplayScene(engine::Scene&) {
   auto* world = worldNode->AddBehaviour<World>();
   world->target = engine::Node::Create("Target", worldNode);
   world->subTarget = engine::Node::Create("SubTarget", worldNode);
-  ConnectBattle(*world);
+  // One reporter per battle: it remembers the battle's end once committed.
+  const std::function<void(BattleResult)> showResult = ResultReporter();
+  ConnectBattle(*world, showResult);
 
   AddCameraRig(world->target);
 
   engine::Node* canvas = Widgets::MakeCanvas("BattleCanvas");
   AddBattleControls(canvas, worldNode, *world);
   AddBattleHud(canvas, *world);
-  AddBattlePopups(canvas);
+  AddBattlePopups(canvas, showResult);
   canvas->AddBehaviour<PopupManager>();
   HintDirector::AddToScene(TutorialConfig::kBattleSet);
 }

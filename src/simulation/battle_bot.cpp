@@ -17,7 +17,8 @@ using engine::Int2;
 
 namespace {
 
-constexpr int kHalfField = BattleHost::kFieldWidth / 2;
+// Named apart from the simulated battle's constant, which may share its unity batch.
+constexpr int kBotHalfField = BattleHost::kFieldWidth / 2;
 // Enemies this close to a unit of ours are fighting it.
 constexpr int kEngageDistance = 2;
 // A damage spell is worth its price on this many enemies, or on one that
@@ -283,7 +284,7 @@ void BattleBot::PlayGreedy(SimulatedBattle& battle) {
                         PathFinder::Distance(nearest->position, {0, front}))
       nearest = enemy;
   }
-  const int column = std::clamp(nearest ? nearest->position.x : 0, -kHalfField, kHalfField);
+  const int column = std::clamp(nearest ? nearest->position.x : 0, -kBotHalfField, kBotHalfField);
   const int row = view.leader ? std::min(front, view.leader->position.y + kRowsAheadOfLeader) : front;
   battle.Play(*pick, {column, row});
 }
@@ -296,7 +297,7 @@ void BattleBot::PlayRandom(SimulatedBattle& battle) {
   const int front = battle.Location().battleFront;
   const UnitData* leader = battle.Location().GetLeader();
   const int back = leader ? leader->position.y : front;
-  Int2 cell{NextInt(-kHalfField, kHalfField), 0};
+  Int2 cell{NextInt(-kBotHalfField, kBotHalfField), 0};
   cell.y = hand[index].spell ? NextInt(front - kRandomSpellBackRows, front + kSpellReachRows)
                              : NextInt(std::min(back, front), front);
   battle.Play(index, cell);

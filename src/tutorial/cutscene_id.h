@@ -11,8 +11,11 @@ enum class CutsceneId : int32_t {
   Intro = 1,
   AfterFirstBattle = 2,
   Foresters = 3,
+  // The stories told when the player arrives in a new world.
+  Deserts = 4,
+  HellWorld = 5,
 };
 
-DRUMFIELD_ENUM(CutsceneId, None, Intro, AfterFirstBattle, Foresters)
+DRUMFIELD_ENUM(CutsceneId, None, Intro, AfterFirstBattle, Foresters, Deserts, HellWorld)
 
 }  // namespace drumfield

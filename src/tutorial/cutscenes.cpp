@@ -20,6 +20,8 @@ CutscenesConfig::CutscenesConfig() {
   cutscenes[CutsceneId::Intro] = CutsceneOfSlides({"intro1", "intro2", "intro3", "intro4", "intro5", "intro6"});
   cutscenes[CutsceneId::AfterFirstBattle] = CutsceneOfSlides({"afterbattle1", "afterbattle2", "afterbattle3"});
   cutscenes[CutsceneId::Foresters] = CutsceneOfSlides({"foresters1"});
+  cutscenes[CutsceneId::Deserts] = CutsceneOfSlides({"deserts1", "deserts2", "deserts3"});
+  cutscenes[CutsceneId::HellWorld] = CutsceneOfSlides({"hellworld1", "hellworld2", "hellworld3"});
 }
 
 ModuleTypes Cutscenes::GetDependencies() { return ModuleTypesOf<Analytics>(); }

@@ -228,6 +228,23 @@ void PopupManager::OpenPopup(const std::string& popupName, const std::any& model
                              ". Please make sure its listed in the Pop-ups list.");
 }
 
+bool PopupManager::OpenChecked(const std::string& popupName, const std::any& model, ModelCheck shows,
+                               const std::string& modelType) {
+  for (auto& ref : AllPopups) {
+    engine::Panel* popup = ref.Get();
+    if (!popup || popup->name() != popupName) continue;
+    if (shows && !shows(popup->node()->GetBehaviour<Common>())) {
+      engine::PlatformLog::Error("The pop-up " + popupName + " was not opened: it does not show a " + modelType + ".");
+      return false;
+    }
+    OpenPopup(*popup, model);
+    return true;
+  }
+  engine::PlatformLog::Error("Opening Pop-up faild. Couldn't find a pop-up with the name " + popupName +
+                             ". Please make sure its listed in the Pop-ups list.");
+  return false;
+}
+
 void PopupManager::OpenPopup(engine::Panel& popup, const std::any& model) {
   UiAudio::Play(sound);
   // Popups destroyed with their nodes leave the stack.

@@ -6,8 +6,10 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/panel.h"
+#include "src/framework/behaviours/common_with_model.h"
 #include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
@@ -44,6 +46,15 @@ class PopupManager : public engine::Behaviour, public SingleInstance<PopupManage
   // An empty `model` opens the popup without one (or, when it is already
   // open, redraws it with the model it has).
   void OpenPopup(const std::string& popupName, const std::any& model = {});
+  // The typed door: opens the popup shown by behaviour P, found by P::kName
+  // (or P::PopupName(model) where one behaviour serves several popups), with
+  // a model of the type P shows. A popup of that name that shows another
+  // kind of model stays shut and the error names both. True when it opened.
+  template <class P>
+  bool Open(const typename P::ModelType& model);
+  // The same for a popup that takes no model.
+  template <class P>
+  bool Open();
   void ClosePopup();
   // The top popup, or null.
   engine::Panel* CurrentPopup() const;
@@ -57,6 +68,13 @@ class PopupManager : public engine::Behaviour, public SingleInstance<PopupManage
 
  private:
   void OpenPopup(engine::Panel& popup, const std::any& model);
+  // Whether a popup's behaviour shows models of one type.
+  using ModelCheck = bool (*)(const Common* shown);
+  template <class M>
+  static bool Shows(const Common* shown) {
+    return dynamic_cast<const CommonWithModel<M>*>(shown) != nullptr;
+  }
+  bool OpenChecked(const std::string& popupName, const std::any& model, ModelCheck shows, const std::string& modelType);
   // Steps shared by both OpenMenu forms once the target is known.
   void SwitchTo(engine::Panel& target);
   engine::Routine ShowAfter(float seconds, PanelRef target);
@@ -64,5 +82,22 @@ class PopupManager : public engine::Behaviour, public SingleInstance<PopupManage
 
   int locatorId_ = 0;
 };
+
+template <class P>
+bool PopupManager::Open(const typename P::ModelType& model) {
+  using M = typename P::ModelType;
+  std::string name;
+  if constexpr (requires { P::PopupName(model); }) {
+    name = P::PopupName(model);
+  } else {
+    name = P::kName;
+  }
+  return OpenChecked(name, std::any(model), &Shows<M>, engine::TypeName<M>());
+}
+
+template <class P>
+bool PopupManager::Open() {
+  return OpenChecked(P::kName, std::any{}, nullptr, "");
+}
 
 }  // namespace drumfield

@@ -4,14 +4,13 @@ field and map tiles, effects and the interface skin."""
 import math
 import random
 
-from svgkit import Doc, group, fmt, lighten, darken, mix, OUTLINE, star_points, regular_points
+from svgkit import Doc, group, fmt, lighten, darken, mix, OUTLINE, star_points, regular_points, PLAYER_BLUE, \
+    ENEMY_RED, GOLD
+import far_lands
 import units
 
 # rarity colours of the unit configuration (Common, Uncommon, Legendary)
 RARITY = {"Common": "#b3b3ff", "Uncommon": "#ffcc33", "Legendary": "#ffb3b3"}
-PLAYER_BLUE = "#3a7bd5"
-ENEMY_RED = "#d8453a"
-GOLD = "#f5c542"
 
 FACTION_BG = {
     "human": "#5b8fd9", "elf": "#4fae6a", "orc": "#b8743a", "undead": "#7a6a9a", "beast": "#3fa3a0",
@@ -450,8 +449,7 @@ def frost_decor_picture(name):
 
 
 FLOORS = {"grass": ("#7cc35a", "#6ab44a"), "grass2": ("#86c860", "#74b850"), "meadow": ("#8fd06a", "#7cc35a"),
-          "path": ("#d9b880", "#c9a56a"), "snow": ("#eef5ff", "#d6e4f4"), "sand": ("#f0d890", "#e0c070"),
-          "ash": ("#6a5a5a", "#5a4a4a"), "stone": ("#a8acb4", "#989ca4"), "swamp": ("#6a8a4a", "#5a7a3a"),
+          "path": ("#d9b880", "#c9a56a"), "snow": ("#eef5ff", "#d6e4f4"), "stone": ("#a8acb4", "#989ca4"), "swamp": ("#6a8a4a", "#5a7a3a"),
           "ice": ("#c8e6f8", "#b4daf2"), "frost": ("#e2ecf8", "#ccdaec")}
 
 
@@ -516,7 +514,7 @@ def field_marker(name):
 
 # -- campaign map -------------------------------------------------------------
 HEX = {"grass": ("#7cc35a", "#5a9a3a"), "forest": ("#4f9a4a", "#3a7a36"), "snow": ("#eef5ff", "#b8c8e0"),
-       "sand": ("#f0d890", "#c9a860"), "lava": ("#6a4040", "#4a2a2a"), "stone": ("#a8acb4", "#7a7e88"),
+       "stone": ("#a8acb4", "#7a7e88"),
        "swamp": ("#6a8a4a", "#4a6a3a"), "grey": ("#9a9aa6", "#70707c"), "hills": ("#8cc860", "#5a9a3a"),
        "camp": ("#b8c870", "#7a8a42"), "ice": ("#e4f0fb", "#9ab8d8"), "pine": ("#e8f1fb", "#a0b6d2"),
        "icecamp": ("#eaf2fc", "#a0b6d2"), "frostpeak": ("#dfe8f3", "#8a9ab8")}
@@ -535,9 +533,6 @@ def hex_tile(name):
             x, y = rnd.uniform(60, 196), rnd.uniform(70, 170)
             b += [d.rect(x - 4, y, 8, 16, "#7a4a2a", r=2, sw=2), d.poly([(x - 20, y + 4), (x, y - 34), (x + 20, y + 4)],
                                                                         d.shade("#2f7a4a"), sw=2.5)]
-    elif name == "lava":
-        b.append(d.path("M60 90 Q100 120 130 110 Q170 100 196 150", None, "#ff8a2a", 10))
-        b.append(d.path("M60 90 Q100 120 130 110 Q170 100 196 150", None, "#ffd23a", 4))
     elif name == "hills":
         # Three rounded mounds, back to front, each lit from the top left.
         for x, y, r, c in ((92, 118, 46, "#6aae4a"), (170, 126, 52, "#5fa444"), (124, 176, 50, "#7cc35a")):
@@ -630,10 +625,12 @@ CHAPTER = {
                      props="trees"),
     "IceWorld": dict(sky=("#5a7ad0", "#cfe6ff"), hills=["#dfe9f5", "#c8d8ec", "#f5f9ff"], sun="#ffffff",
                      props="north"),
+    # The two far worlds' own pictures are drawn in far_lands; their looks
+    # still colour the slides that visit them.
     "Deserts": dict(sky=("#ffc86a", "#fff0c0"), hills=["#f0d070", "#e0b850", "#d0a040"], sun="#fff6b0",
-                    props="pyramids"),
+                    props=None),
     "HellWorld": dict(sky=("#4a1a2a", "#d8402a"), hills=["#3a2020", "#2a1515", "#1a0a0a"], sun="#ffd23a",
-                      props="lava"),
+                      props=None),
     "Den": dict(sky=("#2a2a3a", "#5a4a5a"), hills=["#4a3a3a", "#3a2a2a", "#2a1e1e"], sun="#ffb02e",
                 props="cave"),
     "Bastion": dict(sky=("#7fb8ff", "#d8ecff"), hills=["#7cc35a", "#6ab44a", "#5aa03a"], sun="#fff06a",
@@ -708,17 +705,6 @@ def chapter_picture(world):
         for _ in range(18):
             x, y = rnd.uniform(12, 500), rnd.uniform(10, 170)
             b.append(d.poly(star_points(x, y, rnd.uniform(3, 5), 1.2, n=4), "#ffffff", stroke=False, opacity=0.9))
-    elif p == "pyramids":
-        for x, s in ((140, 1.0), (260, 1.4), (380, 0.8)):
-            b += [d.poly([(x - 80 * s, 215), (x, 215 - 90 * s), (x + 80 * s, 215)], d.shade("#e0b850", 0.3), sw=3),
-                  d.poly([(x, 215 - 90 * s), (x + 80 * s, 215), (x + 20 * s, 215)], "#c09040", stroke=False,
-                         opacity=0.6)]
-    elif p == "lava":
-        b.append(d.path("M0 230 Q120 200 240 235 Q360 260 512 220 L512 256 L0 256 Z", "#ff8a2a", sw=3))
-        b.append(d.path("M0 240 Q120 215 240 245 Q360 265 512 235", None, "#ffd23a", 5))
-        for x in (90, 300, 430):
-            b.append(d.poly([(x - 40, 220), (x - 10, 120), (x + 10, 120), (x + 40, 220)], d.shade("#3a2020"), sw=3))
-            b.append(d.ellipse(x, 118, 12, 5, "#ff8a2a", sw=2))
     elif p == "cave":
         b.append(d.path("M130 256 L130 150 Q256 20 382 150 L382 256 Z", "#1a1020", sw=4))
         for i in range(5):
@@ -1179,7 +1165,8 @@ def write_all(write):
     for st in STATS:
         write("Stats/" + st, stat_icon(st))
     for wd in WORLDS:
-        write("chapters/" + wd, chapter_picture(wd))
+        if wd not in far_lands.CHAPTERS:
+            write("chapters/" + wd, chapter_picture(wd))
     for code in ("en-US", "ru-RU"):
         write("Localization/Icons/" + code, flag(code))
     for n in ["intro%d" % i for i in range(1, 7)] + ["foresters1"] + ["afterbattle%d" % i for i in range(1, 4)]:
@@ -1199,6 +1186,7 @@ def write_all(write):
         write("Projectiles/" + pj, projectile(pj))
     for ui in UI_NAMES:
         write("UI/" + ui, ui_picture(ui))
+    far_lands.write_all(write)
     write_splash(write)
 
 

@@ -10,6 +10,9 @@ import math
 OUTLINE = "#2b2135"          # one dark plum outline for the whole game
 OUTLINE_UNIT = 2.2           # outline width on the 100-unit unit canvas
 OUTLINE_ICON = 3.0           # outline width on the 128-unit icon canvas
+PLAYER_BLUE = "#3a7bd5"      # the player's side: marker ring, banners, accents
+ENEMY_RED = "#d8453a"        # the enemy's side: marker ring, banners, trims
+GOLD = "#f5c542"
 
 
 def fmt(v):

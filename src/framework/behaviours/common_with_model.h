@@ -14,6 +14,8 @@ namespace drumfield {
 template <class T>
 class CommonWithModel : public Common, public IPropagationTaker {
  public:
+  using ModelType = T;
+
   // Null while there is no model; a model of another type is the caller's fault.
   T* model() {
     if (!modelObject.has_value()) return nullptr;

@@ -143,6 +143,44 @@ TEST_F(LocationDataTest, EnemiesWakeWhenTheFrontComesNear) {
   EXPECT_EQ(std::count(location.thinkables.begin(), location.thinkables.end(), &enemy), 1) << "added once";
 }
 
+bool Awake(const LocationData& battle, const UnitData& unit) {
+  return std::count(battle.thinkables.begin(), battle.thinkables.end(), &unit) == 1;
+}
+
+// Far enemies wait for the front, but not for ever: a field on which nothing
+// walks or fights sends the nearest sleeping attacker, and those around it,
+// toward the player.
+TEST_F(LocationDataTest, AFieldThatStandsStillWakesTheNearestSleepingEnemies) {
+  Place(ResourceId::HumanLeader, {0, -5}, kPlayerTeam);
+  UnitData& nearest = Place(ResourceId::Goblin, {2, 20}, kEnemyTeam);
+  UnitData& beside = Place(ResourceId::Goblin, {-3, 27}, kEnemyTeam);
+  UnitData& far = Place(ResourceId::Goblin, {1, 40}, kEnemyTeam);
+  location.RecalculateBattleFront();
+  ASSERT_FALSE(Awake(location, nearest));
+
+  const float step = LocationData::kEnemyPatience / 4;
+  for (int i = 0; i < 3; ++i) location.UpdateTime(step);
+  EXPECT_FALSE(Awake(location, nearest)) << "still within the enemy's patience";
+  location.UpdateTime(step);
+  EXPECT_TRUE(Awake(location, nearest));
+  EXPECT_TRUE(Awake(location, beside)) << "within the wake-up's reach of the nearest";
+  EXPECT_FALSE(Awake(location, far));
+}
+
+TEST_F(LocationDataTest, AFieldWhereSomethingStirsKeepsFarEnemiesAsleep) {
+  Place(ResourceId::HumanLeader, {0, -5}, kPlayerTeam);
+  UnitData& enemy = Place(ResourceId::Goblin, {2, 20}, kEnemyTeam);
+  UnitData& walker = Place(ResourceId::Peasant, {0, -3}, kPlayerTeam);
+  location.RecalculateBattleFront();
+  // A long walk toward the enemy, one cell a step.
+  walker.path = std::make_shared<PathList>();
+  for (int row = -2; row < 8; ++row) walker.path->push_back({0, row});
+  walker.state = UnitState::Move;
+  for (int i = 0; i < 10; ++i) location.UpdateTime(LocationData::kEnemyPatience * 0.9f);
+  EXPECT_EQ(walker.position, (Int2{0, 7}));
+  EXPECT_FALSE(Awake(location, enemy));
+}
+
 class RoundRobinTest : public SimulationTest {
  protected:
   std::vector<UnitData*> Three() {

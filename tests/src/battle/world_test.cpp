@@ -131,9 +131,10 @@ TEST_P(ImmediateVictoryTest, OpensTheVictoryPopupAtTheFirstThinkTick) {
   EXPECT_EQ(OpenPopup(), VictoryPopup::kVictoryName);
   auto* body = PopupManager::Instance()->CurrentPopup()->node()->GetBehaviour<VictoryPopup>();
   ASSERT_NE(body, nullptr);
-  const auto* model = std::any_cast<FinishPopupModel>(&body->GetModelObject());
+  const FinishPopupModel* model = body->model();
   ASSERT_NE(model, nullptr);
   EXPECT_TRUE(model->won);
+  ASSERT_NE(model->settlement, nullptr) << "the end was committed before the popup opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemies, ImmediateVictoryTest,

@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
+#include "src/campaign/battle_popup.h"
 #include "src/campaign/level_map_pointer.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_data.h"
@@ -234,7 +235,7 @@ class LevelMapScene : public ::testing::Test {
   }
 
   void BuildOfferPopup() {
-    engine::Node* node = Widgets::MakeNode(LevelMap::kBattlePopup, canvas);
+    engine::Node* node = Widgets::MakeNode(BattlePopup::kName, canvas);
     engine::RectTransform::Of(node)->Stretch();
     auto* panel = node->AddBehaviour<engine::Panel>();
     panel->kind = engine::Panel::Kind::Popup;
@@ -347,7 +348,13 @@ TEST_F(LevelMapScene, BuildSnapsCellsAndShowsTheirStatus) {
 // Finishing a world's last battle opens the next world of the list once: a
 // toast names it and the world list is offered; the new world's own map
 // then builds with its first cell open and the rest hidden.
-class NewWorldScene : public LevelMapScene {
+struct NewWorldCase {
+  WorldId finished;
+  WorldId next;
+  const char* toast;
+};
+
+class NewWorldScene : public LevelMapScene, public ::testing::WithParamInterface<NewWorldCase> {
  protected:
   void SetUp() override {
     LevelMapScene::SetUp();
@@ -365,16 +372,20 @@ class NewWorldScene : public LevelMapScene {
   }
 };
 
-TEST_F(NewWorldScene, FinishingGrimwaldOpensIceWorldAndItsMapBuilds) {
+TEST_P(NewWorldScene, FinishingAWorldOpensTheNextAndItsMapBuilds) {
+  const NewWorldCase& c = GetParam();
   std::vector<std::string> toasts;
   Rx::Subscribe(ToastEvent::kMessageKey, [&toasts](const std::any& data) {
     if (const auto* toast = std::any_cast<ToastEvent>(&data)) toasts.push_back(toast->message);
   });
-  const std::optional<WorldData> grimwald = WorldData::Load(WorldId::Grimwald);
-  const std::optional<WorldData> ice = WorldData::Load(WorldId::IceWorld);
-  ASSERT_TRUE(grimwald && ice);
-  LevelMapData& progress = *WorldMap::Data().Current();
-  for (const WorldCellData& cell : grimwald->cells) {
+  const std::optional<WorldData> finished = WorldData::Load(c.finished);
+  const std::optional<WorldData> next = WorldData::Load(c.next);
+  ASSERT_TRUE(finished && next);
+  WorldMapData& campaign = WorldMap::Data();
+  campaign.unlockedWorlds.insert(c.finished);
+  campaign.currentWorld = c.finished;
+  LevelMapData& progress = *campaign.Current();
+  for (const WorldCellData& cell : finished->cells) {
     if (!cell.isDecor) progress.conquered.insert(cell.GridPosition());
   }
   progress.Restore();
@@ -382,24 +393,27 @@ TEST_F(NewWorldScene, FinishingGrimwaldOpensIceWorldAndItsMapBuilds) {
   withWorldList = true;
   BuildMap();
   Frames(2);
-  EXPECT_EQ(progress.totalCells, grimwald->BattleCellCount());
-  EXPECT_TRUE(WorldMap::IsWorldDone(WorldId::Grimwald));
-  EXPECT_TRUE(WorldMap::IsWorldUnlocked(WorldId::IceWorld));
-  EXPECT_FALSE(WorldMap::IsWorldUnlocked(WorldId::Deserts));
+  EXPECT_EQ(progress.totalCells, finished->BattleCellCount());
+  EXPECT_TRUE(WorldMap::IsWorldDone(c.finished));
+  EXPECT_TRUE(WorldMap::IsWorldUnlocked(c.next));
+  for (const WorldConfig& later : WorldMapConfig().worlds) {
+    if (int(later.worldId) <= int(c.next)) continue;
+    EXPECT_FALSE(WorldMap::IsWorldUnlocked(later.worldId)) << EnumName(later.worldId);
+  }
   ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(toasts[0], "New world open: Frostreach!");
+  EXPECT_EQ(toasts[0], c.toast);
   ASSERT_NE(popups->CurrentPopup(), nullptr);
   EXPECT_EQ(popups->CurrentPopup()->name(), Lobby::kWorldMapPopup);
 
   map->Build();
   EXPECT_EQ(toasts.size(), 1u) << "a world is announced once";
 
-  ASSERT_TRUE(WorldMap::SelectWorld(WorldId::IceWorld));
+  ASSERT_TRUE(WorldMap::SelectWorld(c.next));
   map->Build();
-  const LevelMapData& iceProgress = *WorldMap::GetWorldData(WorldId::IceWorld);
-  EXPECT_EQ(iceProgress.totalCells, ice->BattleCellCount());
-  EXPECT_EQ(WorldMap::WorldProgress(WorldId::IceWorld), 0);
-  for (const WorldCellData& cell : ice->cells) {
+  const LevelMapData& nextProgress = *WorldMap::GetWorldData(c.next);
+  EXPECT_EQ(nextProgress.totalCells, next->BattleCellCount());
+  EXPECT_EQ(WorldMap::WorldProgress(c.next), 0);
+  for (const WorldCellData& cell : next->cells) {
     const Int2 pos = cell.GridPosition();
     SCOPED_TRACE(std::to_string(pos.x) + "," + std::to_string(pos.y));
     if (cell.isDecor) {
@@ -413,6 +427,13 @@ TEST_F(NewWorldScene, FinishingGrimwaldOpensIceWorldAndItsMapBuilds) {
   EXPECT_GT(map->WaterTileCount(), 0);
   EXPECT_EQ(toasts.size(), 1u) << "an untouched world opens nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Campaign, NewWorldScene,
+    ::testing::Values(NewWorldCase{WorldId::Grimwald, WorldId::IceWorld, "New world open: Frostreach!"},
+                      NewWorldCase{WorldId::IceWorld, WorldId::Deserts, "New world open: Sunscorch Dunes!"},
+                      NewWorldCase{WorldId::Deserts, WorldId::HellWorld, "New world open: Emberpit!"}),
+    [](const ::testing::TestParamInfo<NewWorldCase>& info) { return EnumName(info.param.next); });
 
 // ---- taps and pans ----
 
@@ -471,7 +492,7 @@ TEST_P(LevelMapPointerTest, PressAndRelease) {
   }
   if (c.opens) {
     ASSERT_NE(popups->CurrentPopup(), nullptr);
-    EXPECT_EQ(popups->CurrentPopup()->name(), LevelMap::kBattlePopup);
+    EXPECT_EQ(popups->CurrentPopup()->name(), BattlePopup::kName);
     EXPECT_EQ(offer->shown, std::vector<Int2>{*c.opens});
   } else {
     EXPECT_EQ(popups->CurrentPopup(), nullptr);
@@ -506,13 +527,34 @@ TEST_F(LevelMapScene, PanningStaysInsideTheWorldsBoundsAndNeverRebuilds) {
   const Vec2 to = from + Vec2{-400, 400};
   Feed([=] { engine::Input::PointerMove(to); });
   Frames(1);
-  EXPECT_FLOAT_EQ(target->transform.localPosition.x, 4) << "held at maxX";
-  EXPECT_FLOAT_EQ(target->transform.localPosition.y, 6) << "held at maxY";
+  const Vec3 corner = LevelMap::CellToWorld({4, 6});
+  EXPECT_FLOAT_EQ(target->transform.localPosition.x, corner.x) << "held at the rightmost cells";
+  EXPECT_FLOAT_EQ(target->transform.localPosition.y, corner.y) << "held at the top row";
   EXPECT_FLOAT_EQ(target->transform.localPosition.z, kTargetStart.z);
   EXPECT_EQ(map->node()->children().size(), children);
   EXPECT_EQ(map->cells.size(), BoxOfCells(-4, 4, 0, 6).size());
   Feed([=] { engine::Input::PointerUp(to); });
   Frames(1);
+}
+
+// The last cells of a tall world are as reachable as the first: a long pan
+// takes the point the camera follows all the way to the top row.
+TEST_F(LevelMapScene, PanningReachesTheTopRowOfATallWorld) {
+  constexpr int kTopRow = 12;
+  Build(BoxOfCells(-2, 2, 0, kTopRow));
+  const Vec2 from = CellPixel({0, 0});
+  Feed([=] { engine::Input::PointerDown(from); });
+  Frames(1);
+  const Vec2 to = from + Vec2{0, 3000};
+  Feed([=] { engine::Input::PointerMove(to); });
+  Frames(1);
+  Feed([=] { engine::Input::PointerUp(to); });
+  Frames(2);
+  EXPECT_FLOAT_EQ(target->transform.localPosition.y, LevelMap::CellToWorld({0, kTopRow}).y);
+  map->FocusOn({1, kTopRow - 1});
+  EXPECT_EQ(target->transform.localPosition, (Vec3{LevelMap::CellToWorld({1, kTopRow - 1}).x,
+                                                   LevelMap::CellToWorld({1, kTopRow - 1}).y, kTargetStart.z}))
+      << "focusing on a cell of the far rows centres it";
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include "engine/assets/asset_store.h"
 #include "src/battle/objects_config_library.h"
+#include "src/battle/units_config.h"
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_map.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/scenes/battle_templates.h"
+#include "src/tutorial/cutscenes.h"
 #include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
@@ -208,7 +210,20 @@ double Force(const WorldCellData& cell) {
 }
 
 // The worlds that ship with a map file.
-constexpr WorldId kBuiltInWorlds[] = {WorldId::Grimwald, WorldId::IceWorld};
+constexpr WorldId kBuiltInWorlds[] = {WorldId::Grimwald, WorldId::IceWorld, WorldId::Deserts, WorldId::HellWorld};
+
+// Where a world stands in the order the campaign opens them.
+int OpeningIndex(WorldId world) {
+  const std::vector<WorldConfig> worlds = WorldMapConfig().worlds;
+  auto it = std::find_if(worlds.begin(), worlds.end(), [world](const WorldConfig& w) { return w.worldId == world; });
+  return int(it - worlds.begin());
+}
+
+// The world whose opening makes a unit or spell available.
+WorldId UnlockWorldOf(ResourceId id) {
+  const auto* config = ObjectsConfigLibrary::configs().Find(id);
+  return config ? (*config)->unlockWorld : WorldId::None;
+}
 
 WorldData ReadBuiltInWorld(WorldId id) {
   auto text = engine::AssetStore::LoadText(WorldData::AssetPath(id));
@@ -307,6 +322,60 @@ TEST(IceWorldMapTest, FightsItsOwnFolkOnItsOwnFields) {
   EXPECT_EQ(icePieces, (std::set<std::string>{"Chunks/snowfield", "Chunks/frozenlake", "Chunks/pinegrove",
                                               "Chunks/icecamp"}));
 }
+
+// The worlds past the frozen north are campaigns of their own: a larger map,
+// field pieces and map tiles no earlier world uses, enemies mostly of the folk
+// the world brings and never of a world still to come, every card it brings
+// among its rewards, and a story when the player arrives.
+class LaterWorldTest : public ::testing::TestWithParam<WorldId> {};
+
+TEST_P(LaterWorldTest, BringsItsOwnMapFolkAndCards) {
+  const WorldId id = GetParam();
+  const WorldData world = ReadBuiltInWorld(id);
+  EXPECT_GE(world.BattleCellCount(), 25);
+
+  std::set<std::string> earlierPieces, earlierTiles;
+  for (WorldId earlier : kBuiltInWorlds) {
+    if (OpeningIndex(earlier) >= OpeningIndex(id)) continue;
+    for (const WorldCellData& cell : ReadBuiltInWorld(earlier).cells) {
+      earlierPieces.insert(cell.chunks.begin(), cell.chunks.end());
+      if (!cell.isDecor) earlierTiles.insert(cell.sprite);
+    }
+  }
+  std::set<std::string> pieces, tiles;
+  std::set<ResourceId> rewarded;
+  int enemies = 0, ownFolk = 0;
+  for (const WorldCellData& cell : world.cells) {
+    if (cell.isDecor) continue;
+    pieces.insert(cell.chunks.begin(), cell.chunks.end());
+    tiles.insert(cell.sprite);
+    for (const auto& reward : cell.rewards) rewarded.insert(reward.entity);
+    for (const auto& enemy : cell.enemies) {
+      const WorldId home = UnlockWorldOf(enemy.unit);
+      EXPECT_LE(OpeningIndex(home), OpeningIndex(id)) << EnumName(enemy.unit) << " belongs to a later world";
+      enemies += enemy.count;
+      if (home == id) ownFolk += enemy.count;
+    }
+  }
+  EXPECT_GE(pieces.size(), 3u);
+  for (const std::string& piece : pieces) EXPECT_FALSE(earlierPieces.contains(piece)) << piece;
+  for (const std::string& tile : tiles) EXPECT_FALSE(earlierTiles.contains(tile)) << tile;
+  EXPECT_GT(2 * ownFolk, enemies) << "most of its enemies are the folk it brings";
+  for (ResourceId card : UnitsConfig().playerUnits) {
+    if (UnlockWorldOf(card) != id) continue;
+    EXPECT_TRUE(rewarded.contains(card)) << EnumName(card) << " is never won here";
+  }
+
+  const WorldCellData* first = world.FindBattleCell({0, 0});
+  ASSERT_NE(first, nullptr);
+  const CutscenesConfig stories;
+  auto story = stories.cutscenes.find(first->cutscene);
+  ASSERT_NE(story, stories.cutscenes.end()) << "the first battle tells of the arrival";
+  EXPECT_GE(story->second.frames.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, LaterWorldTest, ::testing::Values(WorldId::Deserts, WorldId::HellWorld),
+                         [](const ::testing::TestParamInfo<WorldId>& info) { return EnumName(info.param); });
 
 TEST(LevelMapGridTest, CellsAndScenePointsAgree) {
   EXPECT_EQ(LevelMapGrid::WorldToCell({0, 0, 0}), (Int2{0, 0}));

@@ -96,21 +96,21 @@ TEST_F(WorldMapPopupTest, FramesTellCurrentLockedAndFinishedWorldsApart) {
 
 
 TEST_F(WorldMapPopupTest, OnlyAnUnlockedWorldWithAMapCanBeChosen) {
-  WorldMap::Data().unlockedWorlds.insert(WorldId::Deserts);
-  ASSERT_FALSE(WorldMap::HasMap(WorldId::Deserts)) << "this test needs an unlocked world without a map";
+  WorldMap::Data().unlockedWorlds.insert(WorldId::Den);
+  ASSERT_FALSE(WorldMap::HasMap(WorldId::Den)) << "this test needs an unlocked world without a map";
   manager->OpenPopup(WorldMapPopup::kName);
   Frames(2);
-  engine::Node* deserts = popup->list->Find("world.Deserts");
-  ASSERT_NE(deserts, nullptr);
-  EXPECT_EQ(deserts->Find("Progress")->GetBehaviour<engine::Text>()->text(), Localization::Translate("worldmap.soon"));
+  engine::Node* den = popup->list->Find("world.Den");
+  ASSERT_NE(den, nullptr);
+  EXPECT_EQ(den->Find("Progress")->GetBehaviour<engine::Text>()->text(), Localization::Translate("worldmap.soon"));
 
   struct Case {
     WorldId world;
     bool chosen;
   };
-  for (const Case& c : {Case{WorldId::Deserts, false}, Case{WorldId::HellWorld, false}, Case{WorldId::Grimwald, true}}) {
+  for (const Case& c : {Case{WorldId::Den, false}, Case{WorldId::Bastion, false}, Case{WorldId::Grimwald, true}}) {
     SCOPED_TRACE(EnumName(c.world));
-    EXPECT_EQ(popup->node()->Find("world.Deserts")->GetBehaviour<WorldThumb>()->CanChoose(), false);
+    EXPECT_EQ(popup->node()->Find("world.Den")->GetBehaviour<WorldThumb>()->CanChoose(), false);
     EXPECT_EQ(popup->Choose(c.world), c.chosen);
     EXPECT_EQ(WorldMap::Data().currentWorld, WorldId::Grimwald);
     Frames(30);

@@ -197,10 +197,10 @@ TEST_F(NextWorldTest, OnlyAnUnlockedWorldWithAMapCanBeChosen) {
     WorldId world;
     bool chosen;
   };
-  // Deserts is unlocked but has no map file yet; HellWorld is locked.
-  WorldMap::Data().unlockedWorlds.insert(WorldId::Deserts);
-  ASSERT_FALSE(WorldMap::HasMap(WorldId::Deserts));
-  for (const Case& c : {Case{WorldId::Deserts, false}, Case{WorldId::HellWorld, false}, Case{WorldId::None, false}}) {
+  // Den is unlocked but has no map file yet; Bastion is locked.
+  WorldMap::Data().unlockedWorlds.insert(WorldId::Den);
+  ASSERT_FALSE(WorldMap::HasMap(WorldId::Den));
+  for (const Case& c : {Case{WorldId::Den, false}, Case{WorldId::Bastion, false}, Case{WorldId::None, false}}) {
     EXPECT_EQ(WorldMap::SelectWorld(c.world), c.chosen) << EnumName(c.world);
     EXPECT_EQ(WorldMap::Data().currentWorld, WorldId::Grimwald);
   }

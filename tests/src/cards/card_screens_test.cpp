@@ -14,6 +14,7 @@
 #include "engine/ui/panel.h"
 #include "src/battle_ui/object_slider.h"
 #include "src/battle_ui/object_slider_entry.h"
+#include "src/campaign/battle_finish.h"
 #include "src/campaign/bottom_button.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_cell.h"
@@ -439,8 +440,8 @@ TEST_F(BattlePopupsTest, EveryBattlePopupOpensWithAValidModelWithoutAnError) {
   const std::map<std::string, std::any> models = {
       {"RevivePopup", {}},
       {"PausePopup", {}},
-      {"VictoryPopup", FinishPopupModel{true}},
-      {"DefeatPopup", FinishPopupModel{false}},
+      {"VictoryPopup", FinishBattle(true)},
+      {"DefeatPopup", FinishBattle(false)},
   };
   for (const auto& ref : manager->AllPopups) {
     ASSERT_TRUE(ref);

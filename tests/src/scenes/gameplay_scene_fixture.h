@@ -148,7 +148,8 @@ class GameplaySceneTest : public testing_support::EngineTest {
       if (u->teamID == team) out.push_back(u);
     return out;
   }
-  // An enemy attacker far beyond the front: it never wakes, so the battle goes on.
+  // An enemy attacker far beyond the front: it sleeps, or walks for minutes once
+  // the field has stood still, so the battle goes on.
   static UnitData& FarEnemy(World& world) {
     return world.Location().Spawn({0, 120}, ResourceId::Goblin, 1, kEnemyTeam, World::kEnemyFacing);
   }

@@ -71,7 +71,8 @@ TEST_P(WorldBattlesTest, EveryBattleCellStartsItsBattle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldBattlesTest, ::testing::Values(WorldId::Grimwald, WorldId::IceWorld),
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldBattlesTest,
+                         ::testing::Values(WorldId::Grimwald, WorldId::IceWorld, WorldId::Deserts, WorldId::HellWorld),
                          [](const ::testing::TestParamInfo<WorldId>& info) { return EnumName(info.param); });
 
 }  // namespace

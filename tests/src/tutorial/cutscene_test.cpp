@@ -106,7 +106,7 @@ TEST_F(CutsceneSceneTest, EveryFrameTakesOneTapAndTheLastLeavesOnceHalfASecondLa
   };
   // None has no entry: an empty story that the first tap ends.
   for (const Case& c : {Case{CutsceneId::Intro, 6}, Case{CutsceneId::Foresters, 1}, Case{CutsceneId::AfterFirstBattle, 3},
-                        Case{CutsceneId::None, 0}}) {
+                        Case{CutsceneId::Deserts, 3}, Case{CutsceneId::None, 0}}) {
     SCOPED_TRACE(EnumName(c.id));
     loads_.clear();
     Cutscene& cutscene = Play(c.id);
@@ -252,7 +252,9 @@ TEST(CutsceneContentTest, EveryBuiltInStoryHasItsSlidesAndItsTextsInBothLanguage
     ASSERT_FALSE(languages.back().empty()) << language;
   }
   const CutscenesConfig stories;
-  for (CutsceneId id : {CutsceneId::Intro, CutsceneId::AfterFirstBattle, CutsceneId::Foresters}) {
+  for (const auto& entry : EnumEntries<CutsceneId>()) {
+    const CutsceneId id = entry.value;
+    if (id == CutsceneId::None) continue;
     auto story = stories.cutscenes.find(id);
     ASSERT_NE(story, stories.cutscenes.end()) << EnumName(id) << " is named by a map cell";
     EXPECT_FALSE(story->second.frames.empty()) << EnumName(id);

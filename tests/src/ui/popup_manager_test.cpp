@@ -125,6 +125,52 @@ TEST_F(PopupManagerTest, MissingNamesWriteTheirErrorAndChangeNothing) {
   }
 }
 
+// Popups of a type known to the caller, as the typed door opens them.
+struct NamedRecorder : ModelRecorder {
+  static constexpr const char* kName = "Named";
+};
+struct CountShower : drumfield::CommonWithModel<int> {
+  static constexpr const char* kName = "Count";
+  // Two popups share this behaviour: odd counts open the second.
+  static const char* PopupName(int count) { return count % 2 ? "OddCount" : kName; }
+  std::vector<int> shown;
+  void Populate() override {
+    if (model()) shown.push_back(*model());
+  }
+};
+
+TEST_F(PopupManagerTest, TheTypedDoorOpensAPopupByItsTypeWithAModelOfItsKind) {
+  auto* named = AddPopup(NamedRecorder::kName);
+  auto* even = AddPanel("Count", Panel::Kind::Popup)->node()->AddBehaviour<CountShower>();
+  auto* odd = AddPanel("OddCount", Panel::Kind::Popup)->node()->AddBehaviour<CountShower>();
+  Frames(1);
+  EXPECT_TRUE(manager->Open<NamedRecorder>(std::string("typed")));
+  EXPECT_EQ(named->shown, (std::vector<std::string>{"typed"}));
+  EXPECT_TRUE(manager->Open<CountShower>(4));
+  EXPECT_TRUE(manager->Open<CountShower>(7));
+  EXPECT_EQ(even->shown, (std::vector<int>{4}));
+  EXPECT_EQ(odd->shown, (std::vector<int>{7}));
+  EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Named", "Count", "OddCount"}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PopupManagerTest, APopupThatShowsAnotherKindOfModelStaysShut) {
+  // A popup called "Count" whose behaviour shows text, not counts.
+  AddPopup(CountShower::kName);
+  Frames(1);
+  EXPECT_FALSE(manager->Open<CountShower>(4));
+  EXPECT_TRUE(OpenNames().empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Count"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("int"), std::string::npos) << errors[0];
+  // Without a model the door only needs the name.
+  EXPECT_FALSE(manager->Open<NamedRecorder>()) << "no popup of that name yet";
+  AddPopup(NamedRecorder::kName);
+  manager->GetAllHolders();
+  EXPECT_TRUE(manager->Open<NamedRecorder>());
+  EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Named"}));
+}
+
 TEST_F(PopupManagerTest, AnEmptyMenuEntryIsReportedAndSkipped) {
   AddPanel("Lobby", Panel::Kind::Menu);
   auto* shop = AddPanel("Shop", Panel::Kind::Menu);
