@@ -3,7 +3,7 @@
 // saving the document writes it back where it was: members a record does
 // not have, table keys and enumeration values this build does not know, and
 // records of classes it does not know. A newer build's content then survives
-// an older one. (Compiled in json_utils.cpp.)
+// an older one.
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
