@@ -21,6 +21,8 @@ namespace drumfield {
 
 namespace {
 constexpr const char* kBlankProfileText = "Can't load local profile, creating a blank one...";
+// The lost parts the log names one by one; the copy kept aside has them all.
+constexpr size_t kLostPartsShown = 10;
 
 std::string ClassNameOf(const ModuleData* record) {
   if (!record) return "empty";
@@ -115,7 +117,8 @@ std::string DocumentText(const ProfileData& document) {
     KeepProfileCopyAside();
     if (!state.keptLossReported) {
       std::string parts;
-      for (const std::string& line : lost) parts += "\n  " + line;
+      for (size_t i = 0; i < lost.size() && i < kLostPartsShown; ++i) parts += "\n  " + lost[i];
+      if (lost.size() > kLostPartsShown) parts += "\n  and " + std::to_string(lost.size() - kLostPartsShown) + " more";
       Log::Problem("profile.json: " + std::to_string(lost.size()) +
                    " part(s) this build does not know have no place in the profile any more:" + parts);
     }
