@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build, once built with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the web
+# version and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -33,3 +34,11 @@ run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWIT
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers"
 run_suite build/asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   -DDRUMFIELD_SANITIZE=ON -DDRUMFIELD_FUZZ=ON -DDRUMFIELD_BENCH=OFF
+# The web version, built with emscripten (its libraries once per machine) and
+# played as a phone would in Debian's headless Chromium.
+echo "== the web version in a browser"
+started=$SECONDS
+site=$(bash scripts/web/build.sh | tail -n 1)
+built=$SECONDS
+bash tests/web/run.sh "$site"
+echo "build/web: built in $((built - started)) s, tested in $((SECONDS - built)) s"

@@ -33,6 +33,12 @@ while IFS= read -r line; do report "engine includes the game: $line"; done \
 while IFS= read -r line; do report "SDL outside the engine's .cpp files: $line"; done \
   < <(grep -rnE '#include <SDL' src engine --include='*.h' --include='*.cpp' | grep -vE '^engine/[^:]*\.cpp:' || true)
 
+# The browser is a platform of the engine's: only its .cpp files (and the
+# build) name emscripten; the game and the engine's headers never do.
+while IFS= read -r line; do report "emscripten outside the engine's .cpp files: $line"; done \
+  < <(grep -rnE '__EMSCRIPTEN__|#include <emscripten' src engine --include='*.h' --include='*.cpp' |
+      grep -vE '^engine/[^:]*\.cpp:' || true)
+
 for rule in "${rules[@]}"; do
   folder=${rule%%:*}
   for above in ${rule#*:}; do

@@ -8,7 +8,15 @@ packages=(
   nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # The web build: the compiler and its JavaScript optimiser's parser, the
+  # tools that unpack Debian's source packages of SDL2, the icons'
+  # rasteriser, brotli for the precompressed files, and the browser of the
+  # browser test.
+  emscripten node-acorn dpkg-dev librsvg2-bin brotli chromium
 )
+# The browser test's client comes from npm; Node.js comes with emscripten,
+# npm with it unless Node.js came from elsewhere with its own.
+if ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,12 +6,19 @@
 #include "engine/render/headless_platform.h"
 #include "engine/render/window_platform.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web_page.h"
+#endif
+
 namespace engine {
 
 std::unique_ptr<Platform> MakeDefaultPlatform(const RunOptions& options) {
   if (!options.headless) {
     if (auto window = WindowPlatform::Create(options.size, "Drumfield")) {
       Audio::SetBackend(MixerAudioBackend::Open());  // silence when there is no device
+#ifdef __EMSCRIPTEN__
+      WebPage::Install();
+#endif
       return window;
     }
     PlatformLog::Info("No display; running headless");

@@ -7,12 +7,16 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/app/application.h"
+#include "engine/app/persistent_storage.h"
 #include "engine/app/script.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_io.h"
@@ -251,6 +255,146 @@ int RunMain(int argc, char** argv, const RunHooks& hooks) {
   return Run(options, hooks);
 }
 
+namespace {
+
+// One run of the game from its first scene to its quit: the frame loop's
+// state, so the loop can be driven by a `while` on desktop or by the
+// browser's frames, one call of Frame at a time.
+class RunSession {
+ public:
+  RunSession(const RunOptions& options, std::vector<ScriptEvent> events)
+      : options_(options), events_(std::move(events)) {}
+
+  // Loads the first scene; an exit code when the run cannot start.
+  std::optional<int> Start(const RunHooks& hooks) {
+    if (hooks.setup) hooks.setup(options_);
+    Application::SetPlatform(hooks.makePlatform ? hooks.makePlatform(options_) : nullptr);
+    Application::platform().SetWindowSize(options_.size);
+    std::string scene = options_.scene.empty() ? hooks.defaultScene : options_.scene;
+    if (!SceneManager::LoadSceneNow(scene)) {
+      std::fprintf(stderr, "drumfield: no scene called '%s'\n", scene.c_str());
+      return kExitBadCommandLine;
+    }
+    Application::SetInputInjector([this] { RunDue(false); });
+    last_ = Steady::now();
+    return std::nullopt;
+  }
+
+  // One frame; false once the run is over.
+  bool Frame() {
+    if (Application::IsQuitRequested() || !scriptError_.empty()) return false;
+    if (limited() && frame_ >= FrameLimit(options_)) return false;
+    float dt = float(options_.dt);
+    if (!options_.headless && !limited()) {
+      auto now = Steady::now();
+      dt = std::chrono::duration<float>(now - last_).count();
+      last_ = now;
+      constexpr float kLongestFrame = 0.25f;
+      if (dt > kLongestFrame) dt = kLongestFrame;
+    }
+    if (PictureDue()) Application::platform().WantPicture();
+    Application::Step(dt);
+    RunDue(true);
+    runTime_ += dt;
+    ++frame_;
+    if (!options_.headless) Application::platform().PaceFrame(Time::targetFrameRate);
+    return true;
+  }
+
+  // The quit event, the last screenshot and the exit code.
+  int Finish() {
+    Application::SetInputInjector(nullptr);
+    // The platform has logged why a screenshot was not written.
+    const bool screenshotLost =
+        !options_.screenshot.empty() && !Application::platform().SaveScreenshot(options_.screenshot);
+    Application::NotifyQuit();
+    SceneManager::Shutdown();
+    PlatformLog::CloseFile();
+    if (!scriptError_.empty()) {
+      std::fprintf(stderr, "drumfield: %s: %s\n", options_.script.c_str(), scriptError_.c_str());
+      return kExitScriptFailed;
+    }
+    if (screenshotLost) {
+      std::fprintf(stderr, "drumfield: the screenshot %s was not written\n", options_.screenshot.c_str());
+      return kExitFailure;
+    }
+    return kExitOk;
+  }
+
+ private:
+  using Steady = std::chrono::steady_clock;
+
+  bool limited() const { return options_.frames || options_.seconds; }
+
+  // Script events are due by the run's own clock, so a headless session is
+  // the same on every machine.
+  void RunDue(bool afterFrame) {
+    for (size_t i = next_; i < events_.size() && events_[i].time <= runTime_ + 1e-9; ++i) {
+      const ScriptCommand* command = Script::FindCommand(events_[i].verb);
+      if (!command || command->afterFrame != afterFrame) continue;
+      std::string why = command->run(events_[i]);
+      if (!why.empty() && scriptError_.empty()) {
+        scriptError_ = "script line " + std::to_string(events_[i].line) + ": " + why;
+      }
+    }
+    if (afterFrame) {
+      while (next_ < events_.size() && events_[next_].time <= runTime_ + 1e-9) ++next_;
+    }
+  }
+
+  // Whether this frame's pixels will be read: a screenshot due right after
+  // it, or the run's own screenshot after its last frame.
+  bool PictureDue() const {
+    if (!options_.screenshot.empty() && limited() && frame_ + 1 >= FrameLimit(options_)) return true;
+    for (size_t i = next_; i < events_.size() && events_[i].time <= runTime_ + 1e-9; ++i) {
+      const ScriptCommand* command = Script::FindCommand(events_[i].verb);
+      if (command && command->readsPicture) return true;
+    }
+    return false;
+  }
+
+  RunOptions options_;
+  std::vector<ScriptEvent> events_;
+  size_t next_ = 0;
+  double runTime_ = 0;
+  int64_t frame_ = 0;
+  std::string scriptError_;
+  Steady::time_point last_;
+};
+
+// Reads and parses --script; an exit code when it cannot be used. Only a
+// regular file within the limit is read: a pipe or a device is refused at
+// once, never waited on or read without end.
+std::optional<int> ReadScript(const RunOptions& options, std::vector<ScriptEvent>& events) {
+  if (options.script.empty()) return std::nullopt;
+  FileContent script = ReadRegularFile(options.script, Script::kMaxFileBytes);
+  if (!script.Ok()) {
+    std::fprintf(stderr, "drumfield: the script %s cannot be used: %s\n", options.script.c_str(),
+                 script.status == FileStatus::NotAFile ? "it is not a file" : script.error.c_str());
+    return kExitBadScript;
+  }
+  std::string error;
+  if (!Script::Parse(script.bytes, events, error)) {
+    std::fprintf(stderr, "drumfield: %s: %s\n", options.script.c_str(), error.c_str());
+    return kExitBadScript;
+  }
+  return std::nullopt;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser calls this once per displayed frame; returning hands the page
+// back, so nothing ever blocks it.
+void BrowserFrame(void* session) {
+  auto* run = static_cast<RunSession*>(session);
+  if (run->Frame()) return;
+  emscripten_cancel_main_loop();
+  run->Finish();
+  delete run;
+}
+#endif
+
+}  // namespace
+
 int Run(const RunOptions& options, const RunHooks& hooks) {
   std::string pathError;
   if (!CheckRunPaths(options, pathError)) {
@@ -262,19 +406,7 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
     return kExitBadCommandLine;
   }
   std::vector<ScriptEvent> events;
-  if (!options.script.empty()) {
-    FileContent script = ReadRegularFile(options.script, Script::kMaxFileBytes);
-    if (!script.Ok()) {
-      std::fprintf(stderr, "drumfield: the script %s cannot be used: %s\n", options.script.c_str(),
-                   script.status == FileStatus::NotAFile ? "it is not a file" : script.error.c_str());
-      return kExitBadScript;
-    }
-    std::string error;
-    if (!Script::Parse(script.bytes, events, error)) {
-      std::fprintf(stderr, "drumfield: %s: %s\n", options.script.c_str(), error.c_str());
-      return kExitBadScript;
-    }
-  }
+  if (auto failed = ReadScript(options, events)) return *failed;
 
   // Without --seed every run differs (saved ids must not repeat between
   // runs); the seed goes to the log so a session can be replayed.
@@ -284,86 +416,27 @@ int Run(const RunOptions& options, const RunHooks& hooks) {
   Application::SetDevelopmentBuild(options.dev);
   if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
   if (!options.assets.empty()) Application::SetAssetsOverride(options.assets);
-  if (hooks.setup) hooks.setup(options);
-  Application::SetPlatform(hooks.makePlatform ? hooks.makePlatform(options) : nullptr);
-  Application::platform().SetWindowSize(options.size);
 
-  std::string scene = options.scene.empty() ? hooks.defaultScene : options.scene;
-  if (!SceneManager::LoadSceneNow(scene)) {
-    std::fprintf(stderr, "drumfield: no scene called '%s'\n", scene.c_str());
-    return kExitBadCommandLine;
-  }
-
-  // Script events are due by the run's own clock, so a headless session is
-  // the same on every machine.
-  size_t next = 0;
-  double runTime = 0;
-  std::string scriptError;
-  auto runDue = [&](bool afterFrame) {
-    for (size_t i = next; i < events.size() && events[i].time <= runTime + 1e-9; ++i) {
-      const ScriptCommand* command = Script::FindCommand(events[i].verb);
-      if (!command || command->afterFrame != afterFrame) continue;
-      std::string why = command->run(events[i]);
-      if (!why.empty() && scriptError.empty()) {
-        scriptError = "script line " + std::to_string(events[i].line) + ": " + why;
-      }
+  auto session = std::make_unique<RunSession>(options, std::move(events));
+#ifdef __EMSCRIPTEN__
+  // The saved documents come back from the browser's storage before any
+  // module reads them; the game then runs on the browser's frames, and this
+  // returns at once (main's return leaves the page running).
+  PersistentStorage::Restore([session = session.release(), hooks] {
+    if (auto failed = session->Start(hooks)) {
+      PlatformLog::Error("The game cannot start (exit code " + std::to_string(*failed) + ")");
+      delete session;
+      return;
     }
-    if (afterFrame) {
-      while (next < events.size() && events[next].time <= runTime + 1e-9) ++next;
-    }
-  };
-  Application::SetInputInjector([&] { runDue(false); });
-  // Whether this frame's pixels will be read: a screenshot due right after
-  // it, or the run's own screenshot after its last frame.
-  auto pictureDue = [&](int64_t frameIndex) {
-    if (!options.screenshot.empty() && (options.frames || options.seconds) && frameIndex + 1 >= FrameLimit(options)) {
-      return true;
-    }
-    for (size_t i = next; i < events.size() && events[i].time <= runTime + 1e-9; ++i) {
-      const ScriptCommand* command = Script::FindCommand(events[i].verb);
-      if (command && command->readsPicture) return true;
-    }
-    return false;
-  };
-
-  const bool limited = options.frames || options.seconds;
-  const int64_t frameLimit = FrameLimit(options);
-  using Steady = std::chrono::steady_clock;
-  auto last = Steady::now();
-  int64_t frame = 0;
-  while (!Application::IsQuitRequested() && scriptError.empty()) {
-    if (limited && frame >= frameLimit) break;
-    float dt = float(options.dt);
-    if (!options.headless && !limited) {
-      auto now = Steady::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-      constexpr float kLongestFrame = 0.25f;
-      if (dt > kLongestFrame) dt = kLongestFrame;
-    }
-    if (pictureDue(frame)) Application::platform().WantPicture();
-    Application::Step(dt);
-    runDue(true);
-    runTime += dt;
-    ++frame;
-    if (!options.headless) Application::platform().PaceFrame(Time::targetFrameRate);
-  }
-  Application::SetInputInjector(nullptr);
-
-  // The platform has logged why a screenshot was not written.
-  const bool screenshotLost = !options.screenshot.empty() && !Application::platform().SaveScreenshot(options.screenshot);
-  Application::NotifyQuit();
-  SceneManager::Shutdown();
-  PlatformLog::CloseFile();
-  if (!scriptError.empty()) {
-    std::fprintf(stderr, "drumfield: %s: %s\n", options.script.c_str(), scriptError.c_str());
-    return kExitScriptFailed;
-  }
-  if (screenshotLost) {
-    std::fprintf(stderr, "drumfield: the screenshot %s was not written\n", options.screenshot.c_str());
-    return kExitFailure;
-  }
+    emscripten_set_main_loop_arg(BrowserFrame, session, 0, 0);
+  });
   return kExitOk;
+#else
+  if (auto failed = session->Start(hooks)) return *failed;
+  while (session->Frame()) {
+  }
+  return session->Finish();
+#endif
 }
 
 }  // namespace engine

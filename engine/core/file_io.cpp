@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <vector>
+
+#include "engine/app/persistent_storage.h"
 
 namespace engine {
 namespace {
@@ -39,6 +42,13 @@ bool WriteAll(int fd, std::string_view bytes) {
     left -= static_cast<size_t>(written);
   }
   return true;
+}
+
+// mkstemp creates the file exclusively under a fresh name, readable by us alone.
+int CreateTemporary(std::string& pattern) {
+  const int fd = ::mkstemp(pattern.data());
+  if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  return fd;
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -94,8 +104,7 @@ FileContent ReadRegularFile(const std::filesystem::path& path, std::uintmax_t ma
 
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   std::string temp = path.string() + kTempInfix + std::string(kTempRandomLength, 'X');
-  // mkostemp creates the file exclusively under a fresh name, readable by us alone.
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  int fd = CreateTemporary(temp);
   if (fd < 0) {
     SetError(error, Failure("can't create a temporary file for", path, errno));
     return false;
@@ -120,6 +129,8 @@ bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, 
     ::fsync(folder);
     ::close(folder);
   }
+  // Where the folder lives elsewhere too (the browser's storage), it follows.
+  PersistentStorage::Commit();
   return true;
 }
 
@@ -130,7 +141,7 @@ int RemoveUnfinishedWrites(const std::filesystem::path& path) {
   std::vector<fs::path> stale;
   for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    // mkostemp's six characters exactly, and only plain files.
+    // mkstemp's six characters exactly, and only plain files.
     if (name.size() != prefix.size() + kTempRandomLength || name.compare(0, prefix.size(), prefix) != 0) continue;
     std::error_code typeError;
     if (it->is_symlink(typeError) || !it->is_regular_file(typeError)) continue;
@@ -152,7 +163,7 @@ bool PrepareWritableFolder(const std::filesystem::path& folder, std::string& err
     return false;
   }
   std::string probe = (folder / ".write-test-XXXXXX").string();
-  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  const int fd = CreateTemporary(probe);
   if (fd < 0) {
     error = Failure("cannot write in", folder, errno);
     return false;
@@ -178,8 +189,12 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view text, std:
   const bool written = WriteAll(fd, text);
   const int code = errno;
   ::close(fd);
-  if (!written) SetError(error, Failure("can't write", path, code));
-  return written;
+  if (!written) {
+    SetError(error, Failure("can't write", path, code));
+    return false;
+  }
+  PersistentStorage::Commit();
+  return true;
 }
 
 }  // namespace engine

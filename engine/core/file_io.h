@@ -38,7 +38,9 @@ FileContent ReadRegularFile(const std::filesystem::path& path, std::uintmax_t ma
 // file beside `path` (a unique name, created exclusively, so nothing planted
 // under that name is followed), are flushed to the disk, and the temporary
 // is renamed over `path`; then the folder is flushed so the rename itself
-// lasts. A link at `path` is replaced, never written through. False, with
+// lasts, and PersistentStorage is told (the web build copies the folder
+// into the browser's storage). A link at `path` is replaced, never written
+// through. False, with
 // the reason in `error`, when any step fails: `path` is then as it was and
 // no temporary is left.
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
@@ -51,8 +53,9 @@ int RemoveUnfinishedWrites(const std::filesystem::path& path);
 // be written in, by writing (and removing) one. False with the reason.
 bool PrepareWritableFolder(const std::filesystem::path& folder, std::string& error);
 
-// Appends `text` to a log-like file, creating it when missing. Only a
-// regular file is written to; a link planted at `path` is not followed.
+// Appends `text` to a log-like file, creating it when missing, and tells
+// PersistentStorage. Only a regular file is written to; a link planted at
+// `path` is not followed.
 bool AppendToFile(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -7,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/coroutine.h"
 #include "engine/core/error.h"
 #include "engine/core/promise.h"
 
@@ -51,20 +51,26 @@ class Routine {
   struct promise_type {
     std::shared_ptr<detail::RoutineContext> context = std::make_shared<detail::RoutineContext>();
     std::coroutine_handle<> parent;  // set when awaited by another routine
+    bool startingInsideParent = false;  // the parent's co_await is running it
     Error error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
+    // A finished child hands over to its parent. Handing over by resuming
+    // it here, rather than by returning its handle for the compiler to jump
+    // to, needs no tail calls of the target (WebAssembly has none before
+    // its tail-call extension); the stack grows by one frame per nesting.
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+      void await_suspend(std::coroutine_handle<promise_type> h) noexcept {
         auto& p = h.promise();
-        if (p.parent) {
-          p.context->leaf = p.parent;
-          return p.parent;
+        if (!p.parent) {
+          p.context->leaf = {};
+          return;
         }
-        p.context->leaf = {};
-        return std::noop_coroutine();
+        p.context->leaf = p.parent;
+        // The parent may finish and free this frame: nothing here is touched after.
+        if (!p.startingInsideParent) p.parent.resume();
       }
       void await_resume() noexcept {}
     };
@@ -149,12 +155,17 @@ struct Routine::promise_type::RoutineAwaiter {
   Routine child;
   std::shared_ptr<detail::RoutineContext> context;
   bool await_ready() const noexcept { return !child.Valid(); }
-  std::coroutine_handle<> await_suspend(Handle parent) {
+  // Runs the child up to its first wait; false (the parent goes on at once)
+  // when it finished without one.
+  bool await_suspend(Handle parent) {
     auto& cp = child.handle().promise();
     cp.parent = parent;
     cp.context = context;
     context->leaf = child.handle();
-    return child.handle();
+    cp.startingInsideParent = true;
+    child.handle().resume();
+    cp.startingInsideParent = false;
+    return !child.handle().done();
   }
   void await_resume() {
     if (child.Valid() && child.handle().promise().error) {

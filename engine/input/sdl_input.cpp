@@ -27,7 +27,7 @@ std::string KeyNameFromSdl(int keycode) {
   return name;
 }
 
-bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize, Vec2 origin) {
+bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize, Vec2 origin, Vec2 scale) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -35,7 +35,7 @@ bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize, Vec2 origin) {
       // and counting both would tap twice.
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;
       int button = ButtonIndex(e.button.button);
-      Vec2 p{float(e.button.x) - origin.x, float(e.button.y) - origin.y};
+      Vec2 p{float(e.button.x) * scale.x - origin.x, float(e.button.y) * scale.y - origin.y};
       if (button < 0) {
         Input::PointerMove(p);
       } else if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -47,7 +47,7 @@ bool FeedSdlInputEvent(const SDL_Event& e, Int2 windowSize, Vec2 origin) {
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      Input::PointerMove({float(e.motion.x) - origin.x, float(e.motion.y) - origin.y});
+      Input::PointerMove({float(e.motion.x) * scale.x - origin.x, float(e.motion.y) * scale.y - origin.y});
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

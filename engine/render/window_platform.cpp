@@ -13,8 +13,24 @@
 #include "engine/render/sdl_drawer.h"
 #include "engine/render/surface_renderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web_page.h"
+#endif
+
 namespace engine {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// In a browser the page's stylesheet sizes the canvas and its pixels follow
+// the screen's density; the browser shows each frame when it paints, so the
+// renderer asks for no swap interval of its own (which would reach for a
+// frame loop that does not exist yet).
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+constexpr Uint32 kVsyncFlag = 0;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+constexpr Uint32 kVsyncFlag = SDL_RENDERER_PRESENTVSYNC;
+#endif
 
 // Mesa's software rasteriser (a machine or virtual display without a GPU)
 // starts a thread per core. For a phone-sized frame, sharing the tiles out
@@ -32,7 +48,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(Int2 size, const std::str
   }
   std::unique_ptr<WindowPlatform> p(new WindowPlatform());
   p->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(size.x, 1),
-                                std::max(size.y, 1), SDL_WINDOW_RESIZABLE);
+                                std::max(size.y, 1), kWindowFlags);
   if (!p->window_) {
     PlatformLog::Info(std::string("No window: ") + SDL_GetError());
     return nullptr;
@@ -40,8 +56,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(Int2 size, const std::str
   // Presenting in step with the display keeps a windowed game from drawing
   // frames nobody sees; PaceFrame still sleeps where the driver ignores it.
   setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, /*overwrite=*/0);
-  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
+  p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | kVsyncFlag);
+  if (!p->renderer_ && kVsyncFlag) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED);
   p->accelerated_ = p->renderer_ != nullptr;
   if (!p->renderer_) {
     PlatformLog::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -76,23 +92,33 @@ WindowPlatform::~WindowPlatform() {
 
 void WindowPlatform::RefreshSize() {
   int w = 0, h = 0;
+  int pointsW = 0, pointsH = 0;
+  if (window_) SDL_GetWindowSize(window_, &pointsW, &pointsH);
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
     SetOutputSize({w, h});
   } else if (window_) {
-    SDL_GetWindowSize(window_, &w, &h);
+    w = pointsW;
+    h = pointsH;
     SetOutputSize({w, h});
   }
+  pointScale_ = {pointsW > 0 ? float(w) / float(pointsW) : 1.0f, pointsH > 0 ? float(h) / float(pointsH) : 1.0f};
 }
 
 void WindowPlatform::SetWindowSize(Int2 size) {
+#ifdef __EMSCRIPTEN__
+  // A page's canvas is as large as the page makes it; a size of our own
+  // would stretch the picture over it.
+  (void)size;
+#else
   if (window_ && size.x > 0 && size.y > 0) SDL_SetWindowSize(window_, size.x, size.y);
+#endif
   RefreshSize();
 }
 
 void WindowPlatform::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (FeedSdlInputEvent(e, output_, {float(origin_.x), float(origin_.y)})) continue;
+    if (FeedSdlInputEvent(e, output_, {float(origin_.x), float(origin_.y)}, pointScale_)) continue;
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
@@ -110,12 +136,16 @@ void WindowPlatform::PollEvents() {
           case SDL_WINDOWEVENT_RESIZED:
             RefreshSize();
             break;
+#ifndef __EMSCRIPTEN__
+          // A page follows its visibility instead (WebPage), the way a phone
+          // app follows being sent to the background.
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             Application::NotifyFocus(true);
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             Application::NotifyFocus(false);
             break;
+#endif
           case SDL_WINDOWEVENT_MINIMIZED:
             minimized_ = true;
             if (!paused_) Application::NotifyPause(paused_ = true);
@@ -142,6 +172,9 @@ void WindowPlatform::Render() {
   if (minimized_ || size_.x <= 0 || size_.y <= 0) return;
   drawer_->Draw(frame_, origin_, output_);
   SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+  WebPage::FrameShown();
+#endif
 }
 
 bool WindowPlatform::SaveScreenshot(const std::string& path) {
@@ -156,6 +189,10 @@ int WindowPlatform::FrameRateCap(int targetFrameRate, int refreshRate) {
 }
 
 void WindowPlatform::PaceFrame(int targetFrameRate) {
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame when it paints; sleeping would block the page.
+  (void)targetFrameRate;
+#else
   using Clock = std::chrono::steady_clock;
   auto now = Clock::now();
   // Never faster than the display: without this, a driver that ignores vsync
@@ -168,6 +205,7 @@ void WindowPlatform::PaceFrame(int targetFrameRate) {
     std::this_thread::sleep_until(nextFrame_);
     nextFrame_ += period;
   }
+#endif
 }
 
 }  // namespace engine

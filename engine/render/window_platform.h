@@ -49,6 +49,7 @@ class WindowPlatform : public Platform {
   bool accelerated_ = false;
   bool vsync_ = false;
   int refreshRate_ = kFallbackRefreshRate;
+  Vec2 pointScale_{1, 1};  // window pixels per point SDL reports the mouse in
   bool minimized_ = false;
   bool paused_ = false;
   std::chrono::steady_clock::time_point nextFrame_{};

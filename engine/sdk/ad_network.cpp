@@ -24,6 +24,7 @@ struct AdSettings {
   AdFillMode mode = AdFillMode::Fill;
   float fillRate = 1;
   float loadSeconds = AdNetwork::kDefaultLoadSeconds;
+  float videoSeconds = AdNetwork::kCountdownSeconds;
   AdHouseCard card;
 };
 AdSettings& Settings() {
@@ -61,6 +62,8 @@ ChildDirectedTreatment AdNetwork::GetChildDirectedTreatment() { return TheAd().c
 void AdNetwork::SetMode(AdFillMode mode) { Settings().mode = mode; }
 AdFillMode AdNetwork::Mode() { return Settings().mode; }
 void AdNetwork::SetFillRate(float rate) { Settings().fillRate = std::clamp(rate, 0.0f, 1.0f); }
+void AdNetwork::SetVideoSeconds(float seconds) { Settings().videoSeconds = std::max(0.0f, seconds); }
+float AdNetwork::VideoSeconds() { return Settings().videoSeconds; }
 void AdNetwork::SetLoadSeconds(float seconds) { Settings().loadSeconds = std::max(0.0f, seconds); }
 float AdNetwork::LoadSeconds() { return Settings().mode == AdFillMode::Instant ? 0 : Settings().loadSeconds; }
 void AdNetwork::SetHouseCard(AdHouseCard card) { Settings().card = std::move(card); }

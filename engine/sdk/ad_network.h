@@ -40,11 +40,15 @@ class AdNetwork {
  public:
   static constexpr float kInitDelaySeconds = 0.5f;
   static constexpr float kDefaultLoadSeconds = 1.0f;
-  // How long the viewer must watch before a rewarded advertisement pays.
+  // How long the viewer must watch before a rewarded advertisement pays,
+  // unless a run asks for a longer video (SetVideoSeconds).
   static constexpr float kCountdownSeconds = 5;
-  // A load or a show the network has not answered by then gives up, so no
-  // caller waits forever.
+  // A load the network has not answered by then gives up, so no caller
+  // waits forever.
   static constexpr float kTimeoutSeconds = 30;
+  // A card left on screen this long after its video ended closes itself:
+  // the viewer walked away.
+  static constexpr float kLingerSeconds = kTimeoutSeconds - kCountdownSeconds;
   static constexpr const char* kStatusText = "Ready (local test network, no requests leave the machine)";
   static constexpr const char* kNoFillMessage = "No fill";
   static constexpr const char* kShowFailedMessage = "The advertisement could not be shown";
@@ -70,6 +74,10 @@ class AdNetwork {
   // Share of loads that fill in `Fill` mode, 0..1 (1 by default).
   static void SetFillRate(float rate);
   static float FillRate();
+  // How long a shown advertisement's video runs before it pays (a real
+  // rewarded video may run longer than the callers' patience for silence).
+  static void SetVideoSeconds(float seconds);
+  static float VideoSeconds();
   static void SetLoadSeconds(float seconds);
   // Seconds a load takes; none in `Instant` mode.
   static float LoadSeconds();

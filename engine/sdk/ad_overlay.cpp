@@ -113,7 +113,7 @@ AdOverlay* AdOverlay::Current() {
 
 int AdOverlay::SecondsLeft() const {
   if (!rewarded_ || earned_) return 0;
-  return std::max(0, int(std::ceil(AdNetwork::kCountdownSeconds - shown_)));
+  return std::max(0, int(std::ceil(AdNetwork::VideoSeconds() - shown_)));
 }
 
 void AdOverlay::Build(const AdHouseCard& card) {
@@ -190,7 +190,8 @@ void AdOverlay::Redraw() {
     text->SetText(earned_ ? card_.rewardEarned : Formatted(card_.countdownFormat, SecondsLeft()));
   }
   if (Image* fill = progress_.Get()) {
-    fill->fillAmount = earned_ ? 1 : std::clamp(shown_ / AdNetwork::kCountdownSeconds, 0.0f, 1.0f);
+    const float video = AdNetwork::VideoSeconds();
+    fill->fillAmount = earned_ || video <= 0 ? 1 : std::clamp(shown_ / video, 0.0f, 1.0f);
   }
   // Closing works all along; before the end it is drawn faint, as it costs the reward.
   if (Image* icon = closeIcon_.Get()) icon->color = (rewarded_ && !earned_) ? kDimmed : kWhite;
@@ -199,13 +200,14 @@ void AdOverlay::Redraw() {
 void AdOverlay::Update() {
   if (closed_) return;
   shown_ += Time::unscaledDeltaTime();
-  if (rewarded_ && !earned_ && shown_ >= AdNetwork::kCountdownSeconds) {
+  if (rewarded_ && !earned_ && shown_ >= AdNetwork::VideoSeconds()) {
     earned_ = true;
     if (onEarned_) onEarned_();
   }
   Redraw();
-  // A viewer who walked away: the network closes the advertisement itself.
-  if (shown_ >= AdNetwork::kTimeoutSeconds) Close();
+  // A viewer who walked away: the network closes the advertisement itself,
+  // a while after its video ended, never while it still plays.
+  if (shown_ >= AdNetwork::VideoSeconds() + AdNetwork::kLingerSeconds) Close();
 }
 
 void AdOverlay::Close() {

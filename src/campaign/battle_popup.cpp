@@ -10,6 +10,7 @@
 #include "src/economy/player_resources.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/text/formats.h"
+#include "src/framework/text/localization.h"
 #include "src/tutorial/anchor.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/widgets/widgets.h"
@@ -17,7 +18,7 @@
 namespace drumfield {
 namespace {
 
-constexpr engine::Vec2 kBattleWindowSize{900, 1240};
+constexpr engine::Vec2 kBattleWindowSize{900, 1170};
 // The content's width inside the window frame.
 constexpr float kBattleContentWidth = 800;
 constexpr engine::Vec2 kCellImageSize{420, 210};
@@ -27,8 +28,6 @@ constexpr float kSectionLabelHeight = 56;
 constexpr float kBattleThumbScale = 0.6f;
 constexpr float kBattleThumbSpacing = 18;
 constexpr float kSectionGap = 14;
-constexpr float kPriceHeight = 70;
-constexpr float kPriceBottom = 180;
 constexpr engine::Vec2 kStartButtonSize{470, 140};
 constexpr engine::Vec2 kDeckButtonSize{290, 140};
 constexpr float kBattleButtonBottom = 20;
@@ -92,8 +91,10 @@ void BattlePopup::Populate() {
   for (auto* button : {battleButton.Get(), cantBattleButton.Get()}) {
     if (button) engine::RectTransform::Of(button)->anchoredPosition.x = cardsOpen ? kStartButtonX : 0;
   }
-  for (auto& price : energyPrices) {
-    if (auto* text = price.Get()) text->SetText(Formats::Resources(PlayerResources::Data().resources, cost));
+  if (auto* text = startCaption.Get()) text->SetText(Localization::Translate("battle.start") + "  " + Formats::Resources(cost));
+  if (auto* text = cantStartCaption.Get()) {
+    text->SetText(Localization::Translate("battle.noEnergy") + "  " +
+                  Formats::Resources(PlayerResources::Data().resources, cost));
   }
   if (auto* image = cellImage.Get()) {
     image->sprite = CellSprite(*cell);
@@ -158,15 +159,13 @@ engine::Node* BattlePopup::Build(engine::Node* canvas) {
   top += SectionHeight();
   popup->reward = ThumbSection(content, "Reward", "battle.reward", top);
 
-  auto* price = Widgets::MakeLabel(content, "Price", "", UiSkin::kLabelSize, UiSkin::kInk);
-  engine::RectTransform::Of(price->node())->Place({0.5f, 0}, {0, kPriceBottom}, {kBattleContentWidth, kPriceHeight});
-  popup->energyPrices.push_back(price);
-
-  auto* start = Widgets::MakeBottomButton(content, "StartBattle", "battle.start", UiSkin::ButtonColor::Green,
+  auto* start = Widgets::MakeBottomButton(content, "StartBattle", "", UiSkin::ButtonColor::Green,
                                           {kStartButtonX, kBattleButtonBottom}, kStartButtonSize);
+  popup->startCaption = Widgets::AddButtonCaption(start);
   Anchor::Add(start->node(), kStartAnchor);
-  auto* cant = Widgets::MakeBottomButton(content, "CantStartBattle", "battle.noEnergy", UiSkin::ButtonColor::Disabled,
+  auto* cant = Widgets::MakeBottomButton(content, "CantStartBattle", "", UiSkin::ButtonColor::Disabled,
                                          {kStartButtonX, kBattleButtonBottom}, kStartButtonSize);
+  popup->cantStartCaption = Widgets::AddButtonCaption(cant);
   auto* deck = Widgets::MakeBottomButton(content, "ManageDeck", "battle.manageDeck", UiSkin::ButtonColor::Blue,
                                          {kDeckButtonX, kBattleButtonBottom}, kDeckButtonSize);
   popup->battleButton = start->node();

@@ -12,8 +12,9 @@ namespace drumfield {
 class WorldCell;
 
 // The offer of a tapped map cell, opened as "BattlePopup": the cell's
-// picture, the player's deck against the cell's enemies, the reward and the
-// energy price, and the button that starts the battle when the price is met.
+// picture, the player's deck against the cell's enemies, the reward, and the
+// button that starts the battle when the price is met. The energy price is
+// written on that button ("To battle! ⚡1"), apart from the rewards.
 class BattlePopup : public CommonWithModel<engine::Weak<WorldCell>> {
  public:
   static constexpr const char* kName = "BattlePopup";
@@ -25,7 +26,9 @@ class BattlePopup : public CommonWithModel<engine::Weak<WorldCell>> {
   engine::Weak<engine::Node> yourDeck;
   engine::Weak<engine::Node> enemyDeck;
   engine::Weak<engine::Node> reward;
-  std::vector<engine::Weak<engine::Text>> energyPrices;
+  // The captions of the start button and of the one shown while energy falls short.
+  engine::Weak<engine::Text> startCaption;
+  engine::Weak<engine::Text> cantStartCaption;
   engine::Weak<engine::Node> battleButton;
   engine::Weak<engine::Node> cantBattleButton;
   // Shown once the cards section is unlocked; until then it would lead nowhere.

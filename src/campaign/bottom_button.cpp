@@ -1,6 +1,12 @@
 #include "src/campaign/bottom_button.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "src/campaign/lobby.h"
+#include "src/framework/audio/sound.h"
+#include "src/framework/modules/log.h"
+#include "src/ui/toast_event.h"
 
 namespace drumfield {
 
@@ -9,6 +15,23 @@ void BottomButton::Awake() {
   Subscribe(CHANGE_SECTION, [this](const std::any& data) {
     if (const auto* m = std::any_cast<MenuSectionOpening>(&data)) OnSectionChange(*m);
   });
+  Subscribe(Lobby::MSG_SECTION_OPENED, [this](const std::any& data) {
+    if (const auto* opened = std::any_cast<MenuSection>(&data); opened && *opened == section) Pop();
+  });
+}
+
+void BottomButton::Pop() {
+  Actualize();
+  Sound::Play(kOpenedSound);
+  engine::Weak<engine::Node> self = node();
+  Tween(
+      [self](float t) {
+        engine::Node* button = self.Get();
+        if (!button) return;
+        const float scale = 1 + kPopScale * std::sin(std::numbers::pi_v<float> * t);
+        button->transform.localScale = {scale, scale, 1};
+      },
+      kPopSeconds);
 }
 
 void BottomButton::OnSectionChange(const MenuSectionOpening& m) {
@@ -30,7 +53,13 @@ void BottomButton::Actualize() {
 }
 
 void BottomButton::Click() {
-  if (!Lobby::IsSectionUnlocked(section)) return;
+  if (!Lobby::IsSectionUnlocked(section)) {
+    Sound::Play(kErrorSound);
+    const std::string text = Lobby::LockedSectionText(section);
+    Log::Message("Locked section " + EnumName(section) + ": " + text);
+    Publish(MessageKey(ToastEvent::kMessageKey), ToastEvent{text, true, nullptr});
+    return;
+  }
   Open({section, std::nullopt});
 }
 

@@ -10,8 +10,9 @@ namespace drumfield {
 
 void EnergyRefillTimer::Awake() {
   Subscribe(PlayerResources::MSG_RESOURCE_UPDATE, [this](const std::any&) { Populate(); });
-  StartRoutine(Tick());
 }
+
+void EnergyRefillTimer::Start() { StartRoutine(Tick()); }
 
 engine::Routine EnergyRefillTimer::Tick() {
   for (;;) {

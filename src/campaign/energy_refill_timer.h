@@ -14,6 +14,8 @@ class EnergyRefillTimer : public Common {
   engine::Weak<engine::Text> energyTime;
 
   void Awake() override;
+  // The first reading shows with the lobby's first frame, not a tick later.
+  void Start() override;
   void Populate() override;
   using Common::Populate;
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/ui_automation.h"
 #include "src/campaign/battle_popup.h"
 #include "src/campaign/lobby.h"
@@ -17,6 +18,7 @@
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/rx.h"
+#include "src/framework/text/formats.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/toast_event.h"
@@ -36,6 +38,14 @@ std::string Text(engine::Vec3 v) {
 }
 
 std::string Text(engine::Int2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+// The force labels of development builds: under the cell's centre, above its
+// picture and marker.
+constexpr float kForceLabelDrop = 0.7f;
+constexpr float kForceLabelDepth = -0.3f;
+constexpr float kForceLabelHeight = 0.42f;
+constexpr int kForceLabelOrder = 20;
+constexpr engine::Rgba kForceShadow{0, 0, 0, 0.8f};
 
 // Grid positions packed into one key for the water pass.
 int64_t Key(engine::Int2 p) { return (int64_t(p.x) << 32) ^ uint32_t(p.y); }
@@ -65,8 +75,12 @@ void LevelMap::Awake() {
   locatorId_ = engine::UiAutomation::AddLocator([self](const std::string& name) -> std::optional<engine::Vec2> {
     LevelMap* map = self.Get();
     if (!map || !map->node()->activeInHierarchy()) return std::nullopt;
+    // Any battle cell answers to its marker's name, open or not, so a
+    // script can tap a conquered cell as a finger would.
     for (WorldCell* cell : map->cells) {
-      if (cell->canvas && cell->canvas->name() == name) return map->ScreenPointOf(cell->GetPosition());
+      if (!cell->isDecor && WorldCell::MarkerName(cell->GetPosition()) == name) {
+        return map->ScreenPointOf(cell->GetPosition());
+      }
     }
     return std::nullopt;
   });
@@ -127,6 +141,7 @@ void LevelMap::Build() {
   if (minX > maxX) minX = minY = maxX = maxY = 0;  // a world without battle cells
 
   PlaceWater();
+  if (Game::IsDebug()) LabelForces();
   if (progress.GetConqueredCount() > 0) MoveTarget(CellToWorld(campaign.currentCellPosition));
   const std::set<WorldId> unlockedBefore = campaign.unlockedWorlds;
   if (WorldMap::UnlockNextWorlds()) AnnounceNewWorlds(unlockedBefore);
@@ -188,9 +203,40 @@ void LevelMap::Clicked(engine::Vec3 pos) {
   const engine::Int2 cell = WorldToCell(pos);
   Log::Message("CLICKED! " + Text(pos) + " cell: " + Text(cell));
   WorldCell* worldCell = CellAt(cell);
-  if (!worldCell || GetCellStatus(cell) != MapCellStatus::Opened) return;
+  if (!worldCell) return;
+  const MapCellStatus status = GetCellStatus(cell);
+  if (status == MapCellStatus::Owned) {
+    Sound::Play(kClickSound);
+    Rx::Publish(ToastEvent::kMessageKey, ToastEvent{ConqueredBrief(*worldCell), true, nullptr});
+    return;
+  }
+  if (status != MapCellStatus::Opened) return;
   Sound::Play(kClickSound);
   if (openBattle) openBattle(*worldCell);
+}
+
+std::string LevelMap::ConqueredBrief(const WorldCell& cell) {
+  std::string reward;
+  for (const auto& item : cell.rewards) {
+    if (!reward.empty()) reward += " ";
+    reward += Formats::SpriteTag(ResourceIdName(item.entity)) + Formats::Number(item.count);
+  }
+  HashTable<std::string, std::string> values;
+  values["reward"] = reward;
+  return Localization::Translate(kConqueredText, values);
+}
+
+void LevelMap::LabelForces() {
+  for (WorldCell* cell : cells) {
+    if (cell->isDecor) continue;
+    engine::Node* label = engine::Node::Create("Force", cell->node());
+    label->transform.localPosition = {0, LevelMapGrid::kPictureLift - kForceLabelDrop, kForceLabelDepth};
+    auto* text = label->AddBehaviour<engine::TextRenderer>();
+    text->text = std::string(kForceLabel) + " " + Formats::General(cell->TOTAL_FORCE);
+    text->lineHeight = kForceLabelHeight;
+    text->shadowColor = kForceShadow;
+    text->sortingOrder = kForceLabelOrder;
+  }
 }
 
 engine::Vec3 LevelMap::KeepInBounds(engine::Vec3 pos) const {

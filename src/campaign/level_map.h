@@ -39,6 +39,9 @@ class LevelMap : public Common {
   static constexpr const char* kWaterNode = "Water";
   // The toast that tells of a world the last conquest opened ({world}: its title).
   static constexpr const char* kNewWorldText = "worldmap.unlocked";
+  // The brief of a tapped conquered cell ({reward}: what its victory paid).
+  static constexpr const char* kConqueredText = "lobby.conqueredBrief";
+  static constexpr const char* kForceLabel = "Force";
 
   // The materials a status look uses.
   enum class LookMaterial { Grey, Color, Wavy };
@@ -77,8 +80,11 @@ class LevelMap : public Common {
   // Throws away what was built and builds the current world afresh.
   void Build();
   MapCellStatus GetCellStatus(engine::Int2 position);
-  // A tap at a world point of the map plane.
+  // A tap at a world point of the map plane: an open cell offers its
+  // battle, a conquered one tells what it paid.
   void Clicked(engine::Vec3 pos);
+  // "Conquered! It paid: <sprite name=Gold>150 …".
+  static std::string ConqueredBrief(const WorldCell& cell);
   // The point with x and y held between the centres of the world's outermost
   // cells; the depth is kept.
   engine::Vec3 KeepInBounds(engine::Vec3 pos) const;
@@ -97,6 +103,8 @@ class LevelMap : public Common {
 
  private:
   void PlaceWater();
+  // In development builds each battle cell shows its force, for designers.
+  void LabelForces();
   void MoveTarget(engine::Vec3 to);
   // Tells of every playable world not in `before` and offers the world list.
   void AnnounceNewWorlds(const std::set<WorldId>& before);

@@ -1,5 +1,7 @@
 #include "src/campaign/lobby.h"
 
+#include <algorithm>
+
 #include "src/campaign/battle_reward.h"
 #include "src/campaign/bottom_button.h"
 #include "src/campaign/world_cell.h"
@@ -19,6 +21,7 @@
 #include "src/tutorial/attention.h"
 #include "src/tutorial/cutscenes.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/toast_event.h"
 
 namespace drumfield {
 namespace {
@@ -69,6 +72,9 @@ void Lobby::OnGameReady() {
   Music::Play(kMusic, true);
   BottomButton::Open({MenuSection::Battle, std::nullopt});
   Publish(MSG_GLOBAL_UPDATE);
+  // The marks show with the first frame, not at the loop's next turn.
+  UpdateAttentions();
+  AnnounceOpenedSections();
   // Chests won in the battle were opened there; their popups show here.
   for (const std::any& chest : BattleReward::TakeChestsToShow()) OpenSeqPopup(kChestPopup, chest);
 }
@@ -115,17 +121,64 @@ void Lobby::ExecuteChest(const std::any& chest) {
 
 void Lobby::CantStartBattle() { Sound::Play(kErrorSound); }
 
-bool Lobby::IsSectionUnlocked(MenuSection section) {
-  const int conquered = WorldMap::Data().totalConquered;
+int Lobby::VictoriesToOpen(MenuSection section) {
   switch (section) {
-    case MenuSection::Shop: return conquered > kShopAfter;
+    case MenuSection::Shop: return kShopOpenAt;
     case MenuSection::Cards:
-    case MenuSection::Rewards: return conquered > kCardsAfter;
+    case MenuSection::Rewards: return kCardsOpenAt;
+    case MenuSection::Spells: return kSpellsOpenAt;
     case MenuSection::Battle:
-    case MenuSection::None: return true;
-    case MenuSection::Spells: return false;
+    case MenuSection::None: return 0;
   }
-  return false;
+  return 0;
+}
+
+bool Lobby::IsSectionUnlocked(MenuSection section) {
+  return WorldMap::Data().totalConquered >= VictoriesToOpen(section);
+}
+
+std::string Lobby::LockedSectionText(MenuSection section) {
+  if (IsSectionUnlocked(section)) return "";
+  const int needed = VictoriesToOpen(section);
+  const int won = std::max(0, WorldMap::Data().totalConquered);
+  HashTable<std::string, std::string> values;
+  values["count"] = std::to_string(needed);
+  values["won"] = std::to_string(won);
+  return Localization::Translate("lobby.locked." + EnumName(section), values);
+}
+
+std::vector<MenuSection> Lobby::TakeNewlyOpenedSections() {
+  // The first lobby of a run only takes note: a restart tells nothing it
+  // told before, and nothing a player has long known.
+  const int now = WorldMap::Data().totalConquered;
+  std::vector<MenuSection> opened;
+  if (victoriesSeen_ >= 0) {
+    for (MenuSection section : kBarOrder) {
+      const int at = VictoriesToOpen(section);
+      if (at > victoriesSeen_ && at <= now) opened.push_back(section);
+    }
+  }
+  victoriesSeen_ = now;
+  return opened;
+}
+
+std::string Lobby::OpenedSectionsText(const std::vector<MenuSection>& sections) {
+  std::string names;
+  for (MenuSection section : sections) {
+    if (!names.empty()) names += ", ";
+    names += Localization::Translate("lobby." + EnumName(section));
+  }
+  HashTable<std::string, std::string> values;
+  values["sections"] = names;
+  return Localization::Translate("lobby.nowOpen", values);
+}
+
+void Lobby::AnnounceOpenedSections() {
+  const std::vector<MenuSection> opened = TakeNewlyOpenedSections();
+  if (opened.empty()) return;
+  // Beside, not instead of, another toast of the same start (a new world's).
+  Rx::Publish(MessageKey(ToastEvent::kMessageKey), ToastEvent{OpenedSectionsText(opened), false, nullptr});
+  for (MenuSection section : opened) Rx::Publish(MSG_SECTION_OPENED, section);
 }
 
 std::string Lobby::AttentionPathForUnit(ResourceId res) {

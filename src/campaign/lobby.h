@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -29,6 +30,11 @@ class Lobby : public Common {
   // The card screens' announcements, under the lobby's names.
   static inline const MessageKey MSG_UNIT_UPGRADED = CardMessages::MSG_UNIT_UPGRADED;
   static inline const MessageKey MSG_NEW_UNIT_IN_DECK = CardMessages::MSG_NEW_UNIT_IN_DECK;
+  // Data: the MenuSection that has just opened; its bottom button pops.
+  static inline const MessageKey MSG_SECTION_OPENED = MessageKey::Token();
+  // The bottom bar's sections, left to right.
+  static constexpr MenuSection kBarOrder[] = {MenuSection::Shop, MenuSection::Cards, MenuSection::Battle,
+                                              MenuSection::Spells, MenuSection::Rewards};
 
   static constexpr const char* kMusic = "splash";
   static constexpr const char* kErrorSound = "error";
@@ -38,9 +44,11 @@ class Lobby : public Common {
   static constexpr const char* kNewResourcePopup = "NewResourcePopup";
   static constexpr const char* kWorldMapPopup = "WorldMapPopup";
   static constexpr float kAttentionPeriod = 1;
-  // Conquests that unlock the cards and rewards sections, and the shop.
-  static constexpr int kCardsAfter = 0;
-  static constexpr int kShopAfter = 2;
+  // Victories (conquered cells) that open the cards and rewards sections,
+  // the shop and the spells.
+  static constexpr int kCardsOpenAt = 1;
+  static constexpr int kShopOpenAt = 3;
+  static constexpr int kSpellsOpenAt = 5;
 
   static Lobby* Instance();
 
@@ -68,6 +76,18 @@ class Lobby : public Common {
   void ExecuteChest(const std::any& chest);
   void CantStartBattle();
   static bool IsSectionUnlocked(MenuSection section);
+  // Victories it takes to open a section; 0 for those open from the start.
+  static int VictoriesToOpen(MenuSection section);
+  // What opens a locked section, as its toast says it ("Win 3 battles to
+  // open the Shop (1/3)"); empty for an open one.
+  static std::string LockedSectionText(MenuSection section);
+  // Sections that opened since the last lobby of this run, in bar order;
+  // remembers the current victories, so each opening is told once.
+  static std::vector<MenuSection> TakeNewlyOpenedSections();
+  // Forgets the victories seen, as a fresh run has (tests).
+  static void ResetOpenedSectionsForTests() { victoriesSeen_ = -1; }
+  // The toast that tells of sections just opened ("Now open: Shop!").
+  static std::string OpenedSectionsText(const std::vector<MenuSection>& sections);
   void UpdateAttentions();
   static std::string AttentionPathForUnit(ResourceId res);
   // Redraws the header.
@@ -76,8 +96,11 @@ class Lobby : public Common {
 
  private:
   void OnGameReady();
+  void AnnounceOpenedSections();
   engine::Routine AttentionLoop();
   bool ready_ = false;
+  // Victories seen by the last lobby of this run; -1 before the first.
+  static inline int victoriesSeen_ = -1;
 };
 
 }  // namespace drumfield

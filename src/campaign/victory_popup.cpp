@@ -83,9 +83,15 @@ void VictoryPopup::Populate() {
 
 void VictoryPopup::Actualize() {
   const BattleSettlement* paid = Settlement();
-  if (auto* button = doubleButton.Get()) button->SetActive(paid && paid->CanDouble() && Monetization::HaveRewarded());
+  const bool canDouble = paid && paid->CanDouble() && Monetization::HaveRewarded();
+  if (auto* button = doubleButton.Get()) button->SetActive(canDouble);
   engine::Node* tiles = list.Get();
   if (!tiles) return;
+  // Without the double button the reward comes down to the claim button,
+  // leaving no empty row between them.
+  if (engine::Node* middle = tiles->parent()) {
+    engine::RectTransform::Of(middle)->Stretch(0, PopupButtons::RowsHeight(canDouble ? kButtonRows : 1), 0, kBannerHeight);
+  }
   for (auto& child : tiles->children()) {
     child->SetActive(false);
     engine::Node::Destroy(child.get());

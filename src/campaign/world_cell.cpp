@@ -1,6 +1,7 @@
 #include "src/campaign/world_cell.h"
 
 #include "engine/scene/templates.h"
+#include "src/campaign/cell_force.h"
 #include "src/campaign/level_map.h"
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_cell_canvas.h"
@@ -24,6 +25,7 @@ void WorldCell::Apply(const WorldCellData& data) {
   enemies = data.enemies;
   rewards = data.rewards;
   commonMight = data.commonMight;
+  TOTAL_FORCE = CellForce::Of(enemies, totalChunks);
 }
 
 engine::Int2 WorldCell::GetPosition() const { return LevelMapGrid::WorldToCell(node()->transform.localPosition); }

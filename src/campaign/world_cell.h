@@ -36,6 +36,9 @@ class WorldCell : public Common {
   std::vector<EnemySpawnInfo> enemies;
   std::vector<ContentObject<ResourceId>> rewards;
   int commonMight = 0;
+  // A design aid (CellForce): computed when the cell takes its values, never
+  // read by play.
+  double TOTAL_FORCE = 0;
 
   void Awake() override;
 

@@ -5,6 +5,7 @@
 #include "src/campaign/level_map.h"
 #include "src/campaign/lobby.h"
 #include "src/campaign/world_map.h"
+#include "src/framework/audio/sound.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/panel_kit_extensions.h"
@@ -76,6 +77,9 @@ engine::Node* BuildThumb(engine::Node* parent) {
 
   auto* progress = Widgets::MakeLabel(root, "Progress", "", UiSkin::kSmallTextSize, UiSkin::kInk,
                                       engine::TextAnchor::MiddleLeft);
+  // One line above the bar: a long "how it opens" shrinks rather than wraps.
+  progress->wrap = false;
+  progress->bestFit = true;
   auto* progressRect = engine::RectTransform::Of(progress->node());
   progressRect->SetAnchors({0, 0}, {1, 0});
   progressRect->pivot = {0, 0};
@@ -111,6 +115,19 @@ engine::Node* BuildThumb(engine::Node* parent) {
 
 }  // namespace
 
+std::string WorldThumb::LockedWorldText(WorldId world) {
+  // A world opens once the one before it in the list is wholly conquered.
+  auto config = WorldMap::Config();
+  const std::vector<WorldConfig> worlds = config ? config->worlds : WorldMapConfig().worlds;
+  for (size_t i = 1; i < worlds.size(); ++i) {
+    if (worlds[i].worldId != world) continue;
+    HashTable<std::string, std::string> values;
+    values["world"] = Localization::Translate("world." + EnumName(worlds[i - 1].worldId));
+    return Localization::Translate("worldmap.opensAfter", values);
+  }
+  return Localization::Translate("worldmap.locked");
+}
+
 void WorldThumb::Populate() {
   if (!model()) return;
   const WorldId world = *model();
@@ -135,7 +152,7 @@ void WorldThumb::Populate() {
     } else if (unlocked) {
       text->SetText(current ? Localization::Translate("worldmap.current") : Localization::Translate("worldmap.play"));
     } else {
-      text->SetText(Localization::Translate("worldmap.locked"));
+      text->SetText(LockedWorldText(world));
     }
   }
   if (auto* picture = thumbnail.Get()) {
@@ -169,7 +186,10 @@ void WorldMapPopup::Populate() {
 
 bool WorldMapPopup::Choose(WorldId world) {
   const bool same = WorldMap::Data().currentWorld == world;
-  if (!WorldMap::SelectWorld(world)) return false;
+  if (!WorldMap::SelectWorld(world)) {
+    Sound::Play(kErrorSound);
+    return false;
+  }
   Close();
   if (!same) {
     if (LevelMap* map = LevelMap::Instance()) map->Build();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -15,6 +17,7 @@ namespace drumfield {
 class WorldMapPopup : public Common {
  public:
   static constexpr const char* kName = "WorldMapPopup";
+  static constexpr const char* kErrorSound = "error";
 
   engine::Weak<engine::Node> list;
   engine::ObjectTemplate thumbTemplate;
@@ -43,6 +46,8 @@ class WorldThumb : public CommonWithModel<WorldId> {
   using Common::Populate;
   // Whether the player may switch to this world.
   bool CanChoose() const;
+  // How a locked world opens ("Conquer all of Grimwald to open").
+  static std::string LockedWorldText(WorldId world);
 };
 
 }  // namespace drumfield

@@ -37,7 +37,7 @@ void BriefUnitThumb::Populate() {
   node()->SetName("thumb." + name);
   if (auto* image = avatar.Get()) image->sprite = UiSkin::Picture("Avatars/" + name, kThumbAvatarPixels);
   if (auto* image = frame.Get()) image->color = RewardViewHooks::RarityColor(shown->resource).value_or(kThumbPlainFrame);
-  if (auto* text = count.Get()) text->SetText(shown->count > 0 ? "x" + Formats::General(shown->count) : "");
+  if (auto* text = count.Get()) text->SetText(shown->count > 0 ? Formats::General(shown->count) : "");
   if (auto* text = level.Get()) text->SetText(std::to_string(shown->level));
   if (auto* badge = levelBadge.Get()) badge->SetActive(shown->level > 0);
 }

@@ -52,7 +52,9 @@ constexpr float kBarsBottom = 170;
 constexpr Vec2 kBarSize{640, 60};
 constexpr float kBarGap = 18;
 constexpr float kBarIconSide = 72;
+constexpr float kBarTitleHeight = 50;
 constexpr Vec2 kActionButtonSize{420, 130};
+constexpr float kLoneActionButtonWidth = 560;
 constexpr float kActionButtonX = -215;
 constexpr float kDeckButtonX = 235;
 constexpr Vec2 kDeckButtonSize{380, 130};
@@ -159,10 +161,30 @@ void HeroPopup::PopulateFrom(const std::vector<std::pair<int, double>>& before) 
   if (auto* text = heroPartsText.Get()) text->SetText(Formats::TwoNumbers(copies, price[id]));
 
   const bool enough = PlayerResources::IsEnough(price);
+  if (auto* text = priceTitle.Get()) {
+    HashTable<std::string, std::string> values;
+    values["level"] = std::to_string(level + 1);
+    text->SetText(Localization::Translate(level > 0 ? "heropopup.priceOfLevel" : "heropopup.priceOfSummon", values));
+  }
+  for (const PriceCaption& caption : priceCaptions_) {
+    if (auto* text = caption.text.Get()) {
+      text->SetText(Localization::Translate(caption.key) + "  " +
+                    (caption.ready ? Formats::Resources(price) : Formats::Resources(balances.resources, price)));
+    }
+  }
   Show(upgradeReadyButton, enough && level > 0);
   Show(upgradePendingButton, !enough && level > 0);
   Show(summonButton, enough && level == 0);
   Show(noSummonButton, !enough && level == 0);
+  // Alone (a card not summoned yet has no deck button), the price button
+  // stands in the middle, wide enough for word and price.
+  for (const auto* button : {&upgradeReadyButton, &upgradePendingButton, &summonButton, &noSummonButton}) {
+    if (engine::Node* node = button->Get()) {
+      auto* rect = RectTransform::Of(node);
+      rect->anchoredPosition.x = unlocked ? kActionButtonX : 0;
+      rect->sizeDelta.x = unlocked ? kActionButtonSize.x : kLoneActionButtonWidth;
+    }
+  }
 
   if (engine::Node* list = statList.Get()) {
     ClearChildren(list);
@@ -194,7 +216,8 @@ void HeroPopup::PopulateFrom(const std::vector<std::pair<int, double>>& before) 
 void HeroPopup::Updgrade() {
   const ResourceId* shown = model();
   if (!shown) return;
-  if (engine::Time::time() < settledAt_) return;
+  // The hurried second tap of one upgrade pays nothing, and says so.
+  if (engine::Time::time() < settledAt_) return Sound::Play(kErrorSound);
   const ResourceId id = *shown;
   UnitsData& cards = Units::Data();
   std::vector<std::pair<int, double>> before;
@@ -335,6 +358,11 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   popup->upgradeBlock = upgrade;
   popup->heroPartsSlider = PriceBar(upgrade, "Cards", "Avatars/Part", kBarsBottom + kBarSize.y + kBarGap, popup->heroPartsText);
   popup->goldSlider = PriceBar(upgrade, "Gold", "Icons/Gold", kBarsBottom, popup->goldText);
+  // What the two bars measure: the price of the next level against what is held.
+  auto* barsTitle = Widgets::MakeLabel(upgrade, "PriceTitle", "", kHeroSmallText, UiSkin::kInk, engine::TextAnchor::MiddleLeft);
+  RectTransform::Of(barsTitle->node())
+      ->Place({0.5f, 0}, {0, kBarsBottom + 2 * (kBarSize.y + kBarGap)}, {kBarSize.x + kBarIconSide * 2, kBarTitleHeight});
+  popup->priceTitle = barsTitle;
 
   struct ActionLook {
     engine::Weak<engine::Node>* field;
@@ -352,7 +380,11 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   };
   engine::Weak<HeroPopup> self = popup;
   for (const ActionLook& look : actions) {
-    auto* button = Widgets::MakeBottomButton(upgrade, look.name, look.key, look.color, {kActionButtonX, 0}, kActionButtonSize);
+    auto* button = Widgets::MakeBottomButton(upgrade, look.name, "", look.color, {kActionButtonX, 0}, kActionButtonSize);
+    engine::Text* caption = Widgets::AddButtonCaption(button);
+    // Word and price on one line, shrunk to the button if need be.
+    caption->wrap = false;
+    popup->priceCaptions_.push_back({caption, look.key, look.ready});
     *look.field = button->node();
     if (*look.anchor) Anchor::Add(button->node(), look.anchor);
     if (look.ready) button->onClick.AddListener([self] { if (self) self->Updgrade(); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -45,6 +46,8 @@ class HeroPopup : public CommonWithModel<ResourceId> {
   engine::Weak<engine::Text> findInWorld;
   engine::Weak<engine::Text> goldText;
   engine::Weak<engine::Text> heroPartsText;
+  // Over the two price bars: which step they price ("Price of level 2").
+  engine::Weak<engine::Text> priceTitle;
   engine::Weak<UnitDetailsAvatar> avatar;
   std::vector<engine::Weak<engine::Node>> leaderMarks;
   engine::Weak<engine::Node> alreadyInDeck;
@@ -65,7 +68,8 @@ class HeroPopup : public CommonWithModel<ResourceId> {
   void OnDestroy() override;
   void Populate() override;
   using Common::Populate;
-  // Upgrades or summons the card when the price is met, else plays "error".
+  // Upgrades or summons the card when the price is met, else plays "error";
+  // a tap while the last upgrade still settles plays "error" too.
   void Updgrade();
   void PendingUpgrade();
   // Puts the card into its deck, or opens the slot chooser when it is full.
@@ -76,6 +80,15 @@ class HeroPopup : public CommonWithModel<ResourceId> {
   static engine::Node* Build(engine::Node* canvas);
 
  private:
+  // A button that writes the next level's price beside its word.
+  struct PriceCaption {
+    engine::Weak<engine::Text> text;
+    std::string key;
+    // The price is met: the plain price; else what is held against it.
+    bool ready = false;
+  };
+  std::vector<PriceCaption> priceCaptions_;
+
   // Redraws, climbing the stat rows from `before` (the values shown before
   // an upgrade) to the new ones.
   void PopulateFrom(const std::vector<std::pair<int, double>>& before);

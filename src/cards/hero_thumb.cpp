@@ -42,9 +42,11 @@ constexpr float kCardMarkerSide = 46;
 constexpr float kCardAttentionSide = 56;
 // The light of an affordable card spills past its edges.
 constexpr float kCardLightSpill = 70;
-constexpr engine::Vec2 kCardLeaderRibbon{132, 40};
-constexpr float kCardLeaderDrop = 8;
-constexpr float kCardLeaderTextSize = 26;
+// The leader's ribbon stays inside the portrait, left of the in-deck check,
+// so neither the card's name nor the check is covered.
+constexpr engine::Vec2 kCardLeaderRibbon{98, 36};
+constexpr engine::Vec2 kCardLeaderPlace{-20, 4};
+constexpr float kCardLeaderTextSize = 22;
 constexpr engine::Rgba kCardVeilColor{0.12f, 0.08f, 0.18f, 0.45f};
 constexpr engine::Rgba kCardFrameFallback{0.8f, 0.8f, 1, 1};
 
@@ -240,18 +242,18 @@ HeroThumb* HeroThumb::Make(engine::Node* parent, ResourceId id) {
   RectTransform::Of(locked->node())->Place({0, 1}, {-4, 4}, {kCardBadgeSide, kCardBadgeSide});
   thumb->lockedBlock = locked->node();
 
-  // A ribbon across the foot of the portrait names the leaders; a card's
-  // kind never changes, so only leaders get one.
+  // A ribbon on the foot of the portrait names the leaders; a card's kind
+  // never changes, so only leaders get one.
   if (Units::Data().IsLeader(id)) {
     auto* leader = Widgets::MakeQuad(plate->node(), "LeaderMark", engine::Rgba::White());
     leader->sprite = art.ribbon;
     leader->type = engine::Image::Type::Sliced;
     leader->raycastTarget = false;
-    RectTransform::Of(leader->node())->Place({0.5f, 0}, {0, -kCardLeaderDrop}, kCardLeaderRibbon);
+    RectTransform::Of(leader->node())->Place({0.5f, 0}, kCardLeaderPlace, kCardLeaderRibbon);
     auto* leaderText = Widgets::MakeLabel(leader->node(), "Caption", "heropopup.leader", kCardLeaderTextSize, UiSkin::kOutline);
     leaderText->bestFit = true;
     leaderText->wrap = false;
-    RectTransform::Of(leaderText->node())->Stretch(8, 6, 8, 2);
+    RectTransform::Of(leaderText->node())->Stretch(4, 5, 4, 2);
     thumb->leaderMark = leader->node();
   }
 

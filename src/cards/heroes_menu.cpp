@@ -53,7 +53,8 @@ void FillGroups(engine::Node* list, const std::vector<ResourceId>& ids) {
   static const Group groups[] = {
       {"Units.unlocked", [](UnitsData& c, ResourceId id) { return c.GetLevel(id) > 0 && c.IsAvailable(id); }},
       {"Units.pending", [](UnitsData& c, ResourceId id) { return c.GetLevel(id) == 0 && c.IsAvailable(id); }},
-      {"Units.locked", [](UnitsData& c, ResourceId id) { return !c.IsAvailable(id); }},
+      // Cards only enemies field never show as something to find.
+      {"Units.locked", [](UnitsData& c, ResourceId id) { return !c.IsAvailable(id) && c.CanBeFound(id); }},
   };
   for (const Group& group : groups) {
     engine::Node* heading = HeroesMenu::AddHeading(list, group.key);

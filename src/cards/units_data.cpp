@@ -42,6 +42,10 @@ bool UnitsData::IsAvailable(ResourceId res) {
   return WorldMap::IsWorldUnlocked(UnitsConfigInUse().Get(res)->unlockWorld);
 }
 
+bool UnitsData::CanBeFound(ResourceId res) {
+  return IsAvailable(res) || WorldMap::HasMap(UnitsConfigInUse().Get(res)->unlockWorld);
+}
+
 bool UnitsData::IsSpell(ResourceId unit) { return UnitsConfigInUse().Get(unit)->HasTag(UnitTag::Spell); }
 
 bool UnitsData::IsLeader(ResourceId unit) { return UnitsConfigInUse().Get(unit)->HasTag(UnitTag::Leader); }

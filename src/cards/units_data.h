@@ -34,6 +34,9 @@ struct UnitsData : ModuleData {
   bool IsUnlocked(ResourceId res);
   // Collectable from chests: cards held, owned, or its world unlocked.
   bool IsAvailable(ResourceId res);
+  // A card a player can come to own: available now, or found in the chests
+  // of a world that has a map to play. Cards only enemies field are neither.
+  bool CanBeFound(ResourceId res);
   bool IsSpell(ResourceId unit);
   bool IsLeader(ResourceId unit);
   // One upgrade step paid from the balances; false (nothing changes) when

@@ -124,6 +124,9 @@ class Shop : public GameModuleConfigured<ShopData, ShopConfig> {
   // The offer's gifts at `now`. Gifts renew `respawnPeriod` seconds after
   // the first gift of a period.
   static ShopGiftState GiftState(const ShopEntry& se, double now);
+  // Whether the offer's free gift of the period is still to take at `now`:
+  // while it is, the offer is taken for nothing, never bought.
+  static bool FreeGiftLeft(const ShopEntry& se, double now) { return GiftState(se, now).freeLeft > 0; }
   // Counts one gift given at `now` (an advertisement's when `rewarded`);
   // false, counting nothing, when none of that kind is left.
   static bool TakeGift(const ShopEntry& se, bool rewarded, double now);

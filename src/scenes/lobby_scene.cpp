@@ -11,6 +11,7 @@
 #include "src/campaign/level_map.h"
 #include "src/campaign/level_map_pointer.h"
 #include "src/campaign/lobby.h"
+#include "src/campaign/map_lens.h"
 #include "src/campaign/energy_refill_timer.h"
 #include "src/campaign/water_wave.h"
 #include "src/campaign/world_cell_canvas.h"
@@ -39,9 +40,10 @@ using engine::Node;
 using engine::RectTransform;
 using engine::Vec2;
 
-// The map camera: how much of the world a portrait screen shows, and where
-// the follow point sits on it (a little below the middle, under the header).
-constexpr float kMapViewHalfHeight = 11;
+// The map camera: how much of the world a portrait screen shows across, and
+// where the follow point sits on it (a little below the middle, under the header).
+// A 9:16 screen 22 units tall is 22 × 9 / 16 across; this is half of that.
+constexpr float kMapViewHalfWidth = 11.0f * 9 / 16;
 constexpr float kMapFocusOnScreen = 0.56f;
 constexpr float kMapCameraDistance = 10;
 constexpr engine::Rgba kSeaColor{0.23f, 0.54f, 0.82f, 1};
@@ -55,8 +57,8 @@ constexpr float kCounterWidth = 262;
 constexpr float kCounterHeight = 92;
 constexpr float kCounterLeft = 40;
 constexpr float kCounterGap = 30;
-// The refill time hangs just under the energy counter.
-constexpr float kEnergyTimeDrop = 30;
+// The refill time sits inside the bar, under the energy counter.
+constexpr float kEnergyTimeBottom = 6;
 constexpr float kEnergyTimeHeight = 44;
 constexpr float kHeaderTop = 220;
 constexpr Vec2 kHeaderSize{1020, 200};
@@ -66,6 +68,7 @@ constexpr float kGloryBriefHeight = 80;
 constexpr const char* kShopGiftPlacement = "shop_gift";
 constexpr float kBottomButtonWidth = 204;
 constexpr float kBottomIcon = 124;
+constexpr float kCaptionMargin = 12;
 constexpr float kLockIcon = 76;
 // Opaque: the map's hidden rows would otherwise show through behind the counters.
 constexpr engine::Rgba kBarColor{0.17f, 0.13f, 0.24f, 1};
@@ -112,12 +115,17 @@ void BuildMap() {
 
   Node* rig = Node::Create("MapCamera");
   auto* camera = rig->AddBehaviour<engine::Camera>();
-  camera->orthographicSize = kMapViewHalfHeight;
   camera->backgroundColor = kSeaColor;
   auto* follow = rig->AddBehaviour<engine::CameraFollow>();
   follow->target = target;
   follow->distance = kMapCameraDistance;
-  follow->screenY = kMapFocusOnScreen;
+  auto* lens = rig->AddBehaviour<MapLens>();
+  lens->halfWidth = kMapViewHalfWidth;
+  lens->focusFromTop = kMapFocusOnScreen;
+  lens->camera = camera;
+  lens->follow = follow;
+  camera->orthographicSize = MapLens::HalfHeightFor(kMapViewHalfWidth, camera->screenSize());
+  follow->screenY = lens->FocusFor(camera->orthographicSize);
   follow->SnapToTarget();
   auto* pointer = rig->AddBehaviour<LevelMapPointer>();
   pointer->cam = camera;
@@ -147,6 +155,8 @@ ResourceBar* Counter(Node* bar, const std::string& name, ResourceId resource, fl
   rect->SetAnchors({0, 0.5f}, {0, 0.5f});
   rect->pivot = {0, 0.5f};
   rect->anchoredPosition = {left, 0};
+  // Scripts and hints find a counter by its resource ("counter.Gold").
+  Anchor::Add(counter->node(), "counter." + ResourceIdName(resource));
   return counter;
 }
 
@@ -164,7 +174,7 @@ void BuildTopBar(Node* canvas) {
   auto* timeRect = RectTransform::Of(time->node());
   timeRect->SetAnchors({0, 0}, {0, 0});
   timeRect->pivot = {0, 0};
-  timeRect->anchoredPosition = {kCounterLeft + 2 * (kCounterWidth + kCounterGap), -kEnergyTimeDrop};
+  timeRect->anchoredPosition = {kCounterLeft + 2 * (kCounterWidth + kCounterGap), kEnergyTimeBottom};
   timeRect->sizeDelta = {kCounterWidth, kEnergyTimeHeight};
   bar->node()->AddBehaviour<EnergyRefillTimer>()->energyTime = time;
 }
@@ -177,7 +187,8 @@ Node* BuildHeader(Node* canvas, Lobby& lobby) {
 
   auto* title = Widgets::MakeLabel(header, "WorldTitle", "", UiSkin::kTitleSize, UiSkin::kInk,
                                    engine::TextAnchor::MiddleLeft);
-  RectTransform::Of(title->node())->Place({0, 1}, {44, -24}, {640, 90});
+  // The title's box ends above the progress bar's, so neither covers the other.
+  RectTransform::Of(title->node())->Place({0, 1}, {44, -20}, {640, 86});
   lobby.currentWorldTitle = title;
 
   auto* barBack = Widgets::MakeQuad(header, "Progress", engine::Rgba::White());
@@ -199,6 +210,7 @@ Node* BuildHeader(Node* canvas, Lobby& lobby) {
   Node* glory = Widgets::MakeNode("BriefGloryPath", header);
   RectTransform::Of(glory)->Place({0, 0}, {44, -kGloryBriefHeight - 8}, {kGloryBriefWidth, kGloryBriefHeight});
   GloryPathBriefBlock::BuildOn(glory);
+  glory->AddBehaviour<PathOfGloryBrief>();
   if (Node* plate = glory->Find("Bar")) RectTransform::Of(plate)->Stretch(10, 4, 10, 4);
   // A plate of its own, so the bar reads as part of the header over the map.
   auto* gloryTap = glory->AddBehaviour<engine::Image>();
@@ -302,7 +314,10 @@ void BuildBottomBar(Node* canvas, Node* battleBody) {
     icon->raycastTarget = false;
     RectTransform::Of(icon->node())->Place({0.5f, 1}, {0, -14}, {kBottomIcon, kBottomIcon});
     auto* caption = Widgets::MakeLabel(node, "Caption", look.captionKey, UiSkin::kSmallTextSize, UiSkin::kLightText);
-    RectTransform::Of(caption->node())->Place({0.5f, 0}, {0, 22}, {kBottomButtonWidth, 50});
+    // Long words ("Заклинания") shrink to the button rather than break.
+    caption->wrap = false;
+    caption->bestFit = true;
+    RectTransform::Of(caption->node())->Place({0.5f, 0}, {0, 22}, {kBottomButtonWidth - kCaptionMargin, 50});
     auto* lockedIcon = Widgets::MakeNode("Locked", node);
     RectTransform::Of(lockedIcon)->Stretch();
     auto* veil = Widgets::MakeQuad(lockedIcon, "Veil", {0.1f, 0.07f, 0.15f, 0.55f});

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/game_root.h"
+#include "src/framework/modules/modules_info.h"
 #include "src/framework/text/localized_text.h"
 #include "src/framework/audio/sound.h"
 #include "src/scenes/splash.h"
@@ -40,6 +41,9 @@ constexpr float kReadyBottom = 400;
 constexpr float kVersionSize = 30;
 constexpr engine::Vec2 kPlayButtonSize{620, 232};
 constexpr float kPlayLabelSize = 58;
+constexpr float kModulesInfoInset = 24;
+constexpr engine::Vec2 kModulesInfoSize{520, 900};
+constexpr float kModulesInfoTextSize = 24;
 
 constexpr engine::Rgba kCameraColor{0.10f, 0.07f, 0.15f, 1};
 constexpr engine::Rgba kCream{1, 0.965f, 0.878f, 1};  // parchment #fff6e0
@@ -175,6 +179,18 @@ void BuildVersion(engine::Node* canvas) {
   Localize(version, "ui.version", " " + engine::Application::version());
 }
 
+// Development builds list the modules as they start, in a corner; release
+// builds keep the text empty.
+void BuildModulesInfo(engine::Node* canvas) {
+  engine::Node* info = Widgets::MakeNode("ModulesInfo", canvas);
+  engine::RectTransform::Of(info)->Place({0, 1}, {kModulesInfoInset, -kModulesInfoInset}, kModulesInfoSize);
+  auto* text = Widgets::MakeLabel(info, "Text", "", kModulesInfoTextSize, UiSkin::kLightText, engine::TextAnchor::UpperLeft);
+  text->richText = true;
+  text->raycastTarget = false;
+  engine::RectTransform::Of(text->node())->Stretch();
+  info->AddBehaviour<ModulesInfo>();
+}
+
 }  // namespace
 
 void BuildSplashScene(engine::Scene&) {
@@ -184,13 +200,14 @@ void BuildSplashScene(engine::Scene&) {
 
   engine::Node* canvas = engine::Node::Create("Splash Canvas");
   canvas->layer = engine::Layers::UI;
-  canvas->AddBehaviour<engine::Canvas>();
+  canvas->AddBehaviour<engine::Canvas>()->matchWidthOrHeight = Widgets::kPortraitMatch;
   engine::Node* background = Widgets::MakeNode("Background", canvas);
   engine::RectTransform::Of(background)->Stretch();
   AddImage(background, "Splash/background");
 
   BuildTitle(canvas);
   BuildVersion(canvas);
+  BuildModulesInfo(canvas);
 
   // The behaviour comes before its blocks exist; it starts on the first frame.
   auto* splash = canvas->AddBehaviour<Splash>();

@@ -71,7 +71,10 @@ void AdmobAgent::CreateAndLoadRewardedAd() {
     agent.SettleRewarded(false, "the rewarded advertisement failed to load: " + message);
     Log::Message("--- HandleRewardedAdFailedToLoad event received with message: " + message);
   });
-  rewardedAd->onOpening = with([](AdmobAgent&) { Log::Message("--- HandleRewardedAdOpening event received"); });
+  rewardedAd->onOpening = with([](AdmobAgent& agent) {
+    *agent.rewardedOpened_ = true;
+    Log::Message("--- HandleRewardedAdOpening event received");
+  });
   rewardedAd->onUserEarnedReward = with([](AdmobAgent& agent) {
     Log::Message("---- Earned");
     if (agent.rewardedPromise.IsPending()) {
@@ -112,7 +115,10 @@ void AdmobAgent::RequestInterstitial() {
   interstitial->onFailedToLoad = [](const std::string& message) {
     Log::Message("---HandleFailedToReceiveAd event received with message: " + message);
   };
-  interstitial->onOpening = [] { Log::Message("--- HandleAdOpened event received"); };
+  interstitial->onOpening = [self] {
+    if (AdmobAgent* agent = self.Get()) *agent->ordinaryOpened_ = true;
+    Log::Message("--- HandleAdOpened event received");
+  };
   interstitial->onClosed = [self] {
     AdmobAgent* agent = self.Get();
     if (agent && agent->ordinaryPromise.IsPending()) {
@@ -148,8 +154,9 @@ engine::Promise<> AdmobAgent::ShowRewardedAds() {
   SceneLoader::SetCurtainActivity(true);
   // Texts are taken at showing time: the language may have changed since start-up.
   engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
+  rewardedOpened_ = std::make_shared<bool>(false);
   rewardedAd->Show();
-  WatchForSilence(rewardedPromise, "rewarded advertisement");
+  WatchForSilence(rewardedPromise, rewardedOpened_, "rewarded advertisement");
   return rewardedPromise;
 }
 
@@ -158,8 +165,9 @@ engine::Promise<> AdmobAgent::ShowOrdinaryAds() {
   if (Game::IsDebug()) ordinaryPromise.Resolve();
   if (interstitial && interstitial->IsLoaded()) {
     engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
+    ordinaryOpened_ = std::make_shared<bool>(false);
     interstitial->Show();
-    WatchForSilence(ordinaryPromise, "interstitial");
+    WatchForSilence(ordinaryPromise, ordinaryOpened_, "interstitial");
   } else {
     RequestInterstitial();
   }
@@ -176,11 +184,11 @@ void AdmobAgent::SettleRewarded(bool earned, const std::string& why) {
   }
 }
 
-void AdmobAgent::WatchForSilence(engine::Promise<> promise, const char* what) {
+void AdmobAgent::WatchForSilence(engine::Promise<> promise, std::shared_ptr<const bool> opened, const char* what) {
   std::string name = what;
-  After(kShowTimeoutSeconds, [promise, name](AdmobAgent&) mutable {
-    if (!promise.IsPending()) return;
-    Log::Error("The " + name + " got no answer from the advertising network; given up");
+  After(kShowTimeoutSeconds, [promise, opened, name](AdmobAgent&) mutable {
+    if (!promise.IsPending() || *opened) return;
+    Log::Error("The " + name + " never opened; given up");
     SceneLoader::SetCurtainActivity(false);
     promise.Reject(engine::MakeError("The " + name + " timed out"));
   });

@@ -18,7 +18,9 @@ class AdmobAgent : public Common {
   static constexpr float kEarnedResolveDelay = 0.5f;
   static constexpr float kClosedRejectDelay = 1;
   static constexpr float kInterstitialClosedDelay = 0.5f;
-  // An SDK that never reports back must not leave a screen waiting.
+  // A shown advertisement that neither opened nor failed by then is given
+  // up, so no screen waits on an SDK that went silent. Once it opened, the
+  // player is watching: however long the video runs, its close decides.
   static constexpr float kShowTimeoutSeconds = 30;
 
   std::shared_ptr<engine::RewardedAd> rewardedAd;
@@ -48,7 +50,13 @@ class AdmobAgent : public Common {
   // Runs `fn` after `seconds` of real time if this agent still exists.
   void After(float seconds, std::function<void(AdmobAgent&)> fn);
   void SettleRewarded(bool earned, const std::string& why);
-  void WatchForSilence(engine::Promise<> promise, const char* what);
+  // Rejects `promise` after the time-out unless the SDK said by then that
+  // the advertisement opened (`opened`).
+  void WatchForSilence(engine::Promise<> promise, std::shared_ptr<const bool> opened, const char* what);
+
+  // Whether the advertisement of the current show has opened; one flag per show.
+  std::shared_ptr<bool> rewardedOpened_ = std::make_shared<bool>(false);
+  std::shared_ptr<bool> ordinaryOpened_ = std::make_shared<bool>(false);
 };
 
 }  // namespace drumfield

@@ -339,7 +339,11 @@ int SimulateCommand::Run(const Options& options) {
   }
   std::fprintf(stderr, "Wrote %s and %s\n", csv.string().c_str(), chart.string().c_str());
   if (!options.balanceSheet.empty()) {
-    if (!WriteText(options.balanceSheet, SimulationReport::BalanceSheet(rows, options.resultArguments))) {
+    std::string sheet = SimulationReport::BalanceSheet(rows, options.resultArguments);
+    for (size_t w = 0; w < worlds.size(); ++w) {
+      sheet += SimulationReport::IncomeSheet(options.worlds[w], SimulationReport::IncomeAlongPath(worlds[w]));
+    }
+    if (!WriteText(options.balanceSheet, sheet)) {
       std::fprintf(stderr, "drumfield simulate: cannot write %s\n", options.balanceSheet.c_str());
       return engine::kExitFailure;
     }

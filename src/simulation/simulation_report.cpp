@@ -4,7 +4,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 #include <map>
+
+#include "src/campaign/cell_force.h"
+#include "src/economy/glory_path.h"
+#include "src/economy/shop.h"
+#include "src/simulation/campaign_path.h"
 
 namespace drumfield {
 
@@ -220,6 +226,67 @@ std::string SimulationReport::BalanceSheet(const std::vector<SimulationRow>& row
                      s.winHigh * kPercent, s.timeMedian, s.timeP90, s.leaderHealth * kPercent, s.cardsPlayed,
                      s.manaUnspent);
     }
+  }
+  return text;
+}
+
+std::vector<PathIncomeRow> SimulationReport::IncomeAlongPath(const WorldData& world) {
+  auto config = GloryPath::Config();
+  GloryPathSet track = config && !config->sets.empty() ? config->sets.front() : GloryPathConfig().sets.front();
+  GloryPath::ComputeStarts(track);
+  std::vector<PathIncomeRow> rows;
+  double glory = 0, gems = 0;
+  const CampaignPath path(world);
+  for (const CampaignPath::Step& step : path.Steps()) {
+    const WorldCellData& cell = *step.cell;
+    PathIncomeRow row;
+    row.step = int(rows.size()) + 1;
+    row.grid = cell.GridPosition();
+    row.force = CellForce::Of(cell.enemies, cell.totalChunks);
+    const double before = glory;
+    for (const auto& item : cell.rewards) {
+      if (item.entity == ResourceId::Glory) glory += item.count;
+      if (item.entity == ResourceId::Gem) row.gemsFromCell += item.count;
+    }
+    // Both columns of every entry the new glory reached.
+    for (const GloryPathEntry& entry : track.entries) {
+      if (entry.Target() <= before || entry.Target() > glory) continue;
+      for (const auto& reward : {entry.free, entry.premium}) {
+        if (reward.entity == ResourceId::Gem) row.gemsFromGloryPath += reward.count;
+      }
+    }
+    gems += row.gemsFromCell + row.gemsFromGloryPath;
+    row.glory = glory;
+    row.gems = gems;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+double SimulationReport::FirstGemPurchase() {
+  double cheapest = std::numeric_limits<double>::infinity();
+  for (const ShopSection& section : Shop::GetSections()) {
+    for (const ShopEntry& entry : section.entries) {
+      if (const double* gems = entry.gamePrice.Find(ResourceId::Gem)) cheapest = std::min(cheapest, *gems);
+    }
+  }
+  return cheapest;
+}
+
+std::string SimulationReport::IncomeSheet(const std::string& world, const std::vector<PathIncomeRow>& rows) {
+  const double firstPurchase = FirstGemPurchase();
+  std::string text = Printf("\n## %s: income along the path\n\n", world.c_str());
+  text += Printf("A player who wins every battle in the campaign's order and takes every reward at once; force is\n"
+                 "the cell's TOTAL_FORCE. The shop's cheapest gem price is %.0f gems.\n\n",
+                 firstPurchase);
+  text += "| step | cell | force | glory | gems from the cell | gems from the glory path | gems earned |\n";
+  text += "|---:|---|---:|---:|---:|---:|---:|\n";
+  bool marked = false;
+  for (const PathIncomeRow& row : rows) {
+    const bool first = !marked && row.gems >= firstPurchase;
+    marked = marked || first;
+    text += Printf("| %d | %d,%d | %.0f | %.0f | %.0f | %.0f | %.0f%s |\n", row.step, row.grid.x, row.grid.y, row.force,
+                   row.glory, row.gemsFromCell, row.gemsFromGloryPath, row.gems, first ? " (first purchase)" : "");
   }
   return text;
 }

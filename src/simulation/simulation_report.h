@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "src/campaign/world_data.h"
 #include "src/simulation/simulation_runner.h"
 
 namespace drumfield {
@@ -24,12 +25,35 @@ struct SimulationRow {
   CellStats stats;
 };
 
+// What a player who wins every battle of a world in the campaign's order
+// holds after each victory, taking each reward as soon as it comes.
+struct PathIncomeRow {
+  int step = 0;
+  engine::Int2 grid;
+  // The cell's force, the designers' measure of its difficulty (CellForce).
+  double force = 0;
+  double glory = 0;
+  // Gems paid by the cell's victory, and by the glory path's rewards that
+  // glory reached with it.
+  double gemsFromCell = 0;
+  double gemsFromGloryPath = 0;
+  // Gems earned so far, none spent.
+  double gems = 0;
+};
+
 // The results as a table for the terminal, CSV, an SVG chart along the
 // campaign path (one line per bot and deck) and a Markdown balance sheet.
 // Every format is a pure function of the rows: the same rows give the same
 // bytes.
 class SimulationReport {
  public:
+  // The income of a world's path, from its cells' rewards and the glory
+  // path's first set (the configured one, else the built-in one).
+  static std::vector<PathIncomeRow> IncomeAlongPath(const WorldData& world);
+  // The cheapest gem price of the shop: the first thing earned gems can buy.
+  static double FirstGemPurchase();
+  // The income rows as a Markdown section of the balance sheet.
+  static std::string IncomeSheet(const std::string& world, const std::vector<PathIncomeRow>& rows);
   static std::string Table(const std::vector<SimulationRow>& rows);
   static std::string Csv(const std::vector<SimulationRow>& rows);
   static std::string Chart(const std::vector<SimulationRow>& rows);

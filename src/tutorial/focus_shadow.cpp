@@ -21,6 +21,7 @@
 #include "src/tutorial/focus_copy.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/image_block.h"
+#include "src/ui/widgets/scroll_snap.h"
 #include "src/ui/popup_manager.h"
 
 namespace drumfield {
@@ -230,6 +231,9 @@ void FocusShadow::Populate() {
     // deaf, and a hot spot over a world object passes its tap to the map.
     if (hotSpot) hotSpot->raycastTarget = true;
     engine::RectTransform* element = Anchor::Locate(m->anchor);
+    // An element half hidden in its list (a card under the bottom bar) is
+    // scrolled into view first, so its copy never covers the bar.
+    if (element && element->node()->activeInHierarchy()) ScrollSnap::BringIntoView(*element);
     // A drag's hot spot is on the world target, not on the card.
     FitHotSpot(element && element->node()->activeInHierarchy() && !drag ? element : nullptr, m->scale);
     if (element && element->node()->activeInHierarchy()) {

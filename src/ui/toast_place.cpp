@@ -32,6 +32,7 @@ void ToastPlace::ShowToast(const ToastEvent& event) {
     Log::Error(GetSignature() + " has no toast template");
     return;
   }
+  Log::Message("TOAST: " + event.message);
   engine::Node* made = engine::Templates::Instantiate(toastTemplate, node());
   if (!made) return;
   if (auto* toast = made->GetBehaviourInChildren<Toast>(true)) toast->Populate(event);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The shop and the glory track end to end: a daily chest bought with the one
-# key a player holds and opened tap by tap; the not-enough button once the
+# The shop and the glory track end to end: the daily chest's free gift, then
+# a daily chest bought with the one key a player holds, opened tap by tap; the not-enough button once the
 # key is spent; a glory reward claimed from the track, a locked one refused,
 # and both still claimed after a restart. Screenshots of the shop, an offer,
 # the track at mid-game glory and the header's summary bar go to the output.
@@ -40,23 +40,32 @@ fail() { echo "$1"; exit 1; }
 # ---- buying the daily chest with the only key ----
 data="$out/data"
 profile "$data" 1 8
+# While the free gift of the period is left, the chest is taken for nothing
+# and the key stays; only then does the key buy one.
 cat > "$out/buy.script" <<SCRIPT
 2.0 tapnode shop
 2.8 screenshot $out/1-shop.png
 2.9 tapnode offer.dailychest
-3.8 screenshot $out/2-offer.png
-3.9 tapnode buy
+3.8 screenshot $out/2-free-offer.png
+3.9 tapnode FreeGift
 5.2 tapnode ChestTap
 6.9 tapnode ChestTap
 7.6 tapnode ChestTap
-8.6 screenshot $out/3-after-chest.png
-8.7 tapnode offer.dailychest
-9.6 screenshot $out/4-not-enough.png
-9.7 tapnode NotEnough
-10.0 quit
+8.6 tapnode offer.dailychest
+9.5 screenshot $out/2-offer.png
+9.6 tapnode buy
+10.9 tapnode ChestTap
+12.6 tapnode ChestTap
+13.3 tapnode ChestTap
+14.3 screenshot $out/3-after-chest.png
+14.4 tapnode offer.dailychest
+15.3 screenshot $out/4-not-enough.png
+15.4 tapnode NotEnough
+15.7 quit
 SCRIPT
-run "$data" "$out/buy.script" 11 "$out/buy.log"
-for shot in 1-shop 2-offer 3-after-chest 4-not-enough; do
+run "$data" "$out/buy.script" 16.5 "$out/buy.log"
+grep -q "Shop: gift of dailychest for free" "$out/buy.log" || fail "the free gift was not taken"
+for shot in 1-shop 2-free-offer 2-offer 3-after-chest 4-not-enough; do
   [ -s "$out/$shot.png" ] || fail "missing screenshot $shot"
 done
 grep -q "Shop: bought dailychest for \[Key\]x1" "$out/buy.log" || fail "the daily chest was not bought"
@@ -70,7 +79,7 @@ modules = json.load(open(sys.argv[1]))["modules"]
 res = modules["PlayerResourcesData"]["resources"]
 assert res.get("Key") == 0, f"keys {res.get('Key')}"
 assert res.get("Gold", 0) > 1200, f"the chest's gold was not credited: {res.get('Gold')}"
-assert modules["StatisticsData"]["counters"].get("OpenChest") == 2, modules["StatisticsData"]["counters"]
+assert modules["StatisticsData"]["counters"].get("OpenChest") == 3, modules["StatisticsData"]["counters"]
 PY
 
 # ---- claiming from the glory track, and a reward out of reach ----

@@ -6,7 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/game_root.h"
 
@@ -124,6 +127,15 @@ void Common::Propagate(const std::any& value) {
 
 std::string Common::GetSignature() const {
   return "[[" + (node() ? node()->name() : std::string()) + " | " + engine::ShortTypeName(typeid(*this)) + "]]";
+}
+
+engine::Vec3 Common::CanvasToWorld(const engine::Canvas& canvas, engine::Vec2 position) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return {};
+  const engine::RectTransform* rect = canvas.rectTransform();
+  const engine::Vec2 corner = rect ? engine::Vec2{rect->rect().x, rect->rect().y} : engine::Vec2{};
+  const engine::Vec2 screen = canvas.CanvasToScreen(position - corner);
+  return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
 }
 
 }  // namespace drumfield

@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/promise.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/scene/behaviour.h"
 #include "src/framework/text/formats.h"
 #include "src/framework/modules/rx.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace drumfield {
 
@@ -79,6 +84,10 @@ class Common : public engine::Behaviour, public ICommon {
   static std::string FormatNumber(double score) { return Formats::Number(score); }
   // Seconds with exactly one decimal ("2.5").
   static std::string FormatSeconds(double seconds) { return Formats::OneDecimal(seconds); }
+  // A point of `canvas` (canvas units, from its rectangle's lower corner) as
+  // the world point the main camera shows there, at the camera's depth 0;
+  // the origin when no camera draws.
+  static engine::Vec3 CanvasToWorld(const engine::Canvas& canvas, engine::Vec2 position);
 
   std::string GetSignature() const;
 

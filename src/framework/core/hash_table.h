@@ -1,5 +1,4 @@
 #pragma once
-#include <charconv>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/decimal_text.h"
 #include "src/framework/core/enum_names.h"
 
 namespace drumfield {
@@ -38,11 +38,7 @@ T MakeDefault() {
   }
 }
 
-inline std::string NumberText(double value) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
+inline std::string NumberText(double value) { return engine::DecimalText::Shortest(value); }
 
 template <class T>
 std::string PlainText(const T& value) {

@@ -1,5 +1,6 @@
 #include "src/framework/documents/app_version.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace drumfield {
@@ -33,8 +34,13 @@ std::string AppVersion::ToString() const {
 }
 
 std::strong_ordering operator<=>(const AppVersion& a, const AppVersion& b) {
-  // Lexicographic order gives exactly "missing is lower than present".
-  return a.components_ <=> b.components_;
+  // Lexicographic order gives exactly "missing is lower than present". Spelt
+  // out, since not every standard library compares vectors with <=>.
+  const size_t common = std::min(a.components_.size(), b.components_.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (a.components_[i] != b.components_[i]) return a.components_[i] <=> b.components_[i];
+  }
+  return a.components_.size() <=> b.components_.size();
 }
 
 }  // namespace drumfield

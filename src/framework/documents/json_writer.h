@@ -1,11 +1,11 @@
 #pragma once
 // Writes values and records as JSON (the convention of json_record.h).
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 
+#include "engine/core/decimal_text.h"
 #include "src/framework/core/enum_names.h"
 #include "src/framework/documents/json_keys.h"
 #include "src/framework/documents/json_record.h"
@@ -47,11 +47,7 @@ struct WriteVisitor {
 // 0.1f written as 0.1 rather than 0.10000000149011612.
 inline double WidenFloat(float value) {
   if (!std::isfinite(value)) return static_cast<double>(value);
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  double widened = static_cast<double>(value);
-  if (ec == std::errc()) std::from_chars(buffer, end, widened);
-  return widened;
+  return engine::DecimalText::ReadDouble(engine::DecimalText::Shortest(value), static_cast<double>(value));
 }
 
 }  // namespace json_detail

@@ -15,6 +15,10 @@ void ModulesInfo::Awake() {
   });
 }
 
+void ModulesInfo::Start() {
+  if (Game::IsDebug()) Redraw();
+}
+
 std::string ModulesInfo::BuildText() {
   std::string text;
   const auto& activated = Game::ActivatedModules();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/app/application.h"
+#include "engine/core/decimal_text.h"
 #include "src/framework/core/rounding.h"
 
 namespace drumfield {
@@ -36,10 +36,10 @@ const std::array<std::string, Formats::kSuffixCount>& Suffixes() {
 }
 
 std::string Fixed(double value, int decimals) {
-  char buffer[400];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) return Formats::General(value);
-  return std::string(buffer, result.ptr);
+  // Past this length the number reads better in general notation.
+  constexpr size_t kLongestFixed = 400;
+  std::string text = engine::DecimalText::Fixed(value, decimals);
+  return text.size() <= kLongestFixed ? text : Formats::General(value);
 }
 
 // Binary noise allowed when cutting a value to a whole number, relative to
@@ -113,11 +113,7 @@ int64_t WholeSeconds(double seconds) {
 
 }  // namespace
 
-std::string Formats::General(double value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string Formats::General(double value) { return engine::DecimalText::Shortest(value); }
 
 std::string Formats::Number(double score) {
   if (!std::isfinite(score)) return General(score);

@@ -14,8 +14,9 @@ constexpr int kBriefIconPixels = 192;
 }  // namespace
 
 std::string GloryPathBriefBlock::CountText(double g, double b, double n) {
-  // A reward waiting to be claimed shows a full stretch, not glory beyond it.
-  return Formats::General(std::min(g, n) - b) + "/" + Formats::General(n - b);
+  // Glory beyond a reward still waiting to be claimed shows as it is ("7/5"):
+  // the bar is full and the number tells the player it is time to claim.
+  return Formats::General(g - b) + "/" + Formats::General(n - b);
 }
 
 void GloryPathBriefBlock::Populate() {

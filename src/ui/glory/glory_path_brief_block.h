@@ -21,14 +21,22 @@ class GloryPathBriefBlock : public Common {
   void Populate() override;
   using Common::Populate;
 
-  // The count text of the glory `g` between the milestones `b` and `n`,
-  // never beyond the stretch ("5/5" while its reward waits).
+  // The count text of the glory `g` between the milestones `b` and `n`;
+  // glory past a reward still waiting shows as it is ("7/5").
   static std::string CountText(double g, double b, double n);
 
   // A summary bar of `size` under `parent`.
   static GloryPathBriefBlock* Build(engine::Node* parent, engine::Vec2 size);
   // The same parts on an existing node (the lobby header's slot).
   static GloryPathBriefBlock* BuildOn(engine::Node* node);
+};
+
+// The lobby header's slot of the glory summary. The bar itself is the
+// GloryPathBriefBlock on the same node, which the header redraws; shown, the
+// slot redraws only its own base.
+class PathOfGloryBrief : public Common {
+ public:
+  void OnEnable() override { Common::Populate(); }
 };
 
 }  // namespace drumfield

@@ -55,7 +55,7 @@ void ChestPopup::Populate() {
     block->node()->SetActive(false);
   }
   if (auto* glow = itemGlow.Get()) glow->node()->SetActive(false);
-  if (auto* left = itemsLeft.Get()) left->SetText(ItemCount() > 0 ? "x" + std::to_string(ItemCount()) : "");
+  ShowItemsLeft(ItemCount());
   ShowHint(nullptr);
   engine::Weak<ChestPopup> self = this;
   Delay(kArrivalLock).Then([self, generation] {
@@ -111,8 +111,15 @@ void ChestPopup::ShowItem(int item) {
     block->node()->SetActive(true);
     block->Populate(content);
   }
-  const int left = int(chest->resources.size()) - item - 1;
-  if (auto* t = itemsLeft.Get()) t->SetText(left > 0 ? "x" + std::to_string(left) : "");
+  ShowItemsLeft(int(chest->resources.size()) - item - 1);
+}
+
+void ChestPopup::ShowItemsLeft(int left) {
+  engine::Text* text = itemsLeft.Get();
+  if (!text) return;
+  text->SetText(left > 0 ? "x" + std::to_string(left) : "");
+  // The red badge goes with its number: an empty pill reads as a fault.
+  if (engine::Node* badge = text->node()->parent()) badge->SetActive(left > 0);
 }
 
 void ChestPopup::Unlock(float afterSeconds) {

@@ -55,6 +55,8 @@ class ChestPopup : public CommonWithModel<ChestConfig> {
 
  private:
   void ShowItem(int item);
+  // The badge of the items still in the chest, hidden once none is left.
+  void ShowItemsLeft(int left);
   void Unlock(float afterSeconds);
   void ShowHint(const char* key);
   // Lets the counters show the items this chest has not presented.

@@ -1,6 +1,7 @@
 #include "src/ui/rewards/reward_widgets.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "src/ui/rewards/chest_popup.h"
 #include "src/ui/rewards/new_resource_popup.h"
@@ -72,6 +73,11 @@ ResourceBar* MakeResourceBar(engine::Node* parent, const std::string& name, Reso
   bar->slider = smooth;
   engine::Weak<ResourceBar> self = bar;
   plus->onClick.AddListener([self] { if (self) self->Click(); });
+  // The whole counter is the shortcut, not only its small plus: a finger
+  // aims at the number.
+  auto* counterButton = plate->node()->AddBehaviour<engine::Button>();
+  counterButton->targetGraphic = plate;
+  counterButton->onClick.AddListener([self] { if (self) self->Click(); });
   return bar;
 }
 

@@ -5,8 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "src/economy/chests.h"
 #include "src/economy/player_resources.h"
 #include "src/framework/behaviours/common_utils.h"
+#include "src/framework/text/formats.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/ui_anchors.h"
@@ -20,6 +22,11 @@ constexpr float kPictureSize = 210;
 constexpr float kStrikeThickness = 6;
 constexpr float kStrikeOverhang = 12;
 constexpr float kGiftRefresh = 1;
+// The gift lines and the amount of a resource pack sit between the picture
+// and the price plate.
+constexpr float kNoteBottom = 100;
+constexpr float kNoteHeight = 64;
+constexpr float kAmountBottom = 102;
 constexpr engine::Rgba kStrikeColor{0.86f, 0.16f, 0.16f, 0.9f};
 constexpr engine::Rgba kSaleColor{0.9f, 0.2f, 0.25f, 1};
 constexpr engine::Rgba kGiftColor{0.13f, 0.55f, 0.2f, 1};
@@ -29,9 +36,29 @@ constexpr engine::Rgba kGiftColor{0.13f, 0.55f, 0.2f, 1};
 std::string ShopEntryThumb::GiftText(const ShopEntry& entry, double now) {
   if (!entry.HasGifts()) return "";
   const ShopGiftState state = Shop::GiftState(entry, now);
-  if (state.freeLeft > 0) return Localization::Translate("shop.free");
-  if (state.rewardedLeft > 0) return Localization::Translate("shop.giftForAd");
-  return Localization::Translate("shop.giftsIn") + " " + Formats::FormatTime(std::max(0.0, state.secondsToRenewal));
+  if (state.freeLeft > 0) return "";
+  std::string text;
+  if (state.rewardedLeft > 0) {
+    HashTable<std::string, std::string> values;
+    values["count"] = std::to_string(state.rewardedLeft);
+    text = Localization::Translate("shop.adGiftsLeft", values) + "\n";
+  }
+  return text + Localization::Translate("shop.freeIn") + " " + Formats::FormatTime(std::max(0.0, state.secondsToRenewal));
+}
+
+std::string ShopEntryThumb::PlateText(const ShopEntry& entry, double now) {
+  if (Shop::FreeGiftLeft(entry, now)) return Localization::Translate("shop.freePrice");
+  return entry.GetPriceString();
+}
+
+std::string ShopEntryThumb::AmountText(const ShopEntry& entry) {
+  std::string text;
+  for (const auto& item : entry.content) {
+    if (Chests::IsChest(item.entity)) return "";
+    if (!text.empty()) text += " ";
+    text += Formats::SpriteTag(ResourceIdName(item.entity)) + Formats::NumberFull(item.count);
+  }
+  return text;
 }
 
 void ShopEntryThumb::Awake() {
@@ -43,8 +70,12 @@ void ShopEntryThumb::Populate() {
   if (!entry) return;
   if (auto* t = title.Get()) t->SetText(Localization::Translate(entry->TitleKey()));
   if (auto* image = picture.Get()) image->sprite = UiSkin::Picture(entry->SpritePath(), kOfferPicturePixels);
-  if (auto* t = price.Get()) t->SetText(entry->GetPriceString());
   const bool sale = entry->IsSale();
+  if (auto* t = amount.Get()) {
+    const std::string gives = AmountText(*entry);
+    t->node()->SetActive(!gives.empty());
+    t->SetText(gives);
+  }
   if (auto* t = oldPrice.Get()) {
     t->node()->SetActive(sale);
     t->SetText(sale ? entry->GetOldPriceString() : "");
@@ -54,23 +85,30 @@ void ShopEntryThumb::Populate() {
   }
   if (auto* badge = saleBadge.Get()) badge->SetActive(sale);
   UiAnchors::Claim(node(), kAnchorPrefix + entry->entryId, true);
-  ShowAffordable();
   ShowGifts();
 }
 
 void ShopEntryThumb::ShowAffordable() {
   const ShopEntry* entry = model();
   if (!entry) return;
-  // An offer the player cannot pay for yet shows its price on a grey plate.
+  const double now = Utils::GetCurrentTimestampFull();
+  const bool free = Shop::FreeGiftLeft(*entry, now);
+  if (auto* t = price.Get()) t->SetText(PlateText(*entry, now));
+  // An offer the player cannot pay for yet shows its price on a grey plate;
+  // a free gift shines gold.
   if (auto* p = pricePlate.Get()) {
-    p->sprite = UiSkin::Button(Shop::CanBuy(*entry) ? UiSkin::ButtonColor::Green : UiSkin::ButtonColor::Disabled);
+    p->sprite = UiSkin::Button(free                     ? UiSkin::ButtonColor::Yellow
+                               : Shop::CanBuy(*entry) ? UiSkin::ButtonColor::Green
+                                                      : UiSkin::ButtonColor::Disabled);
   }
 }
 
 void ShopEntryThumb::ShowGifts() {
   const ShopEntry* entry = model();
+  if (!entry) return;
+  ShowAffordable();
   auto* note = giftNote.Get();
-  if (!entry || !note) return;
+  if (!note) return;
   const std::string text = GiftText(*entry, Utils::GetCurrentTimestampFull());
   note->node()->SetActive(!text.empty());
   note->SetText(text);
@@ -148,10 +186,17 @@ ShopEntryThumb* ShopEntryThumb::Build(engine::Node* parent) {
   engine::RectTransform::Of(saleText->node())->Stretch(6, 8, 6, 2);
   thumb->saleBadge = sale->node();
 
-  auto* gift = Widgets::MakeLabel(node, "Gift", "", UiSkin::kSmallTextSize * 0.8f, kGiftColor);
+  auto* gift = Widgets::MakeLabel(node, "Gift", "", UiSkin::kSmallTextSize * 0.75f, kGiftColor);
   gift->bestFit = true;
-  engine::RectTransform::Of(gift->node())->Place({0.5f, 0}, {0, 104}, {kWidth - 30, 40});
+  engine::RectTransform::Of(gift->node())->Place({0.5f, 0}, {0, kNoteBottom}, {kWidth - 24, kNoteHeight});
   thumb->giftNote = gift;
+
+  auto* gives = Widgets::MakeLabel(node, "Amount", "", UiSkin::kSmallTextSize, UiSkin::kInk);
+  gives->wrap = false;
+  gives->bestFit = true;
+  gives->bold = true;
+  engine::RectTransform::Of(gives->node())->Place({0.5f, 0}, {0, kAmountBottom}, {kWidth - 30, 48});
+  thumb->amount = gives;
 
   engine::Weak<ShopEntryThumb> self = thumb;
   button->onClick.AddListener([self] { if (self) self->Click(); });

@@ -7,6 +7,7 @@
 #include "src/framework/behaviours/node_utils.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/shop/shop_entry_thumb.h"
+#include "src/ui/shop/shop_sections.h"
 #include "src/ui/widgets/ui_anchors.h"
 #include "src/ui/widgets/widgets.h"
 
@@ -17,36 +18,6 @@ constexpr float kShopScreenTitleTop = 40;
 constexpr float kShopScreenTitleHeight = 110;
 constexpr float kShopListInset = 40;
 constexpr float kShopListTop = 160;
-constexpr float kTileSpacing = 24;
-
-engine::Node* ShopTitleLine(engine::Node* parent, const std::string& key) {
-  engine::Node* line = Widgets::MakeNode("SectionTitle", parent);
-  auto* size = line->AddBehaviour<engine::LayoutElement>();
-  size->preferredHeight = ShopMenu::kTitleHeight;
-  auto* ribbon = Widgets::MakeQuad(line, "Ribbon", engine::Rgba::White());
-  ribbon->sprite = UiSkin::Button(UiSkin::ButtonColor::Blue);
-  ribbon->type = engine::Image::Type::Sliced;
-  ribbon->raycastTarget = false;
-  engine::RectTransform::Of(ribbon->node())->Stretch(60, 10, 60, 10);
-  auto* text = Widgets::MakeLabel(ribbon->node(), "Text", "", UiSkin::kLabelSize, UiSkin::kLightText);
-  text->SetText(Localization::Translate(key));
-  engine::RectTransform::Of(text->node())->Stretch(20, 14, 20, 4);
-  return line;
-}
-
-engine::Node* ShopTileRow(engine::Node* parent) {
-  engine::Node* row = Widgets::MakeNode("Row", parent);
-  auto* size = row->AddBehaviour<engine::LayoutElement>();
-  size->preferredHeight = ShopEntryThumb::kHeight;
-  auto* layout = row->AddBehaviour<engine::HorizontalLayoutGroup>();
-  layout->spacing = kTileSpacing;
-  layout->childAlignment = engine::TextAnchor::UpperCenter;
-  layout->childControlWidth = false;
-  layout->childControlHeight = false;
-  layout->childForceExpandWidth = false;
-  layout->childForceExpandHeight = false;
-  return row;
-}
 
 }  // namespace
 
@@ -61,16 +32,12 @@ void ShopMenu::Populate() {
   if (!content) return;
   Utils::RemoveChildrenImmediate(content);
   anchors_.clear();
-  for (const ShopSection& section : Shop::GetSections()) {
-    engine::Node* title = ShopTitleLine(content, section.titleKey);
+  const std::vector<ShopSection>& sections = Shop::GetSections();
+  const std::vector<ShopSectionThumb*> titles = ShopAllSections::Fill(content, sections);
+  for (size_t i = 0; i < sections.size() && i < titles.size(); ++i) {
     // A later section of the same resource takes the shortcut over.
-    anchors_[section.anchorEntity] = engine::RectTransform::Of(title);
-    UiAnchors::Claim(title, section.titleKey, true);
-    engine::Node* row = nullptr;
-    for (size_t i = 0; i < section.entries.size(); ++i) {
-      if (i % kColumns == 0) row = ShopTileRow(content);
-      ShopEntryThumb::Build(row)->Populate(section.entries[i]);
-    }
+    anchors_[sections[i].anchorEntity] = engine::RectTransform::Of(titles[i]->node());
+    UiAnchors::Claim(titles[i]->node(), sections[i].titleKey, true);
   }
   std::optional<ResourceId> anchor = anchorOfOpening ? anchorOfOpening(modelObject) : std::nullopt;
   engine::RectTransform* target = anchor && *anchor != ResourceId::None ? SectionTitle(*anchor) : nullptr;

@@ -18,8 +18,6 @@ namespace drumfield {
 // (the plus of the gold counter, say), it scrolls to that resource's section.
 class ShopMenu : public Common {
  public:
-  static constexpr int kColumns = 3;
-  static constexpr float kTitleHeight = 110;
   static constexpr float kRowSpacing = 26;
 
   // The rows and titles go here (the scroll list's content).

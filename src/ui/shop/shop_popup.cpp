@@ -1,6 +1,7 @@
 #include "src/ui/shop/shop_popup.h"
 
 #include "engine/core/error.h"
+#include "engine/core/time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -29,7 +30,7 @@ constexpr float kContentsLabelHeight = 60;
 constexpr float kContentsListTop = kContentsTop + kContentsLabelHeight;
 constexpr engine::Vec2 kShopButtonSize{560, 120};
 constexpr float kShopButtonGap = 26;
-constexpr float kGiftNoteHeight = 50;
+constexpr float kGiftNoteHeight = 96;
 constexpr engine::Rgba kShopGiftNoteColor{0.13f, 0.5f, 0.2f, 1};
 
 engine::Button* ShopPopupButton(engine::Node* content, const char* name, const char* key, UiSkin::ButtonColor color,
@@ -52,17 +53,25 @@ void ShopPopup::Awake() {
   });
 }
 
+void ShopPopup::Update() {
+  sinceGifts_ += engine::Time::unscaledDeltaTime();
+  if (sinceGifts_ < kGiftRefreshSeconds) return;
+  sinceGifts_ = 0;
+  ShowGifts();
+}
+
 void ShopPopup::Populate() {
   const ShopEntry* entry = model();
   if (!entry) return;
-  const bool enough = Shop::CanBuy(*entry);
-  if (auto* b = buyButton.Get()) b->SetActive(enough);
-  if (auto* b = notEnoughButton.Get()) b->SetActive(!enough);
   const std::string price = entry->GetPriceString();
   if (auto* t = buyText.Get()) t->SetText(Localization::Translate("shop.buy") + "  " + price);
   if (auto* t = notEnoughText.Get()) t->SetText(Localization::Translate("shop.notEnough") + "  " + price);
   if (auto* t = title.Get()) t->SetText(Localization::Translate(entry->TitleKey()));
   if (auto* image = picture.Get()) image->sprite = UiSkin::Picture(entry->SpritePath(), kShopPopupPicturePixels);
+  // A chest may hold this or that; a pack of gold gives just what it says.
+  if (auto* t = contentsLabel.Get()) {
+    t->SetText(Localization::Translate(ShopEntryThumb::AmountText(*entry).empty() ? "shop.contents" : "shop.gives"));
+  }
   if (engine::Node* lines = contentList.Get()) {
     Utils::RemoveChildrenImmediate(lines);
     for (const auto& range : Chests::UnpackChests(entry->content)) ContentLine::Build(lines, kLineHeight)->Populate(range);
@@ -73,12 +82,17 @@ void ShopPopup::Populate() {
 void ShopPopup::ShowGifts() {
   const ShopEntry* entry = model();
   if (!entry) return;
-  const ShopGiftState state = Shop::GiftState(*entry, Utils::GetCurrentTimestampFull());
+  const double now = Utils::GetCurrentTimestampFull();
+  const ShopGiftState state = Shop::GiftState(*entry, now);
+  // While the free gift is left, nothing here may spend a key on it.
   const bool free = state.freeLeft > 0;
   const bool forAd = !free && state.rewardedLeft > 0 && adReady && adReady();
+  const bool enough = Shop::CanBuy(*entry);
+  if (auto* b = buyButton.Get()) b->SetActive(!free && enough);
+  if (auto* b = notEnoughButton.Get()) b->SetActive(!free && !enough);
   if (auto* b = freeGiftButton.Get()) b->SetActive(free);
   if (auto* b = adGiftButton.Get()) b->SetActive(forAd);
-  if (auto* note = giftNote.Get()) note->SetText(ShopEntryThumb::GiftText(*entry, Utils::GetCurrentTimestampFull()));
+  if (auto* note = giftNote.Get()) note->SetText(ShopEntryThumb::GiftText(*entry, now));
 }
 
 void ShopPopup::Deliver(const ShopEntry& entry) {
@@ -89,6 +103,8 @@ void ShopPopup::Deliver(const ShopEntry& entry) {
 void ShopPopup::Buy() {
   const ShopEntry* current = model();
   if (!current) return;
+  // A free gift waiting is taken, never paid for.
+  if (Shop::FreeGiftLeft(*current, Utils::GetCurrentTimestampFull())) return TakeFreeGift();
   // A copy: closing the popup must not take the offer with it.
   const ShopEntry entry = *current;
   engine::Weak<ShopPopup> self = this;
@@ -151,7 +167,7 @@ ShopPopup* ShopPopup::Build(engine::Node* canvas) {
   engine::RectTransform::Of(image->node())->Place({0.5f, 1}, {0, -10}, {kShopPopupPicture, kShopPopupPicture});
   popup->picture = image;
 
-  auto* label = Widgets::MakeLabel(parts.content, "ContentsLabel", "shop.contents", UiSkin::kLabelSize * 0.8f,
+  auto* label = Widgets::MakeLabel(parts.content, "ContentsLabel", "", UiSkin::kLabelSize * 0.8f,
                                    UiSkin::kInk, engine::TextAnchor::MiddleLeft);
   engine::RectTransform::Of(label->node())->Place({0.5f, 1}, {0, -kContentsTop}, {kShopPopupSize.x - 140, kContentsLabelHeight});
   engine::Node* lines = Widgets::MakeNode("Contents", parts.content);
@@ -163,6 +179,7 @@ ShopPopup* ShopPopup::Build(engine::Node* canvas) {
   column->childForceExpandWidth = true;
   column->childForceExpandHeight = false;
   popup->contentList = lines;
+  popup->contentsLabel = label;
 
   auto* note = Widgets::MakeLabel(parts.content, "GiftNote", "", UiSkin::kSmallTextSize, kShopGiftNoteColor);
   engine::RectTransform::Of(note->node())
@@ -177,7 +194,7 @@ ShopPopup* ShopPopup::Build(engine::Node* canvas) {
   auto* short_ = ShopPopupButton(parts.content, "NotEnough", "", UiSkin::ButtonColor::Disabled, 0, &text);
   popup->notEnoughButton = short_->node();
   popup->notEnoughText = text;
-  auto* free = ShopPopupButton(parts.content, "FreeGift", "shop.takeFree", UiSkin::ButtonColor::Yellow, 1, &text);
+  auto* free = ShopPopupButton(parts.content, "FreeGift", "shop.takeFree", UiSkin::ButtonColor::Yellow, 0, &text);
   popup->freeGiftButton = free->node();
   auto* ad = ShopPopupButton(parts.content, "AdGift", "shop.watchAd", UiSkin::ButtonColor::Blue, 1, &text);
   popup->adGiftButton = ad->node();

@@ -13,8 +13,9 @@ namespace drumfield {
 
 // The popup of one offer: its picture, what it may hold (a line per range),
 // and the buy button, or the not-enough button when the balances fall
-// short. An offer with gifts also offers its free gift, or a gift for
-// watching an advertisement, while any is left.
+// short. An offer with gifts says one thing at a time: while its free gift
+// is left it offers only that; once it is taken, the price, a gift for
+// watching an advertisement while any is left, and when the free gift renews.
 class ShopPopup : public CommonWithModel<ShopEntry> {
  public:
   static constexpr const char* kName = "ShopPopup";
@@ -28,6 +29,8 @@ class ShopPopup : public CommonWithModel<ShopEntry> {
   engine::Weak<engine::Text> notEnoughText;
   engine::Weak<engine::Text> title;
   engine::Weak<engine::Image> picture;
+  // "May contain:" over a chest's lines, "You get:" over fixed amounts.
+  engine::Weak<engine::Text> contentsLabel;
   // The content lines go here.
   engine::Weak<engine::Node> contentList;
   engine::Weak<engine::Node> freeGiftButton;
@@ -37,7 +40,11 @@ class ShopPopup : public CommonWithModel<ShopEntry> {
   std::function<bool()> adReady;
   std::function<engine::Promise<>()> showAd;
 
+  static constexpr float kGiftRefreshSeconds = 1;
+
   void Awake() override;
+  // The renewal time counts down while the popup is open.
+  void Update() override;
   void Populate() override;
   using Common::Populate;
   void Buy();
@@ -52,6 +59,7 @@ class ShopPopup : public CommonWithModel<ShopEntry> {
   // Closes the popup, then hands out the offer's content.
   void Deliver(const ShopEntry& entry);
   void ShowGifts();
+  float sinceGifts_ = 0;
 };
 
 }  // namespace drumfield

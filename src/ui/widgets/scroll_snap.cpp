@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 
 namespace drumfield {
@@ -36,6 +37,33 @@ void ScrollSnap::SnapTo(engine::RectTransform* target, float below, bool smooth)
     goal_.reset();
     content->anchoredPosition.y = y;
   }
+}
+
+bool ScrollSnap::BringIntoView(engine::RectTransform& element) {
+  engine::ScrollRect* list = nullptr;
+  for (engine::Node* at = element.node()->parent(); at && !list; at = at->parent()) {
+    list = at->GetBehaviour<engine::ScrollRect>();
+  }
+  engine::RectTransform* content = list ? list->content.Get() : nullptr;
+  if (!content) return false;
+  engine::RectTransform* view = list->viewport.Get() ? list->viewport.Get() : engine::RectTransform::Of(list->node());
+  engine::Canvas::UpdateAllLayouts();
+  const engine::Rect shown = view->CanvasRect();
+  const engine::Rect wanted = element.CanvasRect();
+  float move = 0;
+  if (wanted.yMax() > shown.yMax()) {
+    move = shown.yMax() - wanted.yMax();
+  } else if (wanted.y < shown.y) {
+    move = shown.y - wanted.y;
+  }
+  if (move == 0) return false;
+  const float range = std::max(0.0f, content->rect().height - view->rect().height);
+  const float y = std::clamp(content->anchoredPosition.y + move, 0.0f, range);
+  if (y == content->anchoredPosition.y) return false;
+  list->StopMovement();
+  content->anchoredPosition.y = y;
+  engine::Canvas::UpdateAllLayouts();
+  return true;
 }
 
 void ScrollSnap::Update() {

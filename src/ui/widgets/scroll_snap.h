@@ -25,6 +25,10 @@ class ScrollSnap : public engine::Behaviour {
   float ContentYFor(engine::RectTransform& target, float below);
   void SnapTo(engine::RectTransform* target, float below, bool smooth);
   bool Gliding() const { return goal_.has_value(); }
+  // Scrolls the vertical list `element` sits in, if any, the least way that
+  // shows all of it (a hint pointing at a card half under the bottom bar);
+  // false when it was in view already or is in no list.
+  static bool BringIntoView(engine::RectTransform& element);
   void Update() override;
 
  private:

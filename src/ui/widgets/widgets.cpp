@@ -27,6 +27,14 @@ constexpr float kTitleDelay = 0.12f;
 constexpr float kSliderKnobSize = 76;
 constexpr float kToggleCheckInset = 10;
 
+engine::Text* PlaceCaption(engine::Text* caption) {
+  // A long translation shrinks to its button rather than spilling out.
+  caption->bestFit = true;
+  // The face of the button sits above its darker lip.
+  engine::RectTransform::Of(caption->node())->Stretch(16, 18, 16, 6);
+  return caption;
+}
+
 // Makes `node` a button lighting up `face`; a press plays the click and
 // squeezes it.
 engine::Button* AddPress(engine::Node* node, engine::Image* face) {
@@ -49,7 +57,9 @@ engine::Node* MakeCanvas(const std::string& name, int sortingOrder) {
   engine::Node* node = engine::Node::Create(name);
   node->layer = engine::Layers::UI;
   engine::RectTransform::Of(node);
-  node->AddBehaviour<engine::Canvas>()->sortingOrder = sortingOrder;
+  auto* canvas = node->AddBehaviour<engine::Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->matchWidthOrHeight = kPortraitMatch;
   return node;
 }
 
@@ -90,14 +100,12 @@ engine::Button* MakeButton(engine::Node* parent, const std::string& name, const 
   image->sprite = UiSkin::Button(color);
   image->type = engine::Image::Type::Sliced;
   auto* button = AddPress(node, image);
-  if (!key.empty()) {
-    auto* caption = MakeLabel(node, "Caption", key, UiSkin::kButtonTextSize, UiSkin::kLightText);
-    // A long translation shrinks to its button rather than spilling out.
-    caption->bestFit = true;
-    // The face of the button sits above its darker lip.
-    engine::RectTransform::Of(caption->node())->Stretch(16, 18, 16, 6);
-  }
+  if (!key.empty()) PlaceCaption(MakeLabel(node, "Caption", key, UiSkin::kButtonTextSize, UiSkin::kLightText));
   return button;
+}
+
+engine::Text* AddButtonCaption(engine::Button* button) {
+  return PlaceCaption(MakeLabel(button->node(), "Caption", "", UiSkin::kButtonTextSize, UiSkin::kLightText));
 }
 
 engine::Button* MakeBottomButton(engine::Node* parent, const std::string& name, const std::string& key,

@@ -24,7 +24,11 @@ namespace Widgets {
 
 // A bare UI node (a RectTransform on the UI layer).
 engine::Node* MakeNode(const std::string& name, engine::Node* parent);
-// A screen-space canvas on its own top node.
+// Screens are laid out for the full width of a portrait phone: a taller
+// phone (9:16 up to 9:21) gets a taller canvas, never a narrower one, so
+// nothing placed from the edges leaves the screen or runs into its neighbour.
+inline constexpr float kPortraitMatch = 0;
+// A screen-space canvas on its own top node, scaled to match the window's width.
 engine::Node* MakeCanvas(const std::string& name, int sortingOrder = 0);
 // A text; with a `key` it is translated and follows language switches.
 engine::Text* MakeLabel(engine::Node* parent, const std::string& name, const std::string& key, float size,
@@ -41,6 +45,9 @@ engine::Button* MakeButton(engine::Node* parent, const std::string& name, const 
 // centre `position.x` from the middle, its bottom `position.y` above the edge.
 engine::Button* MakeBottomButton(engine::Node* parent, const std::string& name, const std::string& key,
                                  UiSkin::ButtonColor color, engine::Vec2 position, engine::Vec2 size);
+// A caption the owner writes itself (a price beside the word, say), placed
+// on a button made without a key as MakeButton places its own.
+engine::Text* AddButtonCaption(engine::Button* button);
 // A round button showing one picture.
 engine::Button* MakeIconButton(engine::Node* parent, const std::string& name, engine::SpritePtr icon);
 // The red round close button, named "Close".

@@ -45,6 +45,32 @@ Routine Parent(std::string* log) {
   *log += "p2";
 }
 
+Routine Leaf(std::string* log, bool waits) {
+  *log += waits ? "w" : "n";
+  if (waits) co_await engine::NextFrame();
+  *log += ".";
+}
+
+// Children that finish at once and children that wait, nested and in a row.
+Routine Middle(std::string* log, bool waits) {
+  co_await Leaf(log, false);
+  co_await Leaf(log, waits);
+  *log += "m";
+}
+
+Routine Top(std::string* log, int* synchronousChildren) {
+  co_await Middle(log, true);
+  co_await Middle(log, false);
+  // Many children in a row that never wait hand back to their parent
+  // without growing the stack.
+  std::string scratch;
+  for (int i = 0; i < 100000; ++i) {
+    co_await Leaf(&scratch, false);
+    ++*synchronousChildren;
+  }
+  *log += "t";
+}
+
 Routine WaitFor(engine::Promise<int> p, int* out) {
   *out = co_await p;
 }
@@ -113,6 +139,18 @@ TEST_F(RoutineTest, NestedRoutinesRunInsideTheirParent) {
   EXPECT_EQ(log, "p1c1");
   Frames(1);
   EXPECT_EQ(log, "p1c1c2p2");
+}
+
+TEST_F(RoutineTest, NestedChildrenThatFinishAtOnceOrWaitHandBackInOrder) {
+  std::string log;
+  int synchronous = 0;
+  auto id = engine::Scheduler::Start(Top(&log, &synchronous));
+  EXPECT_EQ(log, "n.w");  // the first middle's second leaf waits a frame
+  EXPECT_EQ(synchronous, 0);
+  Frames(1);
+  EXPECT_EQ(log, "n.w.mn.n.mt");
+  EXPECT_EQ(synchronous, 100000);
+  EXPECT_FALSE(engine::Scheduler::IsRunning(id));
 }
 
 TEST_F(RoutineTest, AwaitsAPromiseAndGetsItsValue) {

@@ -112,6 +112,28 @@ TEST(SdlInputTest, PointerPositionsAreTakenThroughTheLetterbox) {
   Input::Reset();
 }
 
+// A high-density screen (a phone's browser at 2.5 pixels a point): SDL
+// reports the mouse in points and fingers as parts of the window, and both
+// land on the same pixel of the game's screen.
+TEST(SdlInputTest, MousePointsBecomePixelsOnADenseScreen) {
+  Input::Reset();
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 200;
+  press.button.y = 100;
+  FeedSdlInputEvent(press, {1000, 2000}, {0, 40}, {2.5f, 2.5f});
+  EXPECT_EQ(Input::mousePosition(), (Vec2{500, 210}));
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.125f;
+  FeedSdlInputEvent(finger, {1000, 2000}, {0, 40}, {2.5f, 2.5f});
+  ASSERT_EQ(Input::touches().size(), 1u);
+  EXPECT_EQ(Input::touches()[0].position, (Vec2{500, 210}));
+  Input::Reset();
+}
+
 TEST(SdlInputTest, KeyNamesAreLowerCaseAndBackIsEscape) {
   EXPECT_EQ(KeyNameFromSdl(SDLK_a), "a");
   EXPECT_EQ(KeyNameFromSdl(SDLK_SPACE), "space");

@@ -7,6 +7,7 @@
 #include "src/economy/chests.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
+#include "src/economy/unshown_rewards.h"
 #include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/documents_fixture.h"
 
@@ -43,6 +44,12 @@ class BattleRewardCredit : public testing::DocumentsFixture {
     LocalProfile::LoadLocalProfile();
     Statistics::Register(StatisticsType::OpenChest, 1);  // past the starter chest
     opened_ = Rx::Subscribe(Chests::MSG_OPEN_CHEST, [this](const std::any&) { ++chests; });
+  }
+  void TearDown() override {
+    // The chests opened away from a lobby wait for the next one, in the next test.
+    BattleReward::TakeChestsToShow();
+    UnshownRewards::Clear();
+    DocumentsFixture::TearDown();
   }
   int Saves() const {
     return int(std::count_if(log_.begin(), log_.end(),

@@ -23,6 +23,7 @@
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/rx.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/toast_event.h"
 #include "src/ui/widgets/widgets.h"
 
 namespace drumfield {
@@ -110,7 +111,12 @@ TEST_F(LobbySceneTest, SectionsUnlockWithConquests) {
       {1, {MenuSection::None, MenuSection::Cards, MenuSection::Battle, MenuSection::Rewards}},
       {2, {MenuSection::None, MenuSection::Cards, MenuSection::Battle, MenuSection::Rewards}},
       {3, {MenuSection::None, MenuSection::Shop, MenuSection::Cards, MenuSection::Battle, MenuSection::Rewards}},
-      {40, {MenuSection::None, MenuSection::Shop, MenuSection::Cards, MenuSection::Battle, MenuSection::Rewards}},
+      {4, {MenuSection::None, MenuSection::Shop, MenuSection::Cards, MenuSection::Battle, MenuSection::Rewards}},
+      // The spells open too, once a player has a few battles behind them.
+      {5, {MenuSection::None, MenuSection::Shop, MenuSection::Cards, MenuSection::Battle, MenuSection::Spells,
+           MenuSection::Rewards}},
+      {40, {MenuSection::None, MenuSection::Shop, MenuSection::Cards, MenuSection::Battle, MenuSection::Spells,
+            MenuSection::Rewards}},
   };
   for (const Case& c : cases) {
     WorldMap::Data().totalConquered = c.conquered;
@@ -120,6 +126,36 @@ TEST_F(LobbySceneTest, SectionsUnlockWithConquests) {
     }
     EXPECT_EQ(unlocked, c.unlocked) << c.conquered << " conquests";
   }
+}
+
+// A section says once that it has opened: after the victory that opened it,
+// never on the first lobby of a run (a restart), never twice.
+TEST_F(LobbySceneTest, ASectionThatOpensIsToldOnce) {
+  Lobby::ResetOpenedSectionsForTests();
+  struct Step {
+    int conquered;
+    std::vector<MenuSection> told;
+  };
+  const Step steps[] = {
+      {2, {}},  // the run's first lobby takes note only
+      {2, {}},
+      {3, {MenuSection::Shop}},
+      {3, {}},
+      // Two victories between two lobbies (a battle, then another one straight away).
+      {5, {MenuSection::Spells}},
+      {9, {}},
+  };
+  for (const Step& step : steps) {
+    WorldMap::Data().totalConquered = step.conquered;
+    EXPECT_EQ(Lobby::TakeNewlyOpenedSections(), step.told) << step.conquered << " victories";
+  }
+  Lobby::ResetOpenedSectionsForTests();
+  WorldMap::Data().totalConquered = 0;
+  Lobby::TakeNewlyOpenedSections();
+  WorldMap::Data().totalConquered = 1;
+  EXPECT_EQ(Lobby::TakeNewlyOpenedSections(), (std::vector<MenuSection>{MenuSection::Cards, MenuSection::Rewards}));
+  EXPECT_EQ(Lobby::OpenedSectionsText({MenuSection::Cards, MenuSection::Rewards}), "lobby.nowOpen");
+  Lobby::ResetOpenedSectionsForTests();
 }
 
 // Five section buttons, each with its screen, icons and frame.
@@ -198,12 +234,20 @@ TEST_F(BottomBarTest, SwitchingShowsOneBodyAndNoneShowsNothing) {
   EXPECT_EQ(BottomButton::CurrentSection(), MenuSection::None);
 }
 
-TEST_F(BottomBarTest, LockedButtonsShowTheLockAndIgnoreClicks) {
+TEST_F(BottomBarTest, LockedButtonsShowTheLockAndSayWhatOpensThem) {
   BuildBar();
+  std::vector<ToastEvent> toasts;
+  Rx::Subscribe(MessageKey(ToastEvent::kMessageKey), [&toasts](const std::any& d) {
+    toasts.push_back(std::any_cast<ToastEvent>(d));
+  });
   BottomButton::Open({MenuSection::Battle, std::nullopt});
   for (MenuSection s : {MenuSection::Shop, MenuSection::Cards, MenuSection::Spells, MenuSection::Rewards}) {
+    toasts.clear();
     parts[s].button->Click();
     EXPECT_EQ(BottomButton::CurrentSection(), MenuSection::Battle) << EnumName(s) << " is locked";
+    ASSERT_EQ(toasts.size(), 1u) << EnumName(s);
+    EXPECT_EQ(toasts[0].message, "lobby.locked." + EnumName(s));
+    EXPECT_TRUE(toasts[0].oneAtTime) << "a second tap replaces the toast";
   }
   EXPECT_EQ(ShownBodies(), std::vector<MenuSection>{MenuSection::Battle});
   LitFrames();

@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/text.h"
 #include "src/battle_ui/object_slider.h"
 #include "src/battle_ui/object_slider_entry.h"
 #include "src/campaign/battle_finish.h"
@@ -33,6 +34,7 @@
 #include "src/economy/shop.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/audio/sound.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/rx.h"
@@ -76,7 +78,7 @@ class CardScreensTest : public testing_support::EngineTest {
     Game::ResetForTests({ModuleFactory::Of<AssetDB>(), ModuleFactory::Of<LocalConfig>(),
                          ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Localization>(),
                          ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
-                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>()});
+                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>(), ModuleFactory::Of<Sound>()});
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("lobby"));
     Frames(3);
     manager = PopupManager::Instance();
@@ -272,12 +274,42 @@ TEST_F(CardScreensTest, AFullSpellDeckOffersEverySpellAndTheChosenOneIsReplacedI
   Rx::Unsubscribe(listener);
 }
 
+// Only cards a player can come to own are listed: a card fielded only by
+// enemies (its world has no map to play) never shows as something to find; a
+// card of a world still to come does.
+TEST_F(CardScreensTest, TheCollectionListsOnlyCardsAPlayerCanOwn) {
+  UnitConfig& goblin = *UnitsConfigInUse().Get(R::Goblin);
+  const WorldId goblinWorld = goblin.unlockWorld;
+  goblin.unlockWorld = WorldId::Den;  // a world without a map
+  HeroesMenu* menu = OpenCards();
+  ASSERT_NE(menu, nullptr);
+  const auto groups = Groups(menu->heroList.Get());
+  goblin.unlockWorld = goblinWorld;
+  ASSERT_EQ(groups.size(), 3u);
+  for (const auto& group : groups) {
+    EXPECT_EQ(std::find(group.cards.begin(), group.cards.end(), R::Goblin), group.cards.end()) << "an enemy's card";
+  }
+  EXPECT_NE(std::find(groups[2].cards.begin(), groups[2].cards.end(), R::Dwarf), groups[2].cards.end())
+      << "found in the chests of the next world";
+}
+
 TEST_F(CardScreensTest, UpgradeSpendsThePriceOnceEvenOnADoubleTap) {
   HeroPopup* popup = OpenCardWith(R::Archer, 1, 1000, 100);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->upgradeReadyButton->activeSelf());
+  // The price is written on the button itself.
+  const std::string caption = popup->upgradeReadyButton->Find("Caption")->GetBehaviour<engine::Text>()->text();
+  EXPECT_NE(caption.find("<sprite name=Gold>77"), std::string::npos) << caption;
+  EXPECT_NE(caption.find("<sprite name=Archer>8"), std::string::npos) << caption;
+  // A development build names the sounds it plays.
+  engine::Application::SetDevelopmentBuild(true);
+  Game::Init();
   popup->Updgrade();
   popup->Updgrade();
+  engine::Application::SetDevelopmentBuild(false);
+  Game::Init();
+  EXPECT_EQ(std::count(infos.begin(), infos.end(), "Playing: upgrade"), 1);
+  EXPECT_EQ(std::count(infos.begin(), infos.end(), "Playing: error"), 1) << "the ignored second tap says so";
   EXPECT_EQ(Cards().GetLevel(R::Archer), 2);
   EXPECT_EQ(Balances()[R::Gold], 1000 - 77);
   EXPECT_EQ(Balances()[R::Archer], 100 - 8);

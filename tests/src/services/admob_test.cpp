@@ -152,8 +152,25 @@ TEST_F(AdmobTest, ASilentNetworkRejectsAfterTheTimeOut) {
   Wait(AdmobAgent::kShowTimeoutSeconds - 1);
   EXPECT_TRUE(shown.IsPending());
   Wait(1.5f);
-  EXPECT_TRUE(shown.IsRejected());
+  EXPECT_TRUE(shown.IsRejected()) << "a show that never opened is given up after the time-out";
+  EXPECT_TRUE(LoggedError("The rewarded advertisement never opened"));
   EXPECT_EQ(analytics.Count("rv_finish"), 0u);
+}
+
+// A real rewarded video may run past the time-out: once it has opened, the
+// player is watching, and only its end decides.
+TEST_F(AdmobTest, AnAdvertisementThatOpenedAndRunsFortyFiveSecondsStillPays) {
+  constexpr float kVideo = 45;
+  StartAds(AdFillMode::Fill);
+  AdNetwork::SetVideoSeconds(kVideo);
+  Show("BattleEndPopup");
+  Wait(AdmobAgent::kShowTimeoutSeconds + 1);
+  EXPECT_TRUE(shown.IsPending()) << "the time-out gave up on a video the player is watching";
+  ASSERT_NE(AdOverlay::Current(), nullptr) << "the card is still on screen";
+  Wait(kVideo - AdmobAgent::kShowTimeoutSeconds);
+  EXPECT_TRUE(shown.IsResolved());
+  EXPECT_EQ(analytics.Count(AnalyticsEvents::REWARDED), 1u);
+  EXPECT_FALSE(LoggedError("never opened"));
 }
 
 TEST_F(AdmobTest, ACardLeftOnScreenClosesItselfAtTheNetworksTimeOut) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/scene/templates.h"
 #include "src/framework/behaviours/common_list.h"
 #include "src/framework/behaviours/common_with_model.h"
@@ -256,6 +259,33 @@ TEST_F(CommonTest, PoolReturnsTheSameChildAfterDismiss) {
   pool->DismissAll();
   EXPECT_EQ(pool->free.size(), 2u);
   EXPECT_TRUE(pool->busy.empty());
+}
+
+// A canvas point lands on the world point the main camera shows under it:
+// the middle of the canvas on the middle of the view, a corner on the
+// matching corner, whatever the canvas's scale.
+TEST_F(CommonTest, CanvasToWorldFindsTheWorldPointTheCameraShowsThere) {
+  engine::Node* eye = engine::Node::Create("Camera");
+  eye->transform.localPosition = {3, -2, -10};
+  auto* camera = eye->AddBehaviour<engine::Camera>();
+  camera->orthographicSize = 8;
+  engine::Node* root = engine::Node::Create("Canvas");
+  auto* canvas = root->AddBehaviour<engine::Canvas>();
+  canvas->matchWidthOrHeight = 0;
+  canvas->UpdateLayout();
+  const engine::Vec2 size = canvas->size();
+  ASSERT_GT(size.x, 0);
+  const engine::Vec3 middle = Common::CanvasToWorld(*canvas, size * 0.5f);
+  EXPECT_NEAR(middle.x, 3, 1e-3);
+  EXPECT_NEAR(middle.y, -2, 1e-3);
+  for (engine::Vec2 point : {engine::Vec2{0, 0}, size, engine::Vec2{size.x * 0.25f, size.y * 0.9f}}) {
+    const engine::Vec3 seen = camera->WorldToScreenPoint(Common::CanvasToWorld(*canvas, point));
+    const engine::Vec2 expected = canvas->CanvasToScreen(point);
+    EXPECT_NEAR(seen.x, expected.x, 1e-2) << point.x << ", " << point.y;
+    EXPECT_NEAR(seen.y, expected.y, 1e-2) << point.x << ", " << point.y;
+  }
+  // Taller by the camera's height: the top edge is 8 units above the middle.
+  EXPECT_NEAR(Common::CanvasToWorld(*canvas, {size.x * 0.5f, size.y}).y, -2 + 8, 1e-3);
 }
 
 TEST(Randomize, KeepsEveryElementAndFollowsTheSeed) {

@@ -63,7 +63,9 @@ TEST_F(GloryScreensTest, TheBriefShowsTheStretchOfTheNextReward) {
     const char* text;
     float fill;
   };
-  const Case cases[] = {{0, false, "0/5", 0}, {3, false, "3/5", 0.6f}, {7, false, "5/5", 1}, {7, true, "2/5", 0.4f}};
+  // With glory 7 and the first entry unclaimed the count runs past its stretch:
+  // 7/5 on a full bar says a reward is waiting.
+  const Case cases[] = {{0, false, "0/5", 0}, {3, false, "3/5", 0.6f}, {7, false, "7/5", 1}, {7, true, "2/5", 0.4f}};
   GloryPathBriefBlock* brief = GloryPathBriefBlock::Build(canvas, {600, 80});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.glory);

@@ -15,10 +15,12 @@
 #include "src/framework/behaviours/common_utils.h"
 #include "src/framework/behaviours/node_utils.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/text/formats.h"
 #include "src/ui/rewards/new_resource_popup.h"
 #include "src/ui/shop/shop_entry_thumb.h"
 #include "src/ui/shop/shop_menu.h"
 #include "src/ui/shop/shop_popup.h"
+#include "src/ui/shop/shop_sections.h"
 #include "src/ui/ui_fixture.h"
 
 namespace drumfield {
@@ -64,6 +66,10 @@ class ShopScreensTest : public ui_testing::UiTest {
     manager->OpenPopup(ShopPopup::kName, *Shop::FindEntry(id));
     Frames(2);
   }
+  // The daily chest's free gift of this period, taken: from then on it sells for its key.
+  static void TakeFreeGift(const std::string& id) {
+    ASSERT_TRUE(Shop::TakeGift(*Shop::FindEntry(id), false, Utils::GetCurrentTimestampFull()));
+  }
   bool BuyShown() { return popup->buyButton->activeSelf(); }
   bool NotEnoughShown() { return popup->notEnoughButton->activeSelf(); }
   // In the popup's order (the helper lists the last child first).
@@ -86,6 +92,7 @@ TEST_F(ShopScreensTest, TheButtonFollowsWhetherThePriceIsCovered) {
   };
   const Case cases[] = {{"dailychest", R::Key, 0, false}, {"dailychest", R::Key, 1, true},
                         {"RareChest", R::Gem, 119, false}, {"RareChest", R::Gem, 120, true}};
+  TakeFreeGift("dailychest");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.id) + " with " + std::to_string(c.have));
     Balance(c.currency) = c.have;
@@ -99,6 +106,7 @@ TEST_F(ShopScreensTest, TheButtonFollowsWhetherThePriceIsCovered) {
 
 TEST_F(ShopScreensTest, BuyingTheDailyChestSpendsTheKeyAndRollsTheChest) {
   Balance(R::Key) = 1;
+  TakeFreeGift("dailychest");
   Open("dailychest");
   popup->Buy();
   EXPECT_EQ(Balance(R::Key), 0);
@@ -167,7 +175,61 @@ TEST_F(ShopScreensTest, GiftsAreTakenOncePerPeriodFromThePopup) {
   EXPECT_EQ(chests.size(), 4u);
   EXPECT_EQ(adsShown, 3) << "no advertisement once the gifts are gone";
   EXPECT_EQ(ShopEntryThumb::GiftText(*Shop::FindEntry("dailychest"), Utils::GetCurrentTimestampFull()),
-            "shop.giftsIn 06:00:00");
+            "shop.freeIn 06:00:00");
+}
+
+// While the free gift is left the daily chest offers that alone: no price on
+// its tile, no button that could spend a key. Once it is taken, the key price,
+// the gifts for advertisements and the time to the next free one.
+TEST_F(ShopScreensTest, TheDailyChestIsTakenFreeWithoutSpendingAKey) {
+  engine::Clock::Set(1700000000);
+  Balance(R::Key) = 1;
+  const ShopEntry& daily = *Shop::FindEntry("dailychest");
+  ShopEntryThumb* tile = ShopEntryThumb::Build(canvas);
+  tile->Populate(daily);
+  EXPECT_EQ(tile->price->text(), "shop.freePrice");
+  EXPECT_FALSE(tile->giftNote->node()->activeSelf()) << "the plate says it all";
+
+  popup->adReady = [] { return true; };
+  popup->showAd = [] { return engine::Promise<>::Resolved(); };
+  Open("dailychest");
+  EXPECT_TRUE(popup->freeGiftButton->activeSelf());
+  EXPECT_FALSE(BuyShown()) << "a key would buy what is free";
+  EXPECT_FALSE(NotEnoughShown());
+  EXPECT_FALSE(popup->adGiftButton->activeSelf());
+  popup->Buy();
+  ASSERT_EQ(chests.size(), 1u) << "a buy while the gift waits takes the gift";
+  EXPECT_EQ(chests[0].chest, R::DailyChest);
+  EXPECT_EQ(Balance(R::Key), 1) << "the key is kept";
+  Frames(30);
+
+  engine::Clock::Set(1700000000 + 60);
+  tile->Populate(daily);
+  EXPECT_EQ(tile->price->text(), "<sprite name=Key>1");
+  EXPECT_EQ(tile->giftNote->text(), "shop.adGiftsLeft\nshop.freeIn 05:59:00");
+  Open("dailychest");
+  EXPECT_FALSE(popup->freeGiftButton->activeSelf());
+  EXPECT_TRUE(BuyShown());
+  EXPECT_TRUE(popup->adGiftButton->activeSelf());
+  EXPECT_EQ(popup->giftNote->text(), "shop.adGiftsLeft\nshop.freeIn 05:59:00");
+}
+
+TEST_F(ShopScreensTest, GoldPacksSayHowMuchGoldTheyGiveAndChestsDoNot) {
+  struct Case {
+    const char* id;
+    std::string amount;
+  };
+  const Case cases[] = {{"gold1", "<sprite name=Gold>1,000"}, {"gold6", "<sprite name=Gold>100,000"}, {"bigchest", ""}};
+  const std::string separator = Formats::GroupSeparator();
+  Formats::SetGroupSeparator(",");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ShopEntryThumb* tile = ShopEntryThumb::Build(canvas);
+    tile->Populate(*Shop::FindEntry(c.id));
+    EXPECT_EQ(tile->amount->text(), c.amount);
+    EXPECT_EQ(tile->amount->node()->activeSelf(), !c.amount.empty());
+  }
+  Formats::SetGroupSeparator(separator);
 }
 
 TEST_F(ShopScreensTest, TilesShowTheOldPriceOnlyOnASale) {
@@ -188,6 +250,30 @@ TEST_F(ShopScreensTest, TilesShowTheOldPriceOnlyOnASale) {
       EXPECT_EQ(thumb->oldPrice->text(), "<sprite name=Gem>240");
     }
   }
+}
+
+// The whole catalogue on one list: each section's title, then its tiles in
+// rows of three, and a title line keeps no tiles of its own.
+TEST_F(ShopScreensTest, AllSectionsListEveryTitleAndEveryOffer) {
+  engine::Node* content = Widgets::MakeNode("Catalogue", canvas);
+  auto* all = content->AddBehaviour<ShopAllSections>();
+  all->list = content;
+  all->Populate(Shop::GetSections());
+  all->Populate(Shop::GetSections());  // a second populate replaces, never adds
+  std::vector<std::string> titles;
+  std::vector<std::string> offers;
+  for (const auto& child : content->children()) {
+    if (auto* title = child->GetBehaviour<ShopSectionThumb>()) {
+      titles.push_back(title->title->text());
+      EXPECT_TRUE(title->entries->children().empty());
+      continue;
+    }
+    EXPECT_LE(child->children().size(), 3u) << "three tiles to a row";
+    for (const auto& tile : child->children()) offers.push_back(tile->GetBehaviour<ShopEntryThumb>()->model()->entryId);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"shop.chests", "shop.gold"}));
+  EXPECT_EQ(offers, (std::vector<std::string>{"dailychest", "bigchest", "RareChest", "epicchest", "legendarychest",
+                                              "gold1", "gold2", "gold3", "gold4", "gold5", "gold6"}));
 }
 
 TEST_F(ShopScreensTest, TheMenuScrollsToTheSectionOfItsResource) {
