@@ -16,7 +16,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
@@ -69,7 +69,7 @@ World& LayOutBattle() {
   World& world = *World::Instance();
   // The field these armies stand on reaches 40 rows.
   LocationData& location = world.Location();
-  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
+  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, BattleCore::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
   const ResourceId friends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
   const ResourceId enemies[] = {ResourceId::Goblin, ResourceId::Troll, ResourceId::Orc, ResourceId::Skeleton};
   for (int i = 0; i < kUnitsPerSide; ++i) {
@@ -92,13 +92,13 @@ void KeepEffectsInFlight(World& world, int frame) {
   });
   if (!leader || !target) return;
   // A projectile flies kBulletFlightSeconds: 30 frames.
-  constexpr int bulletFrames = int(World::kBulletFlightSeconds / kFrame);
+  constexpr int bulletFrames = int(BattleCore::kBulletFlightSeconds / kFrame);
   if (frame % (bulletFrames / kBullets) == 0) {
     WorldEvent shot;
     shot.actor = leader;
     shot.target = target;
     shot.location = &location;
-    world.SendBullet(shot, BulletType::Arrow);
+    world.Core().SendBullet(shot, BulletType::Arrow);
   }
   // A floating number shows for 0.75 s: 45 frames.
   constexpr int numberFrames = 45;

@@ -29,8 +29,8 @@ struct Reached {
 // its index from the high half of a product and keeps the low half as the
 // rest of the draw.
 template <class T, size_t N>
-void ShuffleFromOneDraw(std::array<T, N>& items) {
-  uint64_t bits = engine::Random::NextBits();
+void ShuffleFromOneDraw(std::array<T, N>& items, engine::RandomStream& random) {
+  uint64_t bits = random.NextBits();
   for (size_t i = N - 1; i > 0; --i) {
     const unsigned __int128 product = static_cast<unsigned __int128>(bits) * (i + 1);
     bits = static_cast<uint64_t>(product);
@@ -141,9 +141,10 @@ void ReadObstacles(PathSearchScratch& scratch, const BattleHost* host) {
 // on PathFinder, expanding only the cells that changed.
 class Search {
  public:
-  // `dirs` is the neighbour order to start from; it gets the last order drawn.
+  // `dirs` is the neighbour order to start from; it gets the last order
+  // drawn. Without a stream to `shuffle` from, the order stays as it is.
   Search(PathSearchScratch& scratch, PathFinder::PathCell* grid, const LocationData* location, Int2 start, Int2 target,
-         bool attack, int range, std::array<Int2, 8>& dirs, bool shuffle)
+         bool attack, int range, std::array<Int2, 8>& dirs, engine::RandomStream* shuffle)
       : s_(scratch), grid_(grid), location_(location), start_(start), target_(target), attack_(attack),
         range_(range), targetIndex_(scratch.InGrid(target) ? scratch.Index(target) : -1), dirs_(dirs),
         shuffle_(shuffle) {
@@ -220,7 +221,7 @@ class Search {
     }
     if (!improving) return;
 
-    if (shuffle_) ShuffleFromOneDraw(order_);
+    if (shuffle_) ShuffleFromOneDraw(order_, *shuffle_);
     for (const uint8_t i : order_) {
       if (!(improving & (1u << i))) continue;
       const int qi = p.index + s_.stepOffset[i];
@@ -272,7 +273,7 @@ class Search {
   // back to the list when the sweeps end.
   std::array<uint8_t, 8> order_{};
   std::array<Int2, 8>& dirs_;
-  bool shuffle_;
+  engine::RandomStream* shuffle_;
   int current_ = 0;
   int best_ = PathFinder::PathCell::kUnreached;
   Int2 finish_;
@@ -316,8 +317,10 @@ bool PathFinder::IsFinishPathCell(Int2 pos, const UnitData& ud, Int2 target, boo
   return pos == target;
 }
 
+engine::RandomStream& PathFinder::Stream() { return random ? *random : engine::Random::Stream(); }
+
 void PathFinder::ShuffleDirs() {
-  if (shuffleDirs) ShuffleFromOneDraw(dirs);
+  if (shuffleDirs) ShuffleFromOneDraw(dirs, Stream());
 }
 
 std::shared_ptr<PathList> PathFinder::FindPath(UnitData& character, Int2 target, bool attack) {
@@ -357,7 +360,7 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
   if (!scratch.obstaclesRead || scratch.obstaclesOf != host) ReadObstacles(scratch, host);
 
   const int range = static_cast<int>(character.GetStat(StatId::Range));
-  Search search(scratch, grid, location, start, target, attack, range, dirs, shuffleDirs);
+  Search search(scratch, grid, location, start, target, attack, range, dirs, shuffleDirs ? &Stream() : nullptr);
   if (!search.Run()) return std::make_shared<PathList>();
 
   const Int2 finish = search.finish();
