@@ -18,9 +18,12 @@ class Random {
   // Float in [0, 1].
   static float Value();
   static uint64_t NextBits();
+  // The calling thread's generator, for a loop that draws many times (the
+  // path search): each call of it is the draw NextBits would make, without
+  // looking the thread's generator up again.
+  static std::mt19937_64& Engine();
 
  private:
-  static std::mt19937_64& Engine();
   static constexpr uint64_t kDefaultSeed = 12345;
   static inline thread_local uint64_t seed_ = kDefaultSeed;
 };
