@@ -22,7 +22,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
@@ -90,7 +90,7 @@ World& LayOutBattle() {
   World& world = *World::Instance();
   // The field these armies stand on reaches 40 rows.
   LocationData& location = world.Location();
-  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, World::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
+  location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, BattleCore::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
   const auto& friends = kFriends;
   const auto& enemies = kEnemies;
   for (int i = 0; i < kUnitsPerSide; ++i) {
@@ -113,7 +113,7 @@ void KeepEffectsInFlight(World& world, int frame) {
   });
   if (!leader || !target) return;
   // A projectile is shown for its flight and 0.4 s after it: 54 frames.
-  constexpr int bulletFrames = int((World::kBulletFlightSeconds + 0.4f) / kFrame);
+  constexpr int bulletFrames = int((BattleCore::kBulletFlightSeconds + 0.4f) / kFrame);
   const BulletType kinds[] = {BulletType::Arrow, BulletType::Fireball, BulletType::Blueball};
   for (int i = 0; i < kBullets; ++i) {
     if ((frame + i * bulletFrames / kBullets) % bulletFrames != 0) continue;
@@ -121,7 +121,7 @@ void KeepEffectsInFlight(World& world, int frame) {
     shot.actor = leader;
     shot.target = target;
     shot.location = &location;
-    world.SendBullet(shot, kinds[i % 3]);
+    world.Core().SendBullet(shot, kinds[i % 3]);
   }
   // A floating number shows for 0.75 s: 45 frames; the numbers differ.
   constexpr int numberFrames = 46;

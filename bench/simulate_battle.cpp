@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "src/simulation/campaign_path.h"
-#include "src/simulation/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulation_runner.h"
 
 namespace drumfield {

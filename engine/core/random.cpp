@@ -2,20 +2,7 @@
 
 namespace engine {
 
-std::mt19937_64& Random::Engine() {
-  static thread_local std::mt19937_64 engine(seed_);
-  return engine;
-}
-
-void Random::Seed(uint64_t seed) {
-  seed_ = seed;
-  Engine().seed(seed);
-}
-
-uint64_t Random::CurrentSeed() { return seed_; }
-uint64_t Random::NextBits() { return Engine()(); }
-
-int Random::Range(int min, int maxExclusive) {
+int RandomStream::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   // Our own mapping rather than std::uniform_int_distribution, whose output
   // differs between standard libraries and would break replays.
@@ -23,10 +10,22 @@ int Random::Range(int min, int maxExclusive) {
   return int(int64_t(min) + int64_t(NextBits() % span));
 }
 
-float Random::Value() {
+float RandomStream::Value() {
   return float(double(NextBits() >> 11) * (1.0 / double((uint64_t(1) << 53) - 1)));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomStream::Range(float min, float max) { return min + (max - min) * Value(); }
+
+RandomStream& Random::Stream() {
+  static thread_local RandomStream stream(seed_);
+  return stream;
+}
+
+void Random::Seed(uint64_t seed) {
+  seed_ = seed;
+  Stream().Seed(seed);
+}
+
+uint64_t Random::CurrentSeed() { return seed_; }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/promise.h"
+#include "engine/core/random.h"
 #include "src/battle/buff_id.h"
 #include "src/battle/grid_space.h"
 #include "src/economy/resource_id.h"
@@ -79,6 +80,30 @@ class BattleEffect {
   virtual void SetScale(engine::Vec3 scale) = 0;
 };
 
+// An effect the battle keeps itself: it remembers where it stands and how
+// large it is whatever becomes of its drawing, and passes every change on
+// to the drawing while there is one.
+class KeptEffect : public BattleEffect {
+ public:
+  explicit KeptEffect(engine::Vec3 position, std::shared_ptr<BattleEffect> drawing = nullptr)
+      : position_(position), drawing_(std::move(drawing)) {}
+  engine::Vec3 GetPosition() const override { return position_; }
+  void SetPosition(engine::Vec3 position) override {
+    position_ = position;
+    if (drawing_) drawing_->SetPosition(position);
+  }
+  engine::Vec3 GetScale() const override { return scale_; }
+  void SetScale(engine::Vec3 scale) override {
+    scale_ = scale;
+    if (drawing_) drawing_->SetScale(scale);
+  }
+
+ private:
+  engine::Vec3 position_;
+  engine::Vec3 scale_ = engine::Vec3::One();
+  std::shared_ptr<BattleEffect> drawing_;
+};
+
 // The state of one battle, as the catalogue's actions use it.
 class BattleLocation {
  public:
@@ -93,6 +118,9 @@ class BattleLocation {
                                 engine::Int2 direction) = 0;
   // The battle controller running this battle.
   virtual BattleWorld& GetWorld() = 0;
+  // The battle's own random stream: every draw that decides the battle comes
+  // from it, so the battle replays from its seed whatever else draws meanwhile.
+  virtual engine::RandomStream& Random() = 0;
 };
 
 // The battle controller's services for effects, sounds and timing.

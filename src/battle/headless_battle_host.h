@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/promise.h"
+#include "src/battle/battle_clock.h"
 #include "src/battle/battle_host.h"
 #include "src/battle/map.h"
 
@@ -17,7 +18,7 @@ namespace drumfield {
 class HeadlessBattleHost : public BattleHost {
  public:
   // Seconds a projectile flies before its hit is delivered.
-  static constexpr float kBulletFlightSeconds = 0.5f;
+  static constexpr float kBulletFlightSeconds = BattleClock::kBulletFlightSeconds;
 
   void SetObstacle(engine::Int2 cell, bool blocked = true);
   bool IsObstacle(engine::Int2 cell) const override;
@@ -32,27 +33,15 @@ class HeadlessBattleHost : public BattleHost {
   // Moves the host's clock on: lands projectiles, runs tweens and due delays.
   void Advance(float seconds);
 
+  int BulletsSent() const { return clock_.BulletsSent(); }
+
   // Sounds played so far, when recording is on.
   bool recordSounds = false;
   std::vector<std::string> sounds;
-  int bulletsSent = 0;
 
  private:
-  struct Flight {
-    float arrival;
-    WorldEvent attack;
-  };
-  struct Timer {
-    float start;
-    float at;
-    std::function<void(float)> update;
-    engine::Promise<> done;
-  };
-
-  float now_ = 0;
   Map<bool> obstacles_;
-  std::vector<Flight> flights_;
-  std::vector<Timer> timers_;
+  BattleClock clock_;
 };
 
 }  // namespace drumfield

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "engine/core/random.h"
+
 #include "src/battle/objects_config_library.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
@@ -27,7 +29,9 @@ const std::vector<Int2>& MaskOf(const UnitConfig* config) {
 
 }  // namespace
 
-LocationData::LocationData(BattleHost& host) : world(&host) {}
+LocationData::LocationData(BattleHost& host) : world(&host), random(engine::Random::NextBits()) {
+  pathFinder.random = &random;
+}
 
 LocationData::~LocationData() = default;
 

@@ -64,6 +64,10 @@ class LocationData : public BattleLocation {
   Map<std::shared_ptr<CellObjects>> references;
   // The searches of this battle's units; the battle lays out its grid.
   PathFinder pathFinder;
+  // Every draw of this battle: walking speeds, sound picks, meteors, the
+  // path searches' neighbour orders. A new battle state starts from the
+  // engine's stream; a battle core seeds it from the battle's own seed.
+  engine::RandomStream random;
 
   int GenerateId() { return ++seq_; }
 
@@ -73,6 +77,7 @@ class LocationData : public BattleLocation {
   engine::Int2 FindFreePositionNearPoint(engine::Int2 pos, ResourceId oid) override;
   BattleUnit* SpawnUnit(engine::Int2 pos, ResourceId oid, int level, int teamID, engine::Int2 direction) override;
   BattleWorld& GetWorld() override { return *world; }
+  engine::RandomStream& Random() override { return random; }
 
   // Places a new object; nothing checks that its cells are free.
   UnitData& Spawn(engine::Int2 pos, ResourceId oid, int level, int teamID, engine::Int2 direction);

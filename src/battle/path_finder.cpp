@@ -100,8 +100,9 @@ void ReadObstacles(PathSearchScratch& scratch, Grid& grid, const BattleHost* hos
 class Search {
  public:
   // `dirs` is the neighbour order to start from; it gets the last order drawn.
+  // Without a stream to `shuffle` from, the order stays as it is.
   Search(PathSearchScratch& scratch, Grid& grid, const LocationData* location, Int2 start, Int2 target, bool attack,
-         int range, std::array<Int2, 8>& dirs, bool shuffle)
+         int range, std::array<Int2, 8>& dirs, engine::RandomStream* shuffle)
       : s_(scratch), used_(scratch.used.data()), bars_(grid.Bars()), steps_(grid.StepsData()), location_(location),
         start_(start), target_(target), attack_(attack), range_(range),
         targetIndex_(grid.InBounds(target) ? grid.Index(target) : -1), dirs_(dirs), order_(dirs), shuffle_(shuffle) {
@@ -183,7 +184,7 @@ class Search {
     for (size_t i = 0; i < kDirectionCount; ++i) improving |= static_cast<unsigned>(ap < around[step_[i]]) << i;
     if (!improving) return;
 
-    if (shuffle_) order_.Shuffle(random_());
+    if (shuffle_) order_.Shuffle(shuffle_->NextBits());
     changed_ = true;
     for (unsigned places = order_.PlacesOf(improving); places; places &= places - 1) {
       const size_t i = order_.At(static_cast<size_t>(__builtin_ctz(places)));
@@ -225,8 +226,7 @@ class Search {
   // shuffles the list itself, and written back to it when the sweeps end.
   std::array<Int2, 8>& dirs_;
   NeighbourOrder order_;
-  bool shuffle_;
-  std::mt19937_64& random_ = engine::Random::Engine();
+  engine::RandomStream* shuffle_;
   int best_ = PathFinder::PathCell::kUnreached;
   Int2 finish_;
   bool found_ = false;
@@ -269,8 +269,10 @@ bool PathFinder::IsFinishPathCell(Int2 pos, const UnitData& ud, Int2 target, boo
   return pos == target;
 }
 
+engine::RandomStream& PathFinder::Stream() { return random ? *random : engine::Random::Stream(); }
+
 void PathFinder::ShuffleDirs() {
-  if (shuffleDirs) NeighbourOrder::ShuffleList(dirs, engine::Random::NextBits());
+  if (shuffleDirs) NeighbourOrder::ShuffleList(dirs, Stream().NextBits());
 }
 
 std::shared_ptr<PathList> PathFinder::FindPath(UnitData& character, Int2 target, bool attack) {
@@ -319,7 +321,7 @@ std::shared_ptr<PathList> PathFinder::DoFindPath(UnitData& character, Int2 targe
   }
 
   const int range = static_cast<int>(character.GetStat(StatId::Range));
-  Search search(scratch, cells, location, start, target, attack, range, dirs, shuffleDirs);
+  Search search(scratch, cells, location, start, target, attack, range, dirs, shuffleDirs ? &Stream() : nullptr);
   if (!search.Run(cells.Index(start))) return std::make_shared<PathList>();
 
   // Walks back along cells one step nearer the start; the border and cells

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "src/battle/battle_services.h"
 #include "src/battle/grid_space.h"
 #include "src/battle/map.h"
@@ -125,6 +126,9 @@ class PathFinder {
   // Whether searches shuffle the neighbour order. Tests turn it off to
   // compare searches step by step; the game always shuffles.
   bool shuffleDirs = true;
+  // Where the orders are drawn from: the battle's stream, or the engine's
+  // when none is set.
+  engine::RandomStream* random = nullptr;
 
   HashTable<int, PathFindingThreadInfo> threads;
   int quote = kDefaultQuote;
@@ -158,6 +162,8 @@ class PathFinder {
   void RefreshObstacles();
 
  private:
+  engine::RandomStream& Stream();
+
   std::unique_ptr<PathSearchScratch> scratch_;
 };
 

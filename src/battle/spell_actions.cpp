@@ -127,7 +127,7 @@ bool SpellActions::MeteorFall(BattleLocation& location, ResourceId oid, int leve
   std::vector<Int2> pool = definition->mask;
   std::vector<Int2> funnels;
   while (!pool.empty() && static_cast<int>(funnels.size()) < kMeteorCount) {
-    const int index = engine::Random::Range(0, static_cast<int>(pool.size()));
+    const int index = location.Random().Range(0, static_cast<int>(pool.size()));
     funnels.push_back(pool[index]);
     pool.erase(pool.begin() + index);
   }

@@ -64,7 +64,7 @@ void UnitData::Restore(LocationData& battle) {
     Config = MissingDefinition();
   }
   RecalculateStats();
-  walkSpeed = engine::Random::Range(kMinWalkSpeed, kMaxWalkSpeed);
+  walkSpeed = battle.random.Range(kMinWalkSpeed, kMaxWalkSpeed);
   if (!avatar) {
     avatar = battle.world->SpawnUnitView();
     if (avatar) {
@@ -125,7 +125,7 @@ void UnitData::RecieveEvent(WorldEvent& ev) {
       avatar->HealthChanged(-lost);
     }
     if (location) {
-      location->world->PlaySound(kDamageSoundPrefix + std::to_string(engine::Random::Range(1, kDamageSoundVariants + 1)),
+      location->world->PlaySound(kDamageSoundPrefix + std::to_string(location->random.Range(1, kDamageSoundVariants + 1)),
                                  kDamageSoundVolume);
     }
     if (GetStat(StatId::Health) <= 0) Die();
@@ -144,7 +144,7 @@ void UnitData::RecieveEvent(WorldEvent& ev) {
 
 void UnitData::PlayOneOf(const std::vector<std::string>& sounds, float volume) {
   if (sounds.empty() || !location) return;
-  location->world->PlaySound(Utils::RandomValue(sounds), volume);
+  location->world->PlaySound(Utils::RandomValue(sounds, location->random), volume);
 }
 
 void UnitData::Die() {
@@ -221,7 +221,7 @@ void UnitData::StartWalk() {
     targetData = {};
     return;
   }
-  if (state != UnitState::Move) time = engine::Random::Range(0.0f, kMaxWalkStartTime);
+  if (state != UnitState::Move) time = location->random.Range(0.0f, kMaxWalkStartTime);
   state = UnitState::Move;
   const Int2 next = path->front();
   if (location->IsWalkableFor(next, *this)) {

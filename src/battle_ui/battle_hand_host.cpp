@@ -1,6 +1,6 @@
 #include "src/battle_ui/battle_hand_host.h"
 
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 
 namespace drumfield {
 namespace {
@@ -8,9 +8,7 @@ namespace {
 // The battle controller seen through the hand's interface.
 class WorldHandHost : public BattleHandHost {
  public:
-  float GetMana() const override { return World::Instance()->GetMana(); }
-  void SpendMana(float amount) override { World::Instance()->SpendMana(amount); }
-  LocationData& Location() override { return World::Instance()->Location(); }
+  BattleCore& Core() override { return World::Instance()->Core(); }
   engine::Node* SubTarget() const override { return World::Instance()->subTarget; }
 };
 
@@ -20,6 +18,11 @@ BattleHandHost* BattleHandHost::Current() {
   if (registered_) return registered_;
   static WorldHandHost world;
   return World::Instance() ? &world : nullptr;
+}
+
+BattleCore* BattleHandHost::CurrentCore() {
+  BattleHandHost* host = Current();
+  return host ? &host->Core() : nullptr;
 }
 
 }  // namespace drumfield

@@ -7,25 +7,24 @@ class Node;
 
 namespace drumfield {
 
-class LocationData;
+class BattleCore;
 
-// What the hand needs from the running battle: its mana, its state (the
-// front row and the location the cards act on) and the tutorial's focus
-// point. The battle controller registers itself (or an adapter) while it
-// lives; without a registered host the hand falls back to `World::Instance()`.
+// What the hand needs from the running battle: its core, the one door the
+// cards ask (may this card be played, play it) and the state they show
+// (mana, cooldowns, the front row), and the tutorial's focus point. The
+// battle controller's is used while it lives; tests register their own.
 class BattleHandHost {
  public:
   virtual ~BattleHandHost() = default;
 
-  virtual float GetMana() const = 0;
-  // No check: the cards test the price first.
-  virtual void SpendMana(float amount) = 0;
-  virtual LocationData& Location() = 0;
+  virtual BattleCore& Core() = 0;
   // The scene node the tutorial's hints are focused on, or null.
   virtual engine::Node* SubTarget() const = 0;
 
   // The host of the current battle, or null outside a battle.
   static BattleHandHost* Current();
+  // The current battle's core, or null outside a battle.
+  static BattleCore* CurrentCore();
   // Registers `host` as the current battle (null to clear).
   static void Register(BattleHandHost* host) { registered_ = host; }
 

@@ -5,9 +5,11 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "src/battle/unit.h"
+#include "src/battle_view/unit.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle/battle_core.h"
+#include "src/battle/location_data.h"
+#include "src/battle_ui/battle_hand_host.h"
 #include "src/economy/player_resources.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/scene_loader.h"
@@ -276,10 +278,11 @@ void BattleHUD::ActualizeLeader(const UnitData& ud) {
 }
 
 void BattleHUD::Actualize() {
-  World* world = World::Instance();
-  if (!world) return;
-  LocationData& location = world->Location();
-  if (auto* gauge = geoSlider.Get()) gauge->value = location.enemies > 0 ? world->EnemyProgress() : 0;
+  // Everything shown is the battle core's answer.
+  BattleCore* core = BattleHandHost::CurrentCore();
+  if (!core) return;
+  const LocationData& location = core->Location();
+  if (auto* gauge = geoSlider.Get()) gauge->value = location.enemies > 0 ? core->EnemyProgress() : 0;
   if (auto* ticks = enemyTicks.Get(); ticks && location.enemies != shownTicks_) {
     shownTicks_ = location.enemies;
     // Kept in `count` too, for the ticks' own start, which may come later.
@@ -293,7 +296,7 @@ void BattleHUD::Actualize() {
       bar->UpdateValue();
     }
   }
-  const float mana = world->GetMana();
+  const float mana = core->GetMana();
   if (auto* counter = manaCounter.Get(); counter && int(std::trunc(mana)) != shownMana_) {
     shownMana_ = int(std::trunc(mana));
     counter->SetText(ManaText(mana));
@@ -303,7 +306,7 @@ void BattleHUD::Actualize() {
     boxes.boxColor = kBoxColor;
     boxes.halfedColor = kHalfedColor;
     boxes.boxDisabledColor = kBoxDisabledColor;
-    boxes.max = int32_t(world->GetMaxMana());
+    boxes.max = int32_t(core->GetMaxMana());
     boxes.value = mana;
     slider->Populate(boxes);
   }

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "src/battle/grid_space.h"
 #include "src/battle/location_data.h"
+#include "src/battle/battle_core.h"
 #include "src/battle_ui/battle_hand_host.h"
 
 namespace drumfield {
@@ -21,8 +22,8 @@ void BorderMarker::Start() {
 
 void BorderMarker::Update() {
   const float k = engine::Clamp01(engine::Time::deltaTime() * kEaseRate);
-  if (BattleHandHost* battle = BattleHandHost::Current()) {
-    const engine::Vec3 front = GridSpace::CellToWorld({0, battle->Location().battleFront});
+  if (BattleCore* core = BattleHandHost::CurrentCore()) {
+    const engine::Vec3 front = GridSpace::CellToWorld({0, core->Location().battleFront});
     node()->SetWorldPosition(engine::Vec3::Lerp(node()->WorldPosition(), front, k));
   }
   const engine::Rgba target = showed ? active : inactive;

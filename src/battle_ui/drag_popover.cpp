@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "src/battle/unit_config.h"
 #include "src/battle/unit_enums.h"
-#include "src/battle/unit_system.h"
+#include "src/battle_view/unit_system.h"
 #include "src/battle_ui/drag_to_world.h"
 #include "src/battle_ui/world_cursor_handler.h"
 #include "src/framework/behaviours/node_utils.h"

@@ -7,9 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "src/battle/battle_core.h"
 #include "src/battle/grid_space.h"
 #include "src/battle/units_config.h"
-#include "src/battle/location_data.h"
 #include "src/battle_ui/battle_hand_host.h"
 #include "src/battle_ui/border_marker.h"
 #include "src/battle_ui/spawn_thumb.h"
@@ -86,11 +86,10 @@ engine::Vec2 DragToWorld::LineEnd() const {
   engine::Canvas* canvas = engine::Canvas::Find(node());
   const engine::Vec2 screen = WorldCursorHandler::PointerScreenPosition();
   engine::Vec2 p = canvas ? canvas->ScreenToCanvas(screen) : screen;
-  BattleHandHost* battle = BattleHandHost::Current();
+  BattleCore* core = BattleHandHost::CurrentCore();
   WorldCursorHandler* cursor = WorldCursorHandler::Instance();
-  if (useBorder && battle && cursor && canvas) {
-    const engine::Vec3 front =
-        cursor->WorldPointToScreen(GridSpace::CellToWorld({0, battle->Location().battleFront}));
+  if (useBorder && core && cursor && canvas && thumb) {
+    const engine::Vec3 front = cursor->WorldPointToScreen(GridSpace::CellToWorld({0, core->LastRowFor(thumb->Id())}));
     // Canvas y grows upward, toward the enemy.
     p.y = std::min(p.y, canvas->ScreenToCanvas({front.x, front.y}).y);
   }
@@ -141,7 +140,9 @@ void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
   }
   if (useBorder && BorderMarker::Instance()) BorderMarker::Instance()->SetVisibility(false);
   if (dragging && thumb) {
-    if (auto cell = DropCell()) thumb->Act(*cell);
+    // The battle says where a drop lands: a unit no further than the front.
+    BattleCore* core = BattleHandHost::CurrentCore();
+    if (auto cell = DropCell(); cell && core) thumb->Act(core->Aim(thumb->Id(), *cell));
   }
   dragging = false;
   if (visualPart) visualPart->SetActive(false);

@@ -1,7 +1,7 @@
 #include "src/battle_ui/pause_key.h"
 
 #include "engine/input/input.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/battle_ui/pause_popup.h"
 #include "src/ui/popup_manager.h"
 

@@ -5,9 +5,10 @@
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/core/rounding.h"
+#include "src/framework/text/localization.h"
 #include "src/services/monetization.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/widgets/popup_buttons.h"
@@ -17,13 +18,17 @@
 namespace drumfield {
 namespace {
 
-constexpr float kCountSize = 140;
+constexpr float kCountSize = 110;
 // The countdown stands above the revive and give-up buttons.
 constexpr int kButtonRows = 2;
 
 }  // namespace
 
-std::string RevivePopup::CountText(float secondsLeft) { return std::to_string(int(RoundHalfToEven(secondsLeft))); }
+int RevivePopup::SecondsShown(float secondsLeft) { return int(RoundHalfToEven(secondsLeft)); }
+
+std::string RevivePopup::CountText(float secondsLeft) {
+  return Localization::Translate(kCountdownKey, std::vector<std::string>{std::to_string(SecondsShown(secondsLeft))});
+}
 
 void RevivePopup::Populate() {
   finished = false;
@@ -39,7 +44,8 @@ void RevivePopup::ShowCount() {
 }
 
 void RevivePopup::Update() {
-  if (finished || adShowing_) return;
+  // The offer waits while its advertisement, or any other, covers the screen.
+  if (finished || adShowing_ || Monetization::IsShowingAd()) return;
   count = std::max(0.0f, count - engine::Time::deltaTime());
   ShowCount();
   if (count == 0) Cancel();
@@ -82,6 +88,9 @@ engine::Node* RevivePopup::Build(engine::Node* canvas) {
   auto* popup = parts.panel->node()->AddBehaviour<RevivePopup>();
 
   auto* seconds = Widgets::MakeLabel(parts.content, "Count", "", kCountSize);
+  // One line in every language: a longer offer shrinks rather than breaks.
+  seconds->wrap = false;
+  seconds->bestFit = true;
   engine::RectTransform::Of(seconds->node())->Stretch(0, PopupButtons::RowsHeight(kButtonRows), 0, 0);
   popup->countText = seconds->node();
 

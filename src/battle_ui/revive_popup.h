@@ -9,13 +9,16 @@
 namespace drumfield {
 
 // The offer shown when the leader has fallen: three seconds to revive
-// before the battle turns into a defeat.
+// before the battle turns into a defeat. The seconds stand still while an
+// advertisement is up.
 class RevivePopup : public Common {
  public:
   static constexpr const char* kName = "RevivePopup";
   static constexpr float kCountdownSeconds = 3;
   static constexpr const char* kAdPlacement = "Revive";
   static constexpr const char* kErrorSound = "error";
+  // "Revive? {1} s": what the seconds count down to.
+  static constexpr const char* kCountdownKey = "battle.reviveCountdown";
 
   engine::Weak<engine::Node> countText;
   float count = 0;
@@ -38,7 +41,9 @@ class RevivePopup : public Common {
   // Gives up: the defeat popup takes over.
   void Cancel();
 
-  // The countdown's text: the seconds left to the nearest whole (halves to even).
+  // The seconds the countdown shows: those left to the nearest whole (halves to even).
+  static int SecondsShown(float secondsLeft);
+  // The countdown's text: the offer with the seconds shown.
   static std::string CountText(float secondsLeft);
 
   // The popup under `canvas`, hidden.

@@ -5,21 +5,17 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "src/battle/objects_config_library.h"
-#include "src/battle/units_config.h"
-#include "src/battle/location_data.h"
+#include "src/battle/battle_core.h"
 #include "src/battle_ui/battle_hand_host.h"
+#include "src/battle_ui/card_refusal_text.h"
 #include "src/cards/units.h"
 #include "src/economy/player_resources.h"
-#include "src/economy/statistics.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/text/formats.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/toast_event.h"
 #include "src/framework/audio/sound.h"
 #include "src/tutorial/anchor.h"
-#include "src/ui/panel_kit_extensions.h"
-#include "src/ui/popup_manager.h"
 
 namespace drumfield {
 
@@ -39,25 +35,32 @@ void SpawnThumb::Populate() {
   isLeader = cards.IsLeader(id_);
   if (icon) icon->sprite = AssetDB::LoadSprite("Avatars/" + name);
   if (price) price->SetText(Formats::General(ManaPrice()));
-  if (level) level->SetText(std::to_string(cards.GetLevel(id_)));
-  const auto stats = UnitsConfigInUse().Get(id_)->stats.Calculate(cards.GetLevel(id_));
-  const double* seconds = stats.Find(StatId::Cooldown);
-  maxCooldown = seconds ? float(*seconds) : 0;
+  if (level) level->SetText(std::to_string(Card() ? Card()->level : cards.GetLevel(id_)));
   Actualize();
 }
 
-double SpawnThumb::ManaPrice() const {
-  auto definition = ObjectsConfigLibrary::Find(id_);
-  return definition ? definition->manaPrice : UnitConfig::kDefaultManaPrice;
+const BattleCard* SpawnThumb::Card() const {
+  BattleCore* core = BattleHandHost::CurrentCore();
+  return core ? core->Card(id_) : nullptr;
 }
 
+double SpawnThumb::ManaPrice() const {
+  if (const BattleCard* card = Card()) return card->manaPrice;
+  return BattleCore::PriceOf(id_);
+}
+
+float SpawnThumb::cooldown() const { return Card() ? Card()->cooldown : 0; }
+
+float SpawnThumb::maxCooldown() const { return Card() ? Card()->maxCooldown : 0; }
+
 float SpawnThumb::CurrentMana() {
-  BattleHandHost* battle = BattleHandHost::Current();
-  return battle ? battle->GetMana() : 0;
+  BattleCore* core = BattleHandHost::CurrentCore();
+  return core ? core->GetMana() : 0;
 }
 
 void SpawnThumb::Actualize() {
-  const float target = cooldown > 0 ? kCoolingScale : 1;
+  const float left = cooldown();
+  const float target = left > 0 ? kCoolingScale : 1;
   const float k = engine::Clamp01(engine::Time::deltaTime() * kScaleEaseRate);
   engine::Vec3& scale = node()->transform.localScale;
   scale = engine::Vec3::Lerp(scale, {target, target, target}, k);
@@ -67,7 +70,7 @@ void SpawnThumb::Actualize() {
   const float missing = priceValue > 0 ? float(1 - CurrentMana() / priceValue) : 0;
   const float fillAmount = engine::Clamp01(missing);
   if (fill) fill->fillAmount = fillAmount;
-  if (glow) glow->SetActive(fillAmount <= 0 && cooldown <= 0);
+  if (glow) glow->SetActive(fillAmount <= 0 && left <= 0);
   if (icon) icon->color = fillAmount <= 0 ? engine::Rgba::White() : engine::Rgba{1, 1, 1, kUnaffordableIconAlpha};
 }
 
@@ -81,20 +84,24 @@ void SpawnThumb::Update() {
     node()->transform.localRotationZ = kShakeDegrees * left * std::sin(phase);
     if (price && priceColor_) price->color = refusedFor_ > 0 ? kRefusedPriceColor : *priceColor_;
   }
-  if (PanelKitExtensions::IsPopupOpened(this)) return;
-  cooldown = std::max(0.0f, cooldown - engine::Time::deltaTime());
+  // The battle keeps the cooldown, and holds it while a popup is open.
   if (fillCooldown) {
-    fillCooldown->node()->SetActive(cooldown > 0);
-    fillCooldown->fillAmount = maxCooldown > 0 ? engine::Clamp01(cooldown / maxCooldown) : 0;
+    const float left = cooldown();
+    const float full = maxCooldown();
+    fillCooldown->node()->SetActive(left > 0);
+    fillCooldown->fillAmount = full > 0 ? engine::Clamp01(left / full) : 0;
   }
 }
 
-bool SpawnThumb::IsReady() const { return ManaPrice() <= CurrentMana() && cooldown <= 0; }
+bool SpawnThumb::IsReady() const {
+  BattleCore* core = BattleHandHost::CurrentCore();
+  return core && core->CanAfford(id_) && cooldown() <= 0;
+}
 
 std::optional<CardRefusal> SpawnThumb::Refusal() const {
-  if (cooldown > 0) return CardRefusal::Recharging;
-  if (ManaPrice() > CurrentMana()) return CardRefusal::NotEnoughMana;
-  return std::nullopt;
+  BattleCore* core = BattleHandHost::CurrentCore();
+  if (!core) return CardRefusal::NotRunning;
+  return core->Refusal(id_);
 }
 
 void SpawnThumb::Refuse(CardRefusal why) {
@@ -102,33 +109,23 @@ void SpawnThumb::Refuse(CardRefusal why) {
   if (price && !priceColor_) priceColor_ = price->color;
   if (price) price->color = kRefusedPriceColor;
   refusedFor_ = kShakeSeconds;
-  Publish(ToastEvent::kMessageKey, ToastEvent{Localization::Translate(CardRefusalTextKey(why)), true, nullptr});
+  if (const char* key = CardRefusalTextKey(why))
+    Publish(ToastEvent::kMessageKey, ToastEvent{Localization::Translate(key), true, nullptr});
 }
 
 void SpawnThumb::Act(engine::Int2 position) {
-  const double priceValue = ManaPrice();
-  if (priceValue > CurrentMana()) return;
-  if (!TryAct(id_, position)) {
-    // A unit that cannot stand there says so by its sound alone; a spell
-    // names the reason, as nothing under it could take it.
-    if (IsSpell()) {
-      Refuse(CardRefusal::NoTarget);
-    } else {
-      Sound::Play(kErrorSound, 1);
-    }
-    return;
+  BattleCore* core = BattleHandHost::CurrentCore();
+  if (!core) return;
+  const std::optional<CardRefusal> refusal = core->Play(id_, position);
+  if (!refusal) return;
+  switch (*refusal) {
+    // Mana that ran short since the press: the drop simply does nothing.
+    case CardRefusal::NotEnoughMana: return;
+    // Nothing under the spell could take it: say so.
+    case CardRefusal::NoTarget: Refuse(CardRefusal::NoTarget); return;
+    // A unit that cannot stand there says so by its sound alone.
+    default: Sound::Play(kErrorSound, 1); return;
   }
-  Statistics::RegisterSpawn(id_);
-  BattleHandHost::Current()->SpendMana(float(priceValue));
-  cooldown = maxCooldown;
-}
-
-bool SpawnThumb::TryAct(ResourceId oid, engine::Int2 position) {
-  BattleHandHost* battle = BattleHandHost::Current();
-  if (!battle) return false;
-  auto definition = UnitsConfigInUse().Get(oid);
-  if (!definition->act) return false;
-  return definition->act(battle->Location(), oid, Units::Data().GetLevel(oid), position);
 }
 
 }  // namespace drumfield

@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include <optional>
 
-#include "src/battle_ui/card_refusal.h"
+#include "src/battle/card_refusal.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common_with_model.h"
 
@@ -15,10 +15,13 @@ class Node;
 namespace drumfield {
 
 class Anchor;
+struct BattleCard;
 
 // One card of the battle hand: portrait, mana price, the veil while the
 // player lacks mana, the shrink and cooldown veil after use, and the glow
-// while it can be played. Its model is the card's unit or spell id.
+// while it can be played. Its model is the card's unit or spell id. The card
+// decides nothing itself: the price, the cooldown and whether it may be
+// played are the battle core's answers.
 class SpawnThumb : public CommonWithModel<ResourceId> {
  public:
   static constexpr float kCoolingScale = 0.8f;
@@ -40,9 +43,11 @@ class SpawnThumb : public CommonWithModel<ResourceId> {
   engine::Node* glow = nullptr;
   engine::Image* fillCooldown = nullptr;
   Anchor* manaPriceAnchor = nullptr;
-  float cooldown = 0;
-  float maxCooldown = 0;
   bool isLeader = false;
+
+  // Seconds of cooldown left, and after each play (the battle's card).
+  float cooldown() const;
+  float maxCooldown() const;
 
   void Start() override;
   void Update() override;
@@ -50,23 +55,28 @@ class SpawnThumb : public CommonWithModel<ResourceId> {
   using Common::Populate;
 
   void Actualize();
+  // Affordable and cooled down.
   bool IsReady() const;
-  // Why a press would be turned down now, if it would.
+  // Why a press would be turned down now, if it would: the battle's answer
+  // for the card wherever it would be dropped.
   std::optional<CardRefusal> Refusal() const;
   // Tells the player the card was turned down: the error sound, a shake, the
   // price flashing red and a toast with the reason.
   void Refuse(CardRefusal why);
   bool IsSpell() const { return id_ > ResourceId::SpellsMarker && id_ < ResourceId::RarityMarker; }
+  // Plays the card on `position` through the battle's door; a refusal is
+  // told the player (a spell with nothing under it names the reason).
   void Act(engine::Int2 position);
   void Click() {}
   void Act() {}
 
   ResourceId Id() const { return id_; }
-  // The card's mana price in the catalogue.
+  // The card's mana price.
   double ManaPrice() const;
 
  private:
-  bool TryAct(ResourceId oid, engine::Int2 position);
+  // The battle's card of this id, or null outside a battle.
+  const BattleCard* Card() const;
   static float CurrentMana();
 
   ResourceId id_ = ResourceId::None;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "src/battle/battle_core.h"
 #include "src/battle/grid_space.h"
 #include "src/battle/location_data.h"
 #include "src/battle/unit_data.h"
@@ -20,12 +21,13 @@ void WorldTargetMarker::Awake() {
 void WorldTargetMarker::SetVisiblity(bool visible) { SetVisiblity(visible, node()->WorldPosition(), false, ResourceId::None); }
 
 void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBorder, ResourceId oid) {
-  BattleHandHost* battle = BattleHandHost::Current();
+  BattleCore* core = BattleHandHost::CurrentCore();
   float z = pos.z;
-  if (useBorder && battle) z = std::min(pos.z, float(battle->Location().battleFront));
+  // The battle says how far the card may go; the marker shows no further.
+  if (useBorder && core) z = std::min(pos.z, float(core->LastRowFor(oid)));
   node()->SetWorldPosition({pos.x, pos.y, z});
 
-  if (visible && battle) {
+  if (visible && core) {
     std::shared_ptr<UnitConfig> definition = UnitsConfigInUse().Get(oid);
     // The highlights and the target search follow the pointer's own cell.
     const engine::Int2 at = GridSpace::WorldToCell(pos);
@@ -37,7 +39,7 @@ void WorldTargetMarker::SetVisiblity(bool visible, engine::Vec3 pos, bool useBor
       engine::Node* cell = cells[i];
       cell->SetActive(true);
       cell->SetWorldPosition(GridSpace::CellToWorld(at + o) + kHighlightShift);
-      if (definition->canBeApplied) definition->canBeApplied(battle->Location(), oid, {at.x + o.x, at.y + o.y}, targets);
+      if (definition->canBeApplied) definition->canBeApplied(core->Location(), oid, {at.x + o.x, at.y + o.y}, targets);
     }
     for (size_t i = mask.size(); i < cells.size(); ++i) cells[i]->SetActive(false);
 

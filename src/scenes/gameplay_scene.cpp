@@ -7,12 +7,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
-#include "src/battle/battle_entity_templates.h"
-#include "src/battle/bullet_system.h"
-#include "src/battle/fw_cam.h"
-#include "src/battle/statfly_system.h"
-#include "src/battle/unit_system.h"
-#include "src/battle/world.h"
+#include "src/battle_view/battle_entity_templates.h"
+#include "src/battle_view/bullet_system.h"
+#include "src/battle_view/fw_cam.h"
+#include "src/battle_view/statfly_system.h"
+#include "src/battle_view/unit_system.h"
+#include "src/battle_view/world.h"
 #include "src/battle_ui/battle_hand.h"
 #include "src/battle_ui/battle_hud.h"
 #include "src/battle_ui/pause_key.h"
@@ -20,6 +20,7 @@
 #include "src/battle_ui/player_battle_economy.h"
 #include "src/battle_ui/revive_popup.h"
 #include "src/campaign/battle_finish.h"
+#include "src/campaign/battle_recorder.h"
 #include "src/campaign/victory_popup.h"
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
@@ -67,10 +68,10 @@ void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& wor
   AddBattleMarkers(worldNode);
   AddBulletSystem(worldNode);
   AddStatflySystem(worldNode);
-  world.sendBullet = [](const WorldEvent& attack, BulletType type) {
+  world.hooks.sendBullet = [](const WorldEvent& attack, BulletType type) {
     if (BulletSystem::Instance()) BulletSystem::Instance()->SendBullet(attack, type);
   };
-  world.showFloatingNumber = [](const World::FloatingNumber& number, engine::Int2 cell) {
+  world.hooks.showFloatingNumber = [](const FloatingNumber& number, engine::Int2 cell) {
     if (StatflySystem::Instance()) StatflySystem::Instance()->Show(number.text, cell, number.color);
   };
 }
@@ -79,7 +80,7 @@ void AddBattleControls(engine::Node* canvas, engine::Node* worldNode, World& wor
 // a revive; the leader's view redraws its panel through the hub.
 void AddBattleHud(engine::Node* canvas, World& world) {
   BattleHUD::Build(canvas);
-  world.refreshHud = [] {
+  world.hooks.refreshHud = [] {
     if (BattleHUD* hud = BattleHUD::Instance()) hud->Actualize();
   };
 }
@@ -91,7 +92,12 @@ BattleSetup CurrentBattleSetup() {
   setup.fieldPieces = campaign.currentChunks;
   setup.totalPieces = campaign.currentTotalChunks;
   setup.enemies = campaign.currentEnemies;
-  setup.deck = Units::Data().deck;
+  const UnitsData& cards = Units::Data();
+  setup.deck = cards.deck;
+  setup.spells = cards.spellDeck;
+  for (const std::vector<ResourceId>* row : {&cards.deck, &cards.spellDeck}) {
+    for (ResourceId card : *row) setup.levels.Set(card, cards.levels.Find(card) ? *cards.levels.Find(card) : 0);
+  }
   return setup;
 }
 
@@ -116,15 +122,19 @@ std::function<void(BattleResult)> ResultReporter() {
 }
 
 // What the battle is handed and tells: its set-up from the campaign and the
-// cards, the player's balances, the screens over it and the tutorial's focus.
+// cards, the player's balances, the screens and advertisements over it, the
+// tutorial's focus, and where the log of a battle goes in development runs.
 void ConnectBattle(World& world, const std::function<void(BattleResult)>& showResult) {
-  world.setup = CurrentBattleSetup;
-  world.SetEconomy(std::make_unique<PlayerBattleEconomy>(world));
-  world.reportResult = showResult;
-  world.rewardedAdReady = [] { return Monetization::HaveRewarded(); };
+  BattleHooks& hooks = world.hooks;
+  hooks.setup = CurrentBattleSetup;
+  world.SetEconomy(std::make_unique<PlayerBattleEconomy>(world.Core()));
+  hooks.reportResult = showResult;
+  hooks.rewardedAdReady = [] { return Monetization::HaveRewarded(); };
   World* self = &world;
-  world.popupOpen = [self] { return PanelKitExtensions::IsPopupOpened(self); };
-  world.focusShown = [] { return FocusShadow::IsShown(); };
+  hooks.popupOpen = [self] { return PanelKitExtensions::IsPopupOpened(self); };
+  hooks.adShowing = [] { return Monetization::IsShowingAd(); };
+  hooks.focusShown = [] { return FocusShadow::IsShown(); };
+  hooks.keepLog = BattleRecorder::Keep;
 }
 
 // The result, revive and pause popups under `canvas`, hidden, and the back
@@ -132,7 +142,14 @@ void ConnectBattle(World& world, const std::function<void(BattleResult)>& showRe
 void AddBattlePopups(engine::Node* canvas, const std::function<void(BattleResult)>& showResult) {
   VictoryPopup::Build(canvas, VictoryPopup::kVictoryName, "battle.victory");
   VictoryPopup::Build(canvas, VictoryPopup::kDefeatName, "battle.defeat");
-  RevivePopup::Build(canvas)->GetBehaviour<RevivePopup>()->gaveUp = [showResult] { showResult(BattleResult::Lost); };
+  // Giving up loses the battle, which then shows its defeat.
+  RevivePopup::Build(canvas)->GetBehaviour<RevivePopup>()->gaveUp = [showResult] {
+    if (World* world = World::Instance()) {
+      world->Concede();
+    } else {
+      showResult(BattleResult::Lost);
+    }
+  };
   PausePopup::Build(canvas);
   canvas->AddBehaviour<PauseKey>();
 }

@@ -9,12 +9,14 @@
 #include "engine/sdk/ad_network.h"
 #include "engine/ui/engine_gallery.h"
 #include "src/app/game_assembly.h"
+#include "src/campaign/battle_recorder.h"
 #include "src/campaign/dev_battle.h"
 #include "src/campaign/dev_chest.h"
 #include "src/framework/text/inline_icons.h"
 #include "src/scenes/battle_templates.h"
 #include "src/scenes/game_scenes.h"
 #include "src/services/ad_script_commands.h"
+#include "src/simulation/replay_command.h"
 #include "src/simulation/simulate_command.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/tutorial_skip.h"
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == drumfield::SimulateCommand::kName) {
     drumfield::RegisterBattleTemplates();  // the field pieces the battles are laid out from
     return drumfield::SimulateCommand::Main(std::vector<std::string>(argv + 2, argv + argc));
+  }
+  // `drumfield replay FILE` fights a logged battle again without a window and exits.
+  if (argc > 1 && std::string(argv[1]) == drumfield::ReplayCommand::kName) {
+    drumfield::RegisterBattleTemplates();
+    return drumfield::ReplayCommand::Main(std::vector<std::string>(argv + 2, argv + argc));
   }
   engine::RunHooks hooks;
   hooks.defaultScene = "splash";
@@ -50,18 +57,26 @@ int main(int argc, char** argv) {
   engine::RunOptions options;
   std::string error;
   if (drumfield::TutorialSkip::TakeNoTutorial(args)) drumfield::HintDirector::enabled = false;
+  const bool keepBattleLog = drumfield::BattleRecorder::Extract(args);
   if (!drumfield::DevBattle::Extract(args, battle, error) || !drumfield::DevChest::Extract(args, chest, error) ||
       !engine::AdNetwork::ExtractCommandLine(args, error) || !engine::ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "drumfield: %s\n%s%s%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
-                 drumfield::DevBattle::kUsage, drumfield::DevChest::kUsage, drumfield::TutorialSkip::kUsage, engine::AdNetwork::kCommandLineUsage);
+    std::fprintf(stderr, "drumfield: %s\n%s%s%s%s%s%s", error.c_str(), engine::CommandLineUsage().c_str(),
+                 drumfield::DevBattle::kUsage, drumfield::DevChest::kUsage, drumfield::TutorialSkip::kUsage,
+                 drumfield::BattleRecorder::kUsage, engine::AdNetwork::kCommandLineUsage);
     return engine::kExitBadCommandLine;
   }
   if (options.help) {
     std::fputs((engine::CommandLineUsage() + drumfield::DevBattle::kUsage + drumfield::DevChest::kUsage + drumfield::TutorialSkip::kUsage +
-                engine::AdNetwork::kCommandLineUsage).c_str(),
+                drumfield::BattleRecorder::kUsage + engine::AdNetwork::kCommandLineUsage).c_str(),
                stdout);
     return engine::kExitOk;
   }
+  if (keepBattleLog && !options.dev) {
+    std::fprintf(stderr, "drumfield: %s keeps battle logs in development runs only (add --dev)\n",
+                 drumfield::BattleRecorder::kFlag);
+    return engine::kExitBadCommandLine;
+  }
+  drumfield::BattleRecorder::Enable(keepBattleLog);
   if (battle) {
     // Checked before anything runs, so a typo writes no profile.
     if (!options.assets.empty()) engine::Application::SetAssetsOverride(options.assets);

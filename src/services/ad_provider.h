@@ -15,6 +15,9 @@ class AdProvider {
   virtual bool HaveInterstitial() = 0;
   // Settles once the interstitial is over or was skipped.
   virtual engine::Promise<> ShowInterstitial() = 0;
+  // Whether one of its advertisements covers the screen now, from the moment
+  // it is shown until the viewer has closed it.
+  virtual bool IsShowing() = 0;
 };
 
 }  // namespace drumfield

@@ -44,6 +44,11 @@ engine::Promise<> Admob::ShowRewarded() {
   return agent->ShowRewardedAds();
 }
 
+bool Admob::IsShowing() {
+  AdmobAgent* agent = Agent();
+  return agent && agent->IsShowing();
+}
+
 engine::Promise<> Admob::ShowInterstitial() {
   // Game time: the interval is about how much of the player's session the
   // interstitials take, not about the wall clock.

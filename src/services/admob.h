@@ -43,6 +43,7 @@ class Admob : public GameModuleConfigured<AdmobData, AdmobConfig>, public AdProv
   // At most one interstitial per configured interval; the first request
   // only starts the clock. Always an already-resolved promise.
   engine::Promise<> ShowInterstitial() override;
+  bool IsShowing() override;
 
   // The agent on the module's scene node; null before start-up.
   static AdmobAgent* Agent() { return admobAgent.Get(); }

@@ -88,11 +88,13 @@ void AdmobAgent::CreateAndLoadRewardedAd() {
     agent.CreateAndLoadRewardedAd();
   });
   rewardedAd->onFailedToShow = with([](AdmobAgent& agent, const std::string& message) {
+    agent.rewardedShowing_ = false;
     agent.SettleRewarded(false, "the rewarded advertisement failed to show: " + message);
     Log::Message("--- HandleRewardedAdFailedToShow event received with message: " + message);
   });
   rewardedAd->onClosed = with([](AdmobAgent& agent) {
     Log::Message("RewardedAdClosed");
+    agent.rewardedShowing_ = false;
     // The reward, when earned, arrives with the close; give it the time to win.
     engine::Promise<> promise = agent.rewardedPromise;
     agent.After(kClosedRejectDelay, [promise](AdmobAgent&) mutable {
@@ -119,8 +121,13 @@ void AdmobAgent::RequestInterstitial() {
     if (AdmobAgent* agent = self.Get()) *agent->ordinaryOpened_ = true;
     Log::Message("--- HandleAdOpened event received");
   };
+  interstitial->onFailedToShow = [self](const std::string& message) {
+    Log::Message("--- HandleAdFailedToShow event received with message: " + message);
+    if (AdmobAgent* agent = self.Get()) agent->interstitialShowing_ = false;
+  };
   interstitial->onClosed = [self] {
     AdmobAgent* agent = self.Get();
+    if (agent) agent->interstitialShowing_ = false;
     if (agent && agent->ordinaryPromise.IsPending()) {
       engine::Promise<> promise = agent->ordinaryPromise;
       agent->After(kInterstitialClosedDelay, [promise](AdmobAgent&) mutable {
@@ -155,8 +162,9 @@ engine::Promise<> AdmobAgent::ShowRewardedAds() {
   // Texts are taken at showing time: the language may have changed since start-up.
   engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
   rewardedOpened_ = std::make_shared<bool>(false);
+  rewardedShowing_ = true;
   rewardedAd->Show();
-  WatchForSilence(rewardedPromise, rewardedOpened_, "rewarded advertisement");
+  WatchForSilence(rewardedPromise, rewardedOpened_, "rewarded advertisement", rewardedShowing_);
   return rewardedPromise;
 }
 
@@ -166,8 +174,9 @@ engine::Promise<> AdmobAgent::ShowOrdinaryAds() {
   if (interstitial && interstitial->IsLoaded()) {
     engine::AdNetwork::SetHouseCard(LocalizedHouseCard());
     ordinaryOpened_ = std::make_shared<bool>(false);
+    interstitialShowing_ = true;
     interstitial->Show();
-    WatchForSilence(ordinaryPromise, ordinaryOpened_, "interstitial");
+    WatchForSilence(ordinaryPromise, ordinaryOpened_, "interstitial", interstitialShowing_);
   } else {
     RequestInterstitial();
   }
@@ -184,10 +193,15 @@ void AdmobAgent::SettleRewarded(bool earned, const std::string& why) {
   }
 }
 
-void AdmobAgent::WatchForSilence(engine::Promise<> promise, std::shared_ptr<const bool> opened, const char* what) {
+void AdmobAgent::WatchForSilence(engine::Promise<> promise, std::shared_ptr<const bool> opened, const char* what,
+                                 bool& showing) {
   std::string name = what;
-  After(kShowTimeoutSeconds, [promise, opened, name](AdmobAgent&) mutable {
+  // The flag is a member of this agent, which `After` only calls back while it lives.
+  bool* flag = &showing;
+  After(kShowTimeoutSeconds, [promise, opened, name, flag](AdmobAgent&) mutable {
     if (!promise.IsPending() || *opened) return;
+    // Never opened: nothing covers the screen.
+    *flag = false;
     Log::Error("The " + name + " never opened; given up");
     SceneLoader::SetCurtainActivity(false);
     promise.Reject(engine::MakeError("The " + name + " timed out"));

@@ -42,6 +42,9 @@ class AdmobAgent : public Common {
   engine::Promise<> ShowRewardedAds();
   // Shows the interstitial if one is loaded, else asks for one.
   engine::Promise<> ShowOrdinaryAds();
+  // Whether an advertisement shown by this agent is on screen: from the show
+  // until the network reports it closed, failed or silent.
+  bool IsShowing() const { return rewardedShowing_ || interstitialShowing_; }
   // Kept for the impression report; the network's impression event is not
   // wired to it, as impressions are counted by the network itself.
   void HandleAdDidRecordImpression();
@@ -51,12 +54,17 @@ class AdmobAgent : public Common {
   void After(float seconds, std::function<void(AdmobAgent&)> fn);
   void SettleRewarded(bool earned, const std::string& why);
   // Rejects `promise` after the time-out unless the SDK said by then that
-  // the advertisement opened (`opened`).
-  void WatchForSilence(engine::Promise<> promise, std::shared_ptr<const bool> opened, const char* what);
+  // the advertisement opened (`opened`); then nothing is `showing` either.
+  void WatchForSilence(engine::Promise<> promise, std::shared_ptr<const bool> opened, const char* what,
+                       bool& showing);
 
   // Whether the advertisement of the current show has opened; one flag per show.
   std::shared_ptr<bool> rewardedOpened_ = std::make_shared<bool>(false);
   std::shared_ptr<bool> ordinaryOpened_ = std::make_shared<bool>(false);
+  // Whether an advertisement shown by this agent is on screen, until the SDK
+  // reports it closed or failed, or it never opened.
+  bool rewardedShowing_ = false;
+  bool interstitialShowing_ = false;
 };
 
 }  // namespace drumfield

@@ -57,6 +57,10 @@ engine::Promise<> Monetization::ShowRewarded(const std::string& placement) {
   return engine::Promise<>::Rejected(engine::MakeError("No rewarded advertisement is ready for " + placement));
 }
 
+bool Monetization::IsShowingAd() {
+  return std::any_of(providers.begin(), providers.end(), [](AdProvider* p) { return p->IsShowing(); });
+}
+
 bool Monetization::HaveInterstitial() {
   return std::any_of(providers.begin(), providers.end(), [](AdProvider* p) { return p->HaveInterstitial(); });
 }

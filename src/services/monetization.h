@@ -42,6 +42,9 @@ class Monetization : public GameModuleConfigured<MonetizationData, MonetizationC
   static bool HaveInterstitial();
   // Asks the first provider that can; with none, an already-resolved promise.
   static engine::Promise<> ShowInterstital();
+  // Whether any advertisement covers the screen now; the battle's time
+  // stands still while one does.
+  static bool IsShowingAd();
 
  private:
   static inline std::vector<AdProvider*> providers;

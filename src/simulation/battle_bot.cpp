@@ -6,7 +6,7 @@
 #include "src/battle/objects_config_library.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle/battle_core.h"
 #include "src/simulation/simulated_battle.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/tutorial_step.h"
@@ -162,7 +162,7 @@ int BattleBot::NextInt(int min, int maxInclusive) {
 
 void BattleBot::Update(SimulatedBattle& battle) {
   if (kind_ == BotKind::Idle || battle.IsOver()) return;
-  untilDecision_ -= SimulatedBattle::kFrameSeconds;
+  untilDecision_ -= SimulatedBattle::kStepSeconds;
   if (untilDecision_ > 0) return;
   // The hints are looked at on the hint director's beat; time stands still
   // while one shows, so its drag lands at the moment it appears.
@@ -179,7 +179,7 @@ bool BattleBot::PlayHinted(SimulatedBattle& battle, ResourceId card, Int2 cell) 
   const auto& hand = battle.Hand();
   for (size_t i = 0; i < hand.size(); ++i) {
     if (hand[i].id != card || !battle.IsReady(hand[i])) continue;
-    if (battle.Play(i, cell) != CardPlayRefusal::None) return false;
+    if (battle.Play(i, cell)) return false;
     lastHintAt_ = battle.Seconds();
     ++hintsFollowed_;
     return true;
@@ -203,10 +203,7 @@ void BattleBot::PlayTutorial(SimulatedBattle& battle) {
     lastHintAt_ = battle.Seconds();
   }
   const bool rested = battle.Seconds() - lastHintAt_ >= TutorialConfig::kShadowRestSeconds;
-  auto freeCell = [&] {
-    return location.FindFreePositionNearPoint(leader->position + Int2{0, World::kFreePosAheadOfLeader},
-                                              ResourceId::Peasant);
-  };
+  auto freeCell = [&] { return battle.Core().FreeCellAheadOfLeader().value_or(leader->position); };
   auto closest = [&](int team) -> const UnitData* {
     return location.GetClosest(front, [team](const UnitData& u) { return u.teamID == team; });
   };
@@ -260,7 +257,7 @@ void BattleBot::PlayGreedy(SimulatedBattle& battle) {
       bestChoice = choice;
     }
   }
-  if (bestSpell && bestChoice.value >= kDenseGroup && battle.Play(*bestSpell, bestChoice.cell) == CardPlayRefusal::None)
+  if (bestSpell && bestChoice.value >= kDenseGroup && !battle.Play(*bestSpell, bestChoice.cell))
     return;
   if (savingForSpell) return;
 
@@ -274,7 +271,7 @@ void BattleBot::PlayGreedy(SimulatedBattle& battle) {
     if (!pick || UnitWorth(hand[i]) > UnitWorth(hand[*pick])) pick = i;
   }
   if (!pick) {
-    if (bestSpell && battle.Mana() >= World::kMaxMana - kManaNearCap) battle.Play(*bestSpell, bestChoice.cell);
+    if (bestSpell && battle.Mana() >= BattleCore::kMaxMana - kManaNearCap) battle.Play(*bestSpell, bestChoice.cell);
     return;
   }
   const int front = battle.Location().battleFront;

@@ -5,7 +5,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/unit_data.h"
 #include "src/campaign/world_data.h"
-#include "src/simulation/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 
 namespace drumfield {
 
@@ -62,7 +62,8 @@ SimulatedCell BattleSweep::CellOf(const WorldCellData& cell, FieldPieces& pieces
   SimulatedCell battle;
   battle.enemies = cell.enemies;
   battle.totalPieces = cell.totalChunks;
-  for (const std::string& name : cell.chunks) battle.pieces.push_back(pieces.Load(name));
+  battle.pieceNames = cell.chunks;
+  battle.pieces = pieces.LoadAll(cell.chunks);
   return battle;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "src/campaign/world_data.h"
 #include "src/simulation/campaign_path.h"
-#include "src/simulation/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulation_report.h"
 #include "src/simulation/simulation_runner.h"
 
@@ -276,6 +276,7 @@ int SimulateCommand::Run(const Options& options) {
             const FieldPiece* piece = pieces.Load(name);
             if (!piece) std::fprintf(stderr, "drumfield simulate: no field piece %s; it is left out\n", name.c_str());
             plan.job.cell.pieces.push_back(piece);
+            plan.job.cell.pieceNames.push_back(name);
           }
           // The same cell gets the same battles whoever plays it, so bots and
           // decks are compared on equal fields.

@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "src/battle/battle_core.h"
 #include "src/battle/enemy_spawn_info.h"
-#include "src/battle/headless_battle_host.h"
 #include "src/battle/location_data.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/core/hash_table.h"
@@ -27,10 +28,12 @@ struct SimulatedDeck {
 };
 
 // The battle of one map cell: its enemies and the pieces its field is laid
-// out from (`totalPieces` random picks among `pieces`).
+// out from (`totalPieces` random picks among `pieces`). Pieces read from the
+// scene's templates carry their names; a piece without one is named by its place.
 struct SimulatedCell {
   std::vector<EnemySpawnInfo> enemies;
   std::vector<const FieldPiece*> pieces;
+  std::vector<std::string> pieceNames;
   int totalPieces = 0;
 };
 
@@ -45,30 +48,19 @@ struct BattleOutcome {
   double manaUnspent = 0;
 };
 
-// Why the hand turned a card down; None when the card was played.
-enum class CardPlayRefusal { None, NoSuchCard, NotEnoughMana, CoolingDown, PastFront, OutsideField, NotPerformed };
-
-// One battle without a scene, stepped frame by frame like the battle scene
-// steps it: mana regenerates, cards cool down, units advance and one unit
-// thinks every think interval. The hand plays cards under the rules of the
-// battle's card rows: the price within the mana, no card while it cools
-// down, units dropped no further than the front row, and a card whose act
-// is refused costs nothing.
+// One battle without a scene: the battle core the battle scene runs, stepped
+// one fixed step at a time, with no advertisement to revive a fallen leader.
+// The bots play through the core's own door, so every rule of the hand (the
+// price within the mana, no card while it cools down, units no further than
+// the front row, spells only where something takes them) holds for them.
 class SimulatedBattle {
  public:
-  // Real seconds of one frame of the stepped battle.
-  static constexpr float kFrameSeconds = 1.0f / 60;
+  // Seconds of one step of the battle.
+  static constexpr float kStepSeconds = BattleCore::kStepSeconds;
   // A battle still running after this long is called off as lost.
   static constexpr float kMaxBattleSeconds = 300;
 
-  struct Card {
-    ResourceId id = ResourceId::None;
-    int level = 1;
-    double manaPrice = 0;
-    float maxCooldown = 0;
-    float cooldown = 0;
-    bool spell = false;
-  };
+  using Card = BattleCard;
 
   // What the hand saw when asked to play: for checking the rules from outside.
   struct PlayAttempt {
@@ -76,7 +68,7 @@ class SimulatedBattle {
     engine::Int2 cell;
     float manaBefore = 0;
     int battleFront = 0;
-    CardPlayRefusal refusal = CardPlayRefusal::None;
+    std::optional<CardRefusal> refusal;
   };
 
   // Lays out the field, places the enemies and the leader; every random
@@ -86,19 +78,21 @@ class SimulatedBattle {
   SimulatedBattle(const SimulatedBattle&) = delete;
   SimulatedBattle& operator=(const SimulatedBattle&) = delete;
 
-  const std::vector<Card>& Hand() const { return hand_; }
-  bool IsReady(const Card& card) const { return card.manaPrice <= mana_ && card.cooldown <= 0; }
-  float Mana() const { return mana_; }
-  float Seconds() const { return seconds_; }
-  LocationData& Location() { return *location_; }
-  const LocationData& Location() const { return *location_; }
+  const std::vector<Card>& Hand() const { return core_.Hand(); }
+  bool IsReady(const Card& card) const { return !core_.Refusal(card.id); }
+  float Mana() const { return core_.GetMana(); }
+  float Seconds() const { return float(core_.Seconds()); }
+  LocationData& Location() { return core_.Location(); }
+  const LocationData& Location() const { return core_.Location(); }
+  BattleCore& Core() { return core_; }
+  const BattleCore& Core() const { return core_; }
   // The last row of the laid-out field.
-  int FinalRow() const { return finalRow_; }
-  bool IsObstacle(engine::Int2 cell) const { return host_.IsObstacle(cell); }
+  int FinalRow() const { return core_.FinalRow(); }
+  bool IsObstacle(engine::Int2 cell) const { return core_.IsObstacle(cell); }
 
-  // Plays card `index` of the hand at `cell`.
-  CardPlayRefusal Play(size_t index, engine::Int2 cell);
-  // One frame; nothing happens once the battle is over.
+  // Plays card `index` of the hand at `cell`; none when it was played.
+  std::optional<CardRefusal> Play(size_t index, engine::Int2 cell);
+  // One step; nothing happens once the battle is over.
   void Step();
   bool IsOver() const { return over_; }
   BattleOutcome Outcome() const;
@@ -107,20 +101,8 @@ class SimulatedBattle {
   std::function<void(const PlayAttempt&)> observer;
 
  private:
-  void LayOutField(const SimulatedCell& cell);
-  void PlaceEnemies(const SimulatedCell& cell);
-  void CheckResult();
-
-  HeadlessBattleHost host_;
-  std::unique_ptr<LocationData> location_;
-  std::vector<Card> hand_;
-  float mana_ = 0;
-  float seconds_ = 0;
-  float sinceThink_ = 0;
-  int finalRow_ = 0;
-  int cardsPlayed_ = 0;
+  BattleCore core_;
   bool over_ = false;
-  bool won_ = false;
   bool timedOut_ = false;
 };
 

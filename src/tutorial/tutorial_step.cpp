@@ -1,10 +1,9 @@
 #include "src/tutorial/tutorial_step.h"
 
 #include "src/battle/location_data.h"
-#include "src/battle/objects_config_library.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/campaign/bottom_button.h"
 #include "src/campaign/level_map.h"
 #include "src/campaign/lobby.h"
@@ -69,8 +68,7 @@ bool TutShadowReady() {
 World* TutWorld() { return World::Instance(); }
 bool TutAffordable(ResourceId card) {
   World* world = TutWorld();
-  auto definition = ObjectsConfigLibrary::Definition(card);
-  return world && definition && definition->manaPrice <= world->GetMana();
+  return world && world->Core().CanAfford(card);
 }
 float TutEnemyProgress() { return TutWorld() ? TutWorld()->EnemyProgress() : 0; }
 bool TutLeaderTargetNearFront() {

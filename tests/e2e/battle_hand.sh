@@ -42,7 +42,7 @@ cat > "$out/hand.script" <<SCRIPT
 11.1 quit
 SCRIPT
 data="$out/data"
-"$game" --headless --no-tutorial --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/hand.script" \
+"$game" --headless --no-tutorial --dev --data-dir "$data" --seed 6 --battle Grimwald:0,0 --script "$out/hand.script" \
   --seconds 11.5 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
 for shot in 1-unit-drag 2-after-drops 3-spell-drag 4-meteor 5-after; do

@@ -16,19 +16,19 @@ cat > "$out/battle.script" <<SCRIPT
 1.8 dragnode unit.Peasant 270 300
 2.3 dragnode unit.Archer 200 300
 # The first goblin has come down to fight the Peasant.
-7.0 dragnode unit.MeteorFall 105 235
+7.0 dragnode unit.MeteorFall 55 255
 7.65 screenshot $out/1-meteor.png
 8.2 dragnode unit.Peasant 150 300
 10.8 dragnode unit.Archer 250 300
 12.0 screenshot $out/2-second-goblin.png
-16.0 screenshot $out/3-victory.png
-16.2 tapnode Claim
-17.2 screenshot $out/4-lobby.png
-17.4 quit
+17.6 screenshot $out/3-victory.png
+17.8 tapnode Claim
+18.8 screenshot $out/4-lobby.png
+19.0 quit
 SCRIPT
 data="$out/data"
-"$game" --headless --no-tutorial --dev --data-dir "$data" --seed 3 --battle Grimwald:0,0 --script "$out/battle.script" \
-  --seconds 18 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
+"$game" --headless --no-tutorial --dev --data-dir "$data" --seed 6 --battle Grimwald:0,0 --script "$out/battle.script" \
+  --seconds 19.5 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
 for shot in 1-meteor 2-second-goblin 3-victory 4-lobby; do
   [ -s "$out/$shot.png" ] || fail "missing screenshot $shot"

@@ -193,7 +193,7 @@ PY
 21.1 quit
 SCRIPT
   cp "$out/new-profile.json" "$out/data/profile.json"
-  "$game" --headless --no-tutorial --dev --seed 7 --size 540x960 --data-dir "$out/data" --battle "$world:$cell" \
+  "$game" --headless --no-tutorial --dev --seed 6 --size 540x960 --data-dir "$out/data" --battle "$world:$cell" \
     --script "$shot.script" --seconds 22 --log "$shot.log" 2>/dev/null || fail "battle $world $cell failed"
   grep -q "Development battle $world ${cell}" "$shot.log" || fail "battle $world $cell not set up"
   grep -q "no field piece" "$shot.log" && fail "battle $world $cell lacks a field piece"

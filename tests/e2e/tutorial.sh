@@ -78,7 +78,7 @@ cat > "$out/tutorial.script" <<SCRIPT
 83 quit
 SCRIPT
 data="$out/data"
-"$game" --headless --dev --size 540x960 --data-dir "$data" --seed 3 --script "$out/tutorial.script" \
+"$game" --headless --dev --size 540x960 --data-dir "$data" --seed 1 --script "$out/tutorial.script" \
   --seconds 84 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
 
 for shot in 1-first-cell 2-leader 3-drag-peasant 4-drag-shield 5-glory-reward 6-go-cards 7-upgrade-peasant \

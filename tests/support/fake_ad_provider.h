@@ -14,6 +14,8 @@ class FakeAdProvider : public drumfield::AdProvider {
   // Whether the viewer sits the rewarded advertisement out.
   bool watched = true;
   int rewardedShown = 0;
+  // Whether an advertisement covers the screen, as the test sets it.
+  bool showing = false;
 
   bool HaveRewarded() override { return rewardedReady; }
   engine::Promise<> ShowRewarded() override {
@@ -31,6 +33,7 @@ class FakeAdProvider : public drumfield::AdProvider {
   }
   bool HaveInterstitial() override { return false; }
   engine::Promise<> ShowInterstitial() override { return engine::Promise<>::Resolved(); }
+  bool IsShowing() override { return showing; }
 };
 
 }  // namespace testing_support

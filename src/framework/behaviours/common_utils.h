@@ -31,27 +31,41 @@ engine::Rgba ParseColor(std::string_view text);
 // outside 0..1 is held at the ends; an empty list gives opaque black.
 engine::Rgba LerpColor(const std::vector<engine::Rgba>& colors, float progress);
 
+// An element at a uniformly random index of `random`; throws
+// std::out_of_range for an empty list.
+template <class T>
+const T& RandomValue(const std::vector<T>& list, engine::RandomStream& random) {
+  if (list.empty()) throw std::out_of_range("RandomValue of an empty list");
+  return list[random.Range(0, static_cast<int>(list.size()))];
+}
+
 // An element at a uniformly random index; throws std::out_of_range for an
 // empty list.
 template <class T>
 const T& RandomValue(const std::vector<T>& list) {
-  if (list.empty()) throw std::out_of_range("RandomValue of an empty list");
-  return list[engine::Random::Range(0, static_cast<int>(list.size()))];
+  return RandomValue(list, engine::Random::Stream());
+}
+
+// The same elements in uniformly random order drawn from `random`: each
+// step takes a random element out of a working copy.
+template <class T>
+std::vector<T> Randomize(const std::vector<T>& list, engine::RandomStream& random) {
+  std::vector<T> source(list);
+  std::vector<T> result;
+  result.reserve(source.size());
+  while (!source.empty()) {
+    const int index = random.Range(0, static_cast<int>(source.size()));
+    result.push_back(std::move(source[index]));
+    source.erase(source.begin() + index);
+  }
+  return result;
 }
 
 // The same elements in uniformly random order: each step takes a random
 // element out of a working copy.
 template <class T>
 std::vector<T> Randomize(const std::vector<T>& list) {
-  std::vector<T> source(list);
-  std::vector<T> result;
-  result.reserve(source.size());
-  while (!source.empty()) {
-    const int index = engine::Random::Range(0, static_cast<int>(source.size()));
-    result.push_back(std::move(source[index]));
-    source.erase(source.begin() + index);
-  }
-  return result;
+  return Randomize(list, engine::Random::Stream());
 }
 
 // The elements of `list`, in order, `times` times over.

@@ -190,6 +190,7 @@ class FakeLocation : public BattleLocation {
   }
 
   BattleWorld& GetWorld() override { return world; }
+  engine::RandomStream& Random() override { return random; }
 
   FakeUnit& Add(int team, engine::Int2 cell, double health = 100, double reflection = 0) {
     units_.push_back(std::make_unique<FakeUnit>(team, cell, health, reflection));
@@ -206,6 +207,7 @@ class FakeLocation : public BattleLocation {
   };
 
   FakeWorld world;
+  engine::RandomStream random;
   std::optional<engine::Int2> freeCell;
   std::vector<engine::Int2> freeSearches;
   std::vector<Spawn> spawned;

@@ -145,13 +145,15 @@ TEST_F(UnitDataTest, RangedAttacksFlyAsProjectiles) {
   archer.UpdateThink();
   ASSERT_EQ(archer.state, UnitState::Attack);
   for (int i = 0; i < 40; ++i) archer.UpdateTime(0.01f);
-  EXPECT_EQ(host.bulletsSent, 1);
+  EXPECT_EQ(host.BulletsSent(), 1);
   EXPECT_EQ(enemy.GetStat(StatId::Health), enemy.GetMaxStat(StatId::Health)) << "still in flight";
   host.Advance(HeadlessBattleHost::kBulletFlightSeconds);
   EXPECT_EQ(enemy.GetStat(StatId::Health), enemy.GetMaxStat(StatId::Health) - archer.GetStat(StatId::Damage));
 }
 
 TEST_F(UnitDataTest, WalkingTakesStepsAndSlidesFromTheCellItLeft) {
+  // Neighbours in their plain order: the path runs straight up.
+  location.pathFinder.shuffleDirs = false;
   UnitData& walker = Place(ResourceId::Goblin, {0, 0}, kPlayerTeam);
   Place(ResourceId::Peasant, {0, 6}, kEnemyTeam);
   walker.UpdateThink();

@@ -5,7 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/scene/node.h"
 #include "src/battle/grid_space.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 
 namespace drumfield {
 namespace {
@@ -18,13 +18,12 @@ TEST(BattleHandHostTest, WithoutARegisteredHostTheHandReadsTheBattleController) 
   world->subTarget = engine::Node::Create("SubTarget");
   BattleHandHost* host = BattleHandHost::Current();
   ASSERT_NE(host, nullptr);
-  EXPECT_FLOAT_EQ(host->GetMana(), world->GetMana());
-  host->SpendMana(3);
-  EXPECT_FLOAT_EQ(world->GetMana(), World::kMaxMana - 3);
-  EXPECT_EQ(&host->Location(), &world->Location());
+  EXPECT_EQ(&host->Core(), &world->Core());
+  EXPECT_EQ(BattleHandHost::CurrentCore(), &world->Core());
   EXPECT_EQ(host->SubTarget(), world->subTarget);
   engine::Application::ResetForTests();
   EXPECT_EQ(BattleHandHost::Current(), nullptr);
+  EXPECT_EQ(BattleHandHost::CurrentCore(), nullptr);
 }
 
 TEST(BattleHandHostTest, CellsRoundHalvesToTheEvenNeighbour) {

@@ -28,9 +28,9 @@ TEST_F(BattleHandPictureTest, ReadyCardsGlowAndOthersDoNot) {
   RegisterArtProvider();
   engine::Text::SetMeasurerForTests(nullptr);  // real letters on the price badges
   RecordActs(R::Peasant);
-  host.mana = 3.5f;  // 2.5 left once the peasant is played
-  host.location.battleFront = 5;
+  host.Location().battleFront = 5;
   BuildHand();
+  host.SetMana(3.5f);  // 2.5 left once the peasant is played
   Thumb("Peasant")->Act({0, 0});  // cooling down now
   const engine::Vec2 archer = CardScreen("Archer");
   PointerDown(archer);

@@ -41,8 +41,8 @@ TEST_F(BattleHandTest, RowsHoldTheDecksWithoutTheLeader) {
   EXPECT_EQ(Thumb("Archer")->price->text(), "2");
   EXPECT_EQ(Thumb("Archer")->level->text(), std::to_string(Units::Data().GetLevel(R::Archer)));
   EXPECT_FALSE(Thumb("Archer")->isLeader);
-  EXPECT_FLOAT_EQ(Thumb("Archer")->maxCooldown, 8);
-  EXPECT_FLOAT_EQ(Thumb("Archer")->cooldown, 0);
+  EXPECT_FLOAT_EQ(Thumb("Archer")->maxCooldown(), 8);
+  EXPECT_FLOAT_EQ(Thumb("Archer")->cooldown(), 0);
 }
 
 TEST_F(BattleHandTest, CardsShowTheLevelTheCollectionGaveThem) {
@@ -70,7 +70,7 @@ TEST_F(BattleHandTest, CardsShowWhetherTheyCanBePaid) {
   const Case cases[] = {{8, 0, true}, {2, 0, true}, {1.5f, 0.25f, false}, {0.5f, 0.75f, false}, {0, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mana);
-    host.mana = c.mana;
+    host.SetMana(c.mana);
     Frames(1);
     EXPECT_NEAR(archer->fill->fillAmount, c.fill, 1e-5f);
     EXPECT_EQ(archer->IsReady(), c.ready);
@@ -78,35 +78,41 @@ TEST_F(BattleHandTest, CardsShowWhetherTheyCanBePaid) {
     EXPECT_FLOAT_EQ(archer->icon->color.a, c.ready ? 1 : 0.5f);
   }
   // A balance change redraws the card at once, between frames.
-  host.mana = 8;
+  host.SetMana(8);
   Rx::Publish(PlayerResources::MSG_RESOURCE_UPDATE, {});
   EXPECT_FLOAT_EQ(archer->fill->fillAmount, 0);
   EXPECT_TRUE(archer->glow->activeSelf());
 }
 
+// The battle keeps the cooldown on its own steps; frames of one step each
+// make the seconds exact.
 TEST_F(BattleHandTest, CooldownShrinksTheCardAndStandsStillWhileAPopupIsOpen) {
+  constexpr float kStep = BattleCore::kStepSeconds;
+  constexpr int kStepsPerSecond = 50;
   AddPopup("PausePopup");
   RecordActs(R::Peasant);
   BuildHand();
+  host.ticking = true;
   SpawnThumb* peasant = Thumb("Peasant");  // 6 seconds of cooldown
   peasant->Act({0, 0});
-  EXPECT_FLOAT_EQ(peasant->cooldown, 6);
-  Frames(60);  // a second
-  EXPECT_NEAR(peasant->cooldown, 5, 1e-3f);
+  EXPECT_FLOAT_EQ(peasant->cooldown(), 6);
+  Frames(kStepsPerSecond, kStep);
+  EXPECT_NEAR(peasant->cooldown(), 5, 1e-3f);
   EXPECT_FALSE(peasant->IsReady());
   EXPECT_FALSE(peasant->glow->activeSelf());
   EXPECT_TRUE(peasant->fillCooldown->node()->activeSelf());
-  EXPECT_NEAR(peasant->fillCooldown->fillAmount, 5.0f / 6, 1e-3f);
+  // The veil shows the cooldown as the frame began, one step before its end.
+  EXPECT_NEAR(peasant->fillCooldown->fillAmount, (5 + kStep) / 6, 1e-3f);
   EXPECT_NEAR(peasant->node()->transform.localScale.x, 0.8f, 1e-3f);
 
   popups->OpenPopup("PausePopup");
-  Frames(120);
-  EXPECT_NEAR(peasant->cooldown, 5, 1e-3f);
+  Frames(2 * kStepsPerSecond, kStep);
+  EXPECT_NEAR(peasant->cooldown(), 5, 1e-3f);
   popups->ClosePopup();
-  Frames(1);
+  Frames(1, kStep);
   ASSERT_EQ(popups->CurrentPopup(), nullptr);
-  Frames(6 * 60);
-  EXPECT_FLOAT_EQ(peasant->cooldown, 0);
+  Frames(6 * kStepsPerSecond, kStep);
+  EXPECT_FLOAT_EQ(peasant->cooldown(), 0);
   EXPECT_TRUE(peasant->IsReady());
   EXPECT_TRUE(peasant->glow->activeSelf());
   EXPECT_FALSE(peasant->fillCooldown->node()->activeSelf());
@@ -114,43 +120,44 @@ TEST_F(BattleHandTest, CooldownShrinksTheCardAndStandsStillWhileAPopupIsOpen) {
 }
 
 TEST_F(BattleHandTest, PlayingACardPaysOnlyWhenTheDefinitionActs) {
+  Units::Data().levels[R::Archer] = 3;
+  host.Location().battleFront = 5;
   BuildHand();
   SpawnThumb* archer = Thumb("Archer");
-  Units::Data().levels[R::Archer] = 3;
 
   RecordActs(R::Archer, false);
   archer->Act({1, 2});
   ASSERT_EQ(acts.size(), 1u);
-  EXPECT_FLOAT_EQ(host.spent, 0);
-  EXPECT_FLOAT_EQ(archer->cooldown, 0);
+  EXPECT_FLOAT_EQ(host.Spent(), 0);
+  EXPECT_FLOAT_EQ(archer->cooldown(), 0);
   EXPECT_EQ(Statistics::GetSpawns(R::Archer), 0);
 
-  host.mana = 1;  // short of the price: nothing is asked
+  host.SetMana(1);  // short of the price: nothing is asked
   RecordActs(R::Archer, true);
   archer->Act({1, 2});
   EXPECT_EQ(acts.size(), 1u);
 
-  host.mana = 5;
+  host.SetMana(5);
   archer->Act({1, 2});
   ASSERT_EQ(acts.size(), 2u);
   EXPECT_EQ(acts[1].oid, R::Archer);
   EXPECT_EQ(acts[1].level, 3);
   EXPECT_EQ(acts[1].cell, (engine::Int2{1, 2}));
-  EXPECT_FLOAT_EQ(host.mana, 3);
-  EXPECT_FLOAT_EQ(archer->cooldown, 8);
+  EXPECT_FLOAT_EQ(host.Mana(), 3);
+  EXPECT_FLOAT_EQ(archer->cooldown(), 8);
   EXPECT_EQ(Statistics::GetSpawns(R::Archer), 1);
   EXPECT_EQ(Statistics::Get(StatisticsType::SpawnUnit), 1);
 }
 
 TEST_F(BattleHandTest, DropOnTheFieldPlaysTheCardOnceOnThatCell) {
   RecordActs(R::Peasant);
-  host.location.battleFront = 9;
+  host.Location().battleFront = 9;
   BuildHand();
   DragCard("Peasant", CellScreen({1, 6}));
   ASSERT_EQ(acts.size(), 1u);
   EXPECT_EQ(acts[0].oid, R::Peasant);
   EXPECT_EQ(acts[0].cell, (engine::Int2{1, 6}));
-  EXPECT_FLOAT_EQ(host.spent, 1);
+  EXPECT_FLOAT_EQ(host.Spent(), 1);
   EXPECT_FALSE(Drag("Peasant")->dragging);
   EXPECT_FALSE(DragToWorld::NeedSlowDown());
   EXPECT_EQ(DragToWorld::unitConfig, nullptr);
@@ -166,8 +173,8 @@ TEST_F(BattleHandTest, DropOverTheInterfaceCancels) {
   BuildHand();
   DragCard("Peasant", CardScreen("Archer"));
   EXPECT_TRUE(acts.empty());
-  EXPECT_FLOAT_EQ(host.spent, 0);
-  EXPECT_FLOAT_EQ(Thumb("Peasant")->cooldown, 0);
+  EXPECT_FLOAT_EQ(host.Spent(), 0);
+  EXPECT_FLOAT_EQ(Thumb("Peasant")->cooldown(), 0);
   EXPECT_FALSE(Drag("Peasant")->dragging);
 }
 
@@ -178,6 +185,7 @@ TEST_F(BattleHandTest, DuringATutorialStepADropAnywhereGoesToTheHintCell) {
   shadow->isEnabled = true;
   host.subTarget = engine::Node::Create("SubTarget");
   host.subTarget->SetWorldPosition({-2, 0, 3});
+  host.Location().battleFront = 5;
   BuildHand();
   DragCard("Peasant", CardScreen("Archer"));
   ASSERT_EQ(acts.size(), 1u);
@@ -186,8 +194,8 @@ TEST_F(BattleHandTest, DuringATutorialStepADropAnywhereGoesToTheHintCell) {
 
 TEST_F(BattleHandTest, PressingACardThatIsNotReadyStartsNoDrag) {
   RecordActs(R::Archer);
-  host.mana = 1;
   BuildHand();
+  host.SetMana(1);
   PointerDown(CardScreen("Archer"));
   Frames(2);
   EXPECT_FALSE(Drag("Archer")->dragging);
@@ -203,8 +211,10 @@ TEST_F(BattleHandTest, PressingACardThatIsNotReadyStartsNoDrag) {
 TEST_F(BattleHandTest, AUnitIsHeldBehindTheFrontAndASpellIsNot) {
   RecordActs(R::Peasant);
   RecordActs(R::MeteorFall);
-  host.location.battleFront = 5;
+  host.Location().battleFront = 5;
   BuildHand();
+  // Something for the meteor to fall on.
+  host.Location().Spawn({-1, 9}, R::Goblin, 1, kEnemyTeam, {0, -1});
   // Far beyond the front: the unit lands on the front row of the pointer's column.
   DragCard("Peasant", CellScreen({2, 9}));
   ASSERT_EQ(acts.size(), 1u);
@@ -215,7 +225,7 @@ TEST_F(BattleHandTest, AUnitIsHeldBehindTheFrontAndASpellIsNot) {
 }
 
 TEST_F(BattleHandTest, TheLineStopsAtTheFrontRowOnScreen) {
-  host.location.battleFront = 5;
+  host.Location().battleFront = 5;
   BuildHand();
   DragToWorld* peasant = Drag("Peasant");
   DragToWorld* meteor = Drag("MeteorFall");
@@ -243,8 +253,8 @@ TEST_F(BattleHandTest, TheLineStopsAtTheFrontRowOnScreen) {
 TEST_F(BattleHandTest, MarkerHighlightsTheMaskCellsAndReusesThem) {
   BuildHand();
   // A meteor shower covers 3 by 3 cells and finds the enemies on them.
-  host.location.Spawn({1, 7}, R::Goblin, 1, 0, {0, -1});
-  host.location.Spawn({3, 7}, R::Goblin, 1, 0, {0, -1});  // outside the square
+  host.Location().Spawn({1, 7}, R::Goblin, 1, 0, {0, -1});
+  host.Location().Spawn({3, 7}, R::Goblin, 1, 0, {0, -1});  // outside the square
   WorldTargetMarker* marker = WorldTargetMarker::Instance();
   marker->SetVisiblity(true, {0.4f, 0, 6.2f}, false, R::MeteorFall);
   const auto& mask = UnitsConfigInUse().Get(R::MeteorFall)->mask;
@@ -273,7 +283,7 @@ TEST_F(BattleHandTest, MarkerHighlightsTheMaskCellsAndReusesThem) {
 
 TEST_F(BattleHandTest, MarkerRoundsHalvesToEvenAndClampsOnlyItselfToTheFront) {
   BuildHand();
-  host.location.battleFront = 5;
+  host.Location().battleFront = 5;
   WorldTargetMarker* marker = WorldTargetMarker::Instance();
   struct Case {
     engine::Vec3 pos;
@@ -299,7 +309,7 @@ TEST_F(BattleHandTest, MarkerRoundsHalvesToEvenAndClampsOnlyItselfToTheFront) {
 TEST_F(BattleHandTest, PopoverFloatsOverTheFieldOnlyForSpells) {
   BuildHand();
   // Something for the meteor to fall on: the tag names its targets.
-  host.location.Spawn({0, 6}, R::Goblin, 1, kEnemyTeam, {0, -1});
+  host.Location().Spawn({0, 6}, R::Goblin, 1, kEnemyTeam, {0, -1});
   DragPopover* popover = DragPopover::Instance();
   ASSERT_NE(popover, nullptr);
   struct Case {
@@ -361,14 +371,14 @@ TEST_F(BattleHandTest, WithoutAnEventSystemThePointerIsAlwaysOverTheField) {
 }
 
 TEST_F(BattleHandTest, BorderFollowsTheFrontAndFadesWithTheDrag) {
-  host.location.battleFront = 2;
+  host.Location().battleFront = 2;
   BuildHand();
   BorderMarker* border = BorderMarker::Instance();
   ASSERT_NE(border, nullptr);
   Frames(60);
   EXPECT_NEAR(border->node()->WorldPosition().z, 2, 1e-2f);
   EXPECT_NEAR(border->lineMaterial->color.a, 0, 1e-3f);
-  host.location.battleFront = 6;
+  host.Location().battleFront = 6;
   PointerDown(CardScreen("Peasant"));
   Frames(60);
   EXPECT_TRUE(border->showed);
@@ -389,7 +399,7 @@ TEST_F(BattleHandTest, BorderFollowsTheFrontAndFadesWithTheDrag) {
 
 TEST_F(BattleHandTest, ATouchDragFollowsItsOwnFinger) {
   RecordActs(R::Peasant);
-  host.location.battleFront = 9;
+  host.Location().battleFront = 9;
   BuildHand();
   using Phase = engine::Input::TouchPhase;
   const engine::Vec2 resting = CellScreen({-3, 3});  // another finger lies on the field
@@ -414,7 +424,7 @@ TEST_F(BattleHandTest, ATouchDragFollowsItsOwnFinger) {
 TEST_F(BattleHandTest, ASecondFingerOnAnotherCardStartsNoSecondDrag) {
   RecordActs(R::Peasant);
   RecordActs(R::Archer);
-  host.location.battleFront = 9;
+  host.Location().battleFront = 9;
   BuildHand();
   using Phase = engine::Input::TouchPhase;
   const engine::Vec2 peasant = CardScreen("Peasant");
@@ -440,7 +450,7 @@ TEST_F(BattleHandTest, ASecondFingerOnAnotherCardStartsNoSecondDrag) {
 TEST_F(BattleHandTest, AScriptDragsACardByItsNameOntoTheField) {
   engine::UiAutomation::RegisterScriptCommands();
   RecordActs(R::Peasant);
-  host.location.battleFront = 9;
+  host.Location().battleFront = 9;
   BuildHand();
   const engine::Vec2 to = CellScreen({-1, 7});
   std::vector<engine::ScriptEvent> events;

@@ -1,4 +1,4 @@
-#include "src/battle_ui/card_refusal.h"
+#include "src/battle_ui/card_refusal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +60,14 @@ TEST_F(CardRefusalTest, ARefusedPressShakesTheCardFlashesItsPriceAndSaysWhy) {
     SCOPED_TRACE(c.what);
     BuildHand();
     toasts.clear();
-    host.mana = c.mana;
+    if (c.cooldown > 0) host.CoolDown(R::Archer, c.cooldown);
+    host.SetMana(c.mana);
     SpawnThumb* archer = Thumb("Archer");  // costs 2
-    archer->cooldown = c.cooldown;
     const engine::Rgba ownColor = archer->price->color;
     Press("Archer");
     EXPECT_EQ(toasts, std::vector<std::string>{Localization::Translate(CardRefusalTextKey(c.reason))});
     EXPECT_TRUE(IsRed(archer->price->color));
-    EXPECT_FLOAT_EQ(host.spent, 0);
+    EXPECT_FLOAT_EQ(host.Spent(), 0);
     Frames(3);
     EXPECT_NE(archer->node()->transform.localRotationZ, 0) << "the card shakes";
     Frames(int(SpawnThumb::kShakeSeconds * 60) + 2);
@@ -80,24 +80,27 @@ TEST_F(CardRefusalTest, ARefusedPressShakesTheCardFlashesItsPriceAndSaysWhy) {
   }
 }
 
+// The battle knows there is nothing under a spell before it acts; a unit's
+// act that turns its cell down is only heard.
 TEST_F(CardRefusalTest, ASpellWithNothingUnderItSaysSoAUnitOnlySounds) {
   struct Case {
     R card;
     bool toast;
+    size_t acts;
   };
-  for (Case c : {Case{R::MeteorFall, true}, Case{R::Peasant, false}}) {
+  for (Case c : {Case{R::MeteorFall, true, 0}, Case{R::Peasant, false, 1}}) {
     SCOPED_TRACE(ResourceIdName(c.card));
     BuildHand();
     toasts.clear();
     RecordActs(c.card, false);
     DragCard(ResourceIdName(c.card), CellScreen({0, 6}));
-    ASSERT_EQ(acts.size(), 1u);
+    ASSERT_EQ(acts.size(), c.acts);
     if (c.toast) {
       EXPECT_EQ(toasts, std::vector<std::string>{Localization::Translate(CardRefusalTextKey(CardRefusal::NoTarget))});
     } else {
       EXPECT_TRUE(toasts.empty());
     }
-    EXPECT_FLOAT_EQ(host.spent, 0);
+    EXPECT_FLOAT_EQ(host.Spent(), 0);
     acts.clear();
     engine::Node::Destroy(canvas);
     Frames(1);
@@ -116,7 +119,7 @@ TEST_F(CardRefusalTest, TheSpellTagShowsOnlyWhenSomethingIsUnderIt) {
   };
   for (Case c : {Case{"empty ground", false, false}, Case{"a goblin", true, true}}) {
     SCOPED_TRACE(c.what);
-    if (c.enemyThere) host.location.Spawn({0, 6}, R::Goblin, 1, kEnemyTeam, {0, -1});
+    if (c.enemyThere) host.Location().Spawn({0, 6}, R::Goblin, 1, kEnemyTeam, {0, -1});
     const engine::Vec2 to = CellScreen({0, 6});
     PointerDown(CardScreen("MeteorFall"));
     Frames(1);

@@ -22,7 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
-#include "src/battle/headless_battle_host.h"
+#include "src/battle/battle_core.h"
 #include "src/battle/location_data.h"
 #include "src/battle/unit_config.h"
 #include "src/battle/units_config.h"
@@ -42,24 +42,65 @@
 
 namespace drumfield::testing {
 
-// The battle as the hand sees it.
+// The battle as the hand sees it: a battle core of its own, whose clock
+// stands still unless a test lets the frames' fixed steps move it.
 class FakeHandHost : public BattleHandHost {
  public:
-  FakeHandHost() : location(world) { location.Restore(); }
-
-  float GetMana() const override { return mana; }
-  void SpendMana(float amount) override {
-    mana -= amount;
-    spent += amount;
-  }
-  LocationData& Location() override { return location; }
+  BattleCore& Core() override { return *core; }
   engine::Node* SubTarget() const override { return subTarget; }
 
-  HeadlessBattleHost world;
-  LocationData location;
-  float mana = 8;
-  float spent = 0;
+  // Deals the hand from the collection as it is now; an enemy far up the
+  // field keeps the battle from ending by itself. A front row the test set
+  // before stays.
+  void StartBattle() {
+    const int front = core->Location().battleFront;
+    core = std::make_unique<BattleCore>();
+    const UnitsData& cards = Units::Data();
+    BattleSetup setup;
+    setup.deck = cards.deck;
+    setup.spells = cards.spellDeck;
+    setup.levels = cards.levels;
+    core->Start(setup, {}, 1);
+    core->Location().Spawn({0, 120}, ResourceId::Goblin, 1, kEnemyTeam, {0, -1});
+    core->Location().battleFront = front;
+    given_ = core->GetMana();
+  }
+  LocationData& Location() { return core->Location(); }
+  float Mana() const { return core->GetMana(); }
+  void SetMana(float mana) {
+    core->SpendMana(core->GetMana() - mana);
+    given_ = mana;
+  }
+  // What the cards paid since the mana was last set.
+  float Spent() const { return given_ - core->GetMana(); }
+  // Plays `card` on the row before the leader's and lets its cooldown run
+  // down to `left` seconds; the mana is as it was.
+  void CoolDown(ResourceId card, float left) {
+    const float mana = core->GetMana();
+    core->SpendMana(-BattleCore::kMaxMana);
+    EXPECT_FALSE(core->Play(card, {0, -4}));
+    while (core->Card(card)->cooldown > left + 1e-4f) core->Step();
+    SetMana(mana);
+  }
+
+  // A new one for every battle the test starts.
+  std::unique_ptr<BattleCore> core = std::make_unique<BattleCore>();
+  // Whether the frames' fixed steps move the battle on, as the battle scene's do.
+  bool ticking = false;
   engine::Node* subTarget = nullptr;
+
+ private:
+  float given_ = BattleCore::kMaxMana;
+};
+
+// Steps the test's battle on every fixed step while no popup is open.
+class HandBattleClock : public engine::Behaviour {
+ public:
+  FakeHandHost* host = nullptr;
+  void FixedUpdate() override {
+    PopupManager* popups = PopupManager::Instance();
+    if (host && host->ticking && !(popups && popups->CurrentPopup())) host->core->Step();
+  }
 };
 
 // One call of a card definition's act operation.
@@ -98,6 +139,7 @@ class BattleHandTest : public ::testing::Test {
     camera->orthographicSize = float(kWindow.y) / 2 / kPixelsPerCell;
 
     worldNode = engine::Node::Create("World");
+    worldNode->AddBehaviour<HandBattleClock>()->host = &host;
     AddBattleMarkers(worldNode);
     popupCanvas = Widgets::MakeCanvas("Popups", 10);
     popups = popupCanvas->AddBehaviour<PopupManager>();
@@ -131,8 +173,10 @@ class BattleHandTest : public ::testing::Test {
     Anchor::ResetAnchors();
   }
 
-  // Builds the hand from the decks as they are now and lets it start.
+  // Starts the battle and builds the hand from the decks as they are now,
+  // and lets it start.
   void BuildHand() {
+    host.StartBattle();
     AddBattleHand(canvas);
     Frames(1);
   }
@@ -142,7 +186,7 @@ class BattleHandTest : public ::testing::Test {
     auto definition = UnitsConfigInUse().Get(id);
     if (!savedActs_.contains(id)) savedActs_[id] = definition->act;
     definition->act = [this, result](BattleLocation& location, ResourceId oid, int level, engine::Int2 cell) {
-      EXPECT_EQ(&location, static_cast<BattleLocation*>(&host.location));
+      EXPECT_EQ(&location, static_cast<BattleLocation*>(&host.Location()));
       acts.push_back({oid, level, cell});
       return result;
     };

@@ -5,26 +5,47 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/framework/text/localization.h"
 #include "src/scenes/gameplay_scene_fixture.h"
 
 namespace drumfield::testing {
 namespace {
 
-using RevivePopupTest = BattleResultTest;
+// The offer in the shipped texts, so the countdown reads as the player sees it.
+class RevivePopupTest : public BattleResultTest {
+ protected:
+  void SetUp() override {
+    BattleResultTest::SetUp();
+    Localization::RefreshLanguages();
+    Localization::SetCurrentLanguage("en-US");
+  }
+  void TearDown() override {
+    Localization::ResetStateForTests();
+    BattleResultTest::TearDown();
+  }
+};
+
+TEST_F(RevivePopupTest, TheCountdownSaysWhatItCountsInEveryLanguage) {
+  EXPECT_EQ(RevivePopup::CountText(3), "Revive? 3 s");
+  EXPECT_EQ(RevivePopup::CountText(0.4f), "Revive? 0 s");
+  Localization::SetCurrentLanguage("ru-RU");
+  EXPECT_EQ(RevivePopup::CountText(2.6f), "Воскресить? 3 с");
+}
 
 TEST_F(RevivePopupTest, ReviveCountsDownThreeSecondsThenTurnsIntoADefeat) {
   RevivePopup* revive = LoseLeaderWithReviveOffered();
   ASSERT_NE(revive, nullptr);
   auto shown = [revive] { return revive->countText->GetBehaviour<engine::Text>()->text(); };
-  EXPECT_EQ(shown(), "3");
+  EXPECT_EQ(shown(), RevivePopup::CountText(3));
   // The nearest whole second: 3 for the first half second, 0 for the last.
   struct Step {
     float runFor;
-    const char* text;
+    int seconds;
   };
-  for (Step step : {Step{0.4f, "3"}, Step{0.2f, "2"}, Step{1, "1"}, Step{1, "0"}}) {
+  for (Step step : {Step{0.4f, 3}, Step{0.2f, 2}, Step{1, 1}, Step{1, 0}}) {
     RunFor(step.runFor, kFrame);
-    EXPECT_EQ(shown(), step.text) << "count " << revive->count;
+    EXPECT_EQ(shown(), RevivePopup::CountText(float(step.seconds))) << "count " << revive->count;
+    EXPECT_EQ(RevivePopup::SecondsShown(revive->count), step.seconds);
     EXPECT_EQ(OpenPopup(), RevivePopup::kName);
   }
   RunFor(0.5f, kFrame);
@@ -84,6 +105,30 @@ TEST_F(RevivePopupTest, TheReviveButtonIsPaidForWithARewardedAdvertisement) {
     }
     EXPECT_EQ(Statistics::Get(StatisticsType::Lose) - losesBefore, c.revived ? 0 : 1);
   }
+}
+
+// The reward arrives while the advertisement's card still covers the
+// screen: the leader is back, but the battle waits until the card is gone,
+// and so does the countdown while the card is up.
+TEST_F(RevivePopupTest, TheRevivedBattleWaitsForTheAdvertisementToClose) {
+  RevivePopup* revive = LoseLeaderWithReviveOffered();
+  ASSERT_NE(revive, nullptr);
+  ads.showing = true;
+  const float left = revive->count;
+  RunFor(1, kFrame);
+  EXPECT_EQ(revive->count, left) << "the countdown stands still behind the advertisement";
+  revive->WatchAdToRevive();
+  RunFor(0.5f, kFrame);
+  ASSERT_EQ(OpenPopup(), "");
+  BattleCore& core = World::Instance()->Core();
+  EXPECT_EQ(core.GetStatus(), BattleCore::Status::Running);
+  const int64_t steps = core.Steps();
+  RunFor(2, kFrame);
+  EXPECT_EQ(core.Steps(), steps) << "the battle went on behind the advertisement";
+  ads.showing = false;
+  RunFor(0.5f, kFrame);
+  EXPECT_GT(core.Steps(), steps);
+  EXPECT_EQ(OpenPopup(), "");
 }
 
 // The revive plays an advertisement, so its button wears the play mark the

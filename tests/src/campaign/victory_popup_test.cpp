@@ -126,8 +126,8 @@ TEST_F(VictoryPopupTest, ShowingTheResultAgainNeverPaysTwice) {
     popups.ClosePopup();
     EXPECT_TRUE(popups.Open<VictoryPopup>(shown));
     popups.OpenPopup(VictoryPopup::kVictoryName);
-    ASSERT_TRUE(world.reportResult);
-    world.reportResult(BattleResult::Won);
+    ASSERT_TRUE(world.hooks.reportResult);
+    world.hooks.reportResult(BattleResult::Won);
     Frames(2, kFrame);
     EXPECT_EQ(Read(), paid);
     EXPECT_EQ(ResultPopup().model()->settlement, shown.settlement) << "the same end, shown again";

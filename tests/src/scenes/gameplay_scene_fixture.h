@@ -19,11 +19,11 @@
 #include "engine/scene/templates.h"
 #include "engine/sdk/ad_network.h"
 #include "src/tutorial/hint_director.h"
-#include "src/battle/chunk.h"
-#include "src/battle/decor.h"
+#include "src/battle_view/chunk.h"
+#include "src/battle_view/decor.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
-#include "src/battle/world.h"
+#include "src/battle_view/world.h"
 #include "src/battle_ui/revive_popup.h"
 #include "src/campaign/victory_popup.h"
 #include "src/campaign/world_map.h"
@@ -49,17 +49,14 @@ inline constexpr const char* kPieceWithRock = "TestField/PieceWithRock";
 inline constexpr const char* kOtherScene = "Scenes/worldtestempty";
 inline constexpr const char* kLobbyScene = "Scenes/lobby";
 
-// Heights handed out to the pieces in the order they are laid out, so a
-// random pick from the cell's list still gives a known field.
-inline std::vector<int> pieceHeights;
-inline size_t nextPiece = 0;
+// The rows of the test piece; the cell's list holds only that piece, so a
+// random pick still gives a known field.
+inline int pieceHeight = 10;
 
 inline void RegisterTestTemplates() {
   engine::Templates::Register(kPiece, [](engine::Node* parent) {
     engine::Node* node = engine::Node::Create("Piece", parent);
-    auto* chunk = node->AddBehaviour<Chunk>();
-    chunk->height = nextPiece < pieceHeights.size() ? pieceHeights[nextPiece] : 0;
-    ++nextPiece;
+    node->AddBehaviour<Chunk>()->height = pieceHeight;
     return node;
   });
   // Five rows with a 2 by 2 rock whose centre stands four rows into the piece.
@@ -108,9 +105,7 @@ class GameplaySceneTest : public testing_support::EngineTest {
                          ModuleFactory::Of<Statistics>()});
     Game::Init();
     RegisterTestTemplates();
-    pieceHeights.clear();
-    nextPiece = 0;
-    SetField({10, 12, 8});
+    SetField(3, 10);
   }
   void TearDown() override {
     engine::SceneManager::Shutdown();
@@ -125,11 +120,11 @@ class GameplaySceneTest : public testing_support::EngineTest {
 
   static WorldMapData& Campaign() { return WorldMap::Data(); }
 
-  void SetField(std::vector<int> heights) {
-    pieceHeights = std::move(heights);
-    nextPiece = 0;
+  // A field of `pieces` test pieces of `height` rows each.
+  void SetField(int pieces, int height) {
+    pieceHeight = height;
     Campaign().currentChunks = {kPiece};
-    Campaign().currentTotalChunks = int(pieceHeights.size());
+    Campaign().currentTotalChunks = pieces;
   }
   void SetEnemies(std::vector<EnemySpawnInfo> enemies) { Campaign().currentEnemies = std::move(enemies); }
 
@@ -151,7 +146,7 @@ class GameplaySceneTest : public testing_support::EngineTest {
   // An enemy attacker far beyond the front: it sleeps, or walks for minutes once
   // the field has stood still, so the battle goes on.
   static UnitData& FarEnemy(World& world) {
-    return world.Location().Spawn({0, 120}, ResourceId::Goblin, 1, kEnemyTeam, World::kEnemyFacing);
+    return world.Location().Spawn({0, 120}, ResourceId::Goblin, 1, kEnemyTeam, BattleCore::kEnemyFacing);
   }
   static void KillLeader(World& world) {
     UnitData* leader = world.Location().GetLeader();

@@ -16,6 +16,8 @@
 #include "src/framework/modules/scene_loader.h"
 #include "src/framework/modules/splash_redirector.h"
 #include "src/scenes/game_scenes.h"
+#include "src/scenes/lobby_scene.h"
+#include "src/scenes/splash_scene.h"
 #include "support/game_state.h"
 
 namespace drumfield {
@@ -48,6 +50,10 @@ class SplashFlowTest : public testing::DocumentsFixture {
     testing_support::ResetGameState();
     engine::AssetStore::AddProvider(clips_);
     RegisterGameScenes();
+    // Battle fixtures put stand-ins under these names, and the registration
+    // above runs once a process: these runs need the real scenes.
+    engine::SceneManager::Register("Scenes/splash", BuildSplashScene);
+    engine::SceneManager::Register("Scenes/lobby", BuildLobbyScene);
     loads_.clear();
     listener_ = engine::SceneManager::AddLoadedListener([this](engine::Scene& s) { loads_.push_back(s.name()); });
   }

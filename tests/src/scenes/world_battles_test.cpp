@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "src/battle/floor_decor.h"
+#include "src/battle_view/floor_decor.h"
 #include "src/campaign/world_data.h"
 #include "src/scenes/battle_templates.h"
 #include "src/scenes/gameplay_scene_fixture.h"

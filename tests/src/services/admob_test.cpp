@@ -56,6 +56,7 @@ TEST_F(AdmobTest, WatchedToTheEndResolvesOnlyAfterTheWatchedVideoWasReported) {
   Show("BattleEndPopup");
   Wait(0.1f);
   ASSERT_NE(AdOverlay::Current(), nullptr) << "the advertisement covers the game";
+  EXPECT_TRUE(Monetization::IsShowingAd());
   EXPECT_EQ(AdOverlay::Current()->SecondsLeft(), 5);
   Wait(AdNetwork::kCountdownSeconds - 0.5f);
   EXPECT_TRUE(shown.IsPending()) << "the reward comes only at the end of the countdown";
@@ -67,8 +68,11 @@ TEST_F(AdmobTest, WatchedToTheEndResolvesOnlyAfterTheWatchedVideoWasReported) {
   EXPECT_EQ(*analytics.events[0].second.Find("placement"), "BattleEndPopup");
   EXPECT_TRUE(LoggedInfo("---- Earned"));
 
+  // Paid, the card still covers the game until the viewer closes it.
+  EXPECT_TRUE(Monetization::IsShowingAd());
   // The viewer closes the card after the reward: that changes nothing.
   AdOverlay::Current()->Close();
+  EXPECT_FALSE(Monetization::IsShowingAd());
   Wait(AdmobAgent::kClosedRejectDelay + 0.1f);
   EXPECT_TRUE(shown.IsResolved());
   EXPECT_EQ(analytics.Count("rv_finish"), 1u);
@@ -81,8 +85,10 @@ TEST_F(AdmobTest, ClosingEarlyRejectsAboutASecondLaterWithoutAnyEvent) {
   Show("Revive");
   Wait(2);
   ASSERT_NE(AdOverlay::Current(), nullptr);
+  EXPECT_TRUE(Monetization::IsShowingAd());
   AdOverlay::Current()->Close();
   EXPECT_EQ(AdOverlay::Current(), nullptr);
+  EXPECT_FALSE(Monetization::IsShowingAd());
   Wait(AdmobAgent::kClosedRejectDelay - 0.3f);
   EXPECT_TRUE(shown.IsPending());
   Wait(0.5f);
@@ -151,9 +157,11 @@ TEST_F(AdmobTest, ASilentNetworkRejectsAfterTheTimeOut) {
   Show("Revive");
   Wait(AdmobAgent::kShowTimeoutSeconds - 1);
   EXPECT_TRUE(shown.IsPending());
+  EXPECT_TRUE(Monetization::IsShowingAd()) << "as far as the game can tell, it is still up";
   Wait(1.5f);
   EXPECT_TRUE(shown.IsRejected()) << "a show that never opened is given up after the time-out";
   EXPECT_TRUE(LoggedError("The rewarded advertisement never opened"));
+  EXPECT_FALSE(Monetization::IsShowingAd());
   EXPECT_EQ(analytics.Count("rv_finish"), 0u);
 }
 
@@ -202,8 +210,10 @@ TEST_F(AdmobTest, TheFirstInterstitialOnlyStartsTheClockAndTheIntervalLimitsTheR
   Wait(0.1f);
   ASSERT_NE(AdOverlay::Current(), nullptr);
   EXPECT_FALSE(AdOverlay::Current()->rewarded());
+  EXPECT_TRUE(Monetization::IsShowingAd());
   EXPECT_GT(Admob::LastInterstitialTime(), started);
   AdOverlay::Current()->Close();
+  EXPECT_FALSE(Monetization::IsShowingAd());
   Wait(AdmobAgent::kInterstitialClosedDelay + 0.1f);
   EXPECT_TRUE(LoggedInfo("--- HandleAdClosed event received"));
 }

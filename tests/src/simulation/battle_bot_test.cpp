@@ -43,9 +43,9 @@ TEST(BattleBotTest, NeverBreaksARuleOfTheHand) {
         EXPECT_LE(attempt.cell.y, attempt.battleFront) << where;
       }
       // The hand may still find nothing under a spell; it refuses nothing else.
-      EXPECT_TRUE(attempt.refusal == CardPlayRefusal::None || attempt.refusal == CardPlayRefusal::NotPerformed)
-          << where << " refused " << int(attempt.refusal);
-      if (attempt.refusal == CardPlayRefusal::None) {
+      EXPECT_TRUE(!attempt.refusal || *attempt.refusal == CardRefusal::NoTarget)
+          << where << " refused: " << CardRefusalName(*attempt.refusal);
+      if (!attempt.refusal) {
         ++played;
         EXPECT_GE(battle.Mana(), 0) << where;
       }
@@ -95,14 +95,14 @@ TEST(BattleBotTest, TutorialBotPlaysTheHintedDragsInTheirOrderAndTime) {
     float lastPlay = 0;
     battle.observer = [&](const SimulatedBattle::PlayAttempt& attempt) {
       SCOPED_TRACE(::testing::Message() << "seed " << seed << " " << ResourceIdName(attempt.card.id));
-      if (attempt.refusal != CardPlayRefusal::None) return;
+      if (attempt.refusal) return;
       ASSERT_LT(next, std::size(hinted)) << "a card no hint asked for";
       EXPECT_EQ(attempt.card.id, hinted[next]);
       const LocationData& location = battle.Location();
       if (next > 0) {
         // Every hint after the Peasant's waits for a kill and a rest after the last shadow.
         EXPECT_GT(location.enemiesKilled, 0);
-        EXPECT_GE(battle.Seconds() - lastPlay, TutorialConfig::kShadowRestSeconds - SimulatedBattle::kFrameSeconds);
+        EXPECT_GE(battle.Seconds() - lastPlay, TutorialConfig::kShadowRestSeconds - SimulatedBattle::kStepSeconds);
       }
       if (attempt.card.spell) {
         // Spells go where the hand points: the unit of that side nearest the front.

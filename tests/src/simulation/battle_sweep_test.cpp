@@ -16,7 +16,7 @@
 #include "src/scenes/battle_templates.h"
 #include "src/simulation/battle_bot.h"
 #include "src/simulation/campaign_path.h"
-#include "src/simulation/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulation_fixture.h"
 #include "support/engine_fixture.h"
 

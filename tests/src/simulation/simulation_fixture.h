@@ -5,7 +5,7 @@
 
 #include "src/battle/enemy_spawn_info.h"
 #include "src/simulation/campaign_path.h"
-#include "src/simulation/field_pieces.h"
+#include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulated_battle.h"
 #include "src/simulation/simulation_runner.h"
 

@@ -1,1 +1,0 @@
-#include "src/battle/chunk.h"

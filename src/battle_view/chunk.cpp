@@ -1,0 +1,1 @@
+#include "src/battle_view/chunk.h"
