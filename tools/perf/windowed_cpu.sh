@@ -54,5 +54,6 @@ started=$(date +%s.%N)
 sleep "$measure"
 after=$(ticks)
 ended=$(date +%s.%N)
+grep -m1 '^.*Window ' "$work/log" || echo "(the game did not report a window; see its log)" >&2
 awk -v t0="$before" -v t1="$after" -v s0="$started" -v s1="$ended" -v hz="$hertz" -v settle="$settle" \
   'BEGIN { wall = s1 - s0; printf "cpu %.2f of a core over %.1f s (start-up %d s left out)\n", (t1 - t0) / hz / wall, wall, settle }'
