@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -81,6 +82,8 @@ class World : public Common, public SingleInstance<World>, private BattlePresent
   engine::Node* FocusAnyFreePos();
   engine::Node* FocusAnyEnemy();
   engine::Node* FocusAnyFriend();
+  // Moves the tutorial's target node onto `cell`, when there is one, and returns it.
+  engine::Node* FocusCell(std::optional<engine::Int2> cell);
 
   bool IsObstacle(engine::Int2 p) const { return core_->IsObstacle(p); }
   engine::Vec3 CellToWorld(engine::Int2 cell) const { return core_->CellToWorld(cell); }

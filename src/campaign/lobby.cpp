@@ -99,6 +99,7 @@ void Lobby::StartGame(WorldCell& wc) {
   campaign.currentCellPosition = wc.GetPosition();
   campaign.currentReward = wc.rewards;
   campaign.currentEnemies = wc.enemies;
+  campaign.currentLessons = wc.lastEnemyStandsUntil;
   // The story plays every time, not once: it is the cell's prologue.
   if (wc.cutscene != CutsceneId::None) {
     Cutscenes::Show(wc.cutscene, kGameplayScene);

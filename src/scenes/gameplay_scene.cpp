@@ -92,6 +92,7 @@ BattleSetup CurrentBattleSetup() {
   setup.fieldPieces = campaign.currentChunks;
   setup.totalPieces = campaign.currentTotalChunks;
   setup.enemies = campaign.currentEnemies;
+  setup.lastEnemyStandsUntil = TutorialConfig::LessonsToCome(campaign.currentLessons);
   const UnitsData& cards = Units::Data();
   setup.deck = cards.deck;
   setup.spells = cards.spellDeck;
