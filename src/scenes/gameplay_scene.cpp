@@ -27,6 +27,7 @@
 #include "src/framework/modules/game_root.h"
 #include "src/framework/modules/log.h"
 #include "src/services/monetization.h"
+#include "src/tutorial/battle_nudge_view.h"
 #include "src/tutorial/focus_shadow.h"
 #include "src/tutorial/hint_director.h"
 #include "src/ui/panel_kit_extensions.h"
@@ -175,6 +176,8 @@ void BuildGameplayScene(engine::Scene&) {
   engine::Node* canvas = Widgets::MakeCanvas("BattleCanvas");
   AddBattleControls(canvas, worldNode, *world);
   AddBattleHud(canvas, *world);
+  // Over the battle, under its popups.
+  BattleNudgeView::Build(canvas);
   AddBattlePopups(canvas, showResult);
   canvas->AddBehaviour<PopupManager>();
   HintDirector::AddToScene(TutorialConfig::kBattleSet);

@@ -19,6 +19,7 @@
 #include "src/simulation/replay_command.h"
 #include "src/simulation/simulate_command.h"
 #include "src/tutorial/hint_director.h"
+#include "src/tutorial/hint_follower.h"
 #include "src/tutorial/tutorial_skip.h"
 
 int main(int argc, char** argv) {
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
     }
     drumfield::DevChest::Install(*kind);
   }
-  // Before the script is read, so its "ad" lines are known verbs.
+  // Before the script is read, so its "ad" and "followhints" lines are known verbs.
   drumfield::RegisterAdScriptCommands();
+  drumfield::RegisterHintFollowerScriptCommand();
   return engine::Run(options, hooks);
 }

@@ -10,6 +10,7 @@
 #include "src/simulation/simulated_battle.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/battle_lessons.h"
+#include "src/tutorial/battle_nudge.h"
 #include "src/tutorial/tutorial_step.h"
 
 namespace drumfield {
@@ -199,6 +200,10 @@ void BattleBot::PlayTutorial(SimulatedBattle& battle) {
     lastHintAt_ = now;
     return;
   }
+  if (core.CardsPlayed() != playsSeen_) {
+    playsSeen_ = core.CardsPlayed();
+    lastPlayAt_ = now;
+  }
   const bool rested = now - lastHintAt_ >= TutorialConfig::kShadowRestSeconds;
   for (Lesson lesson : BattleLessons::kAll) {
     if (!BattleLessons::Due(lesson, core, rested)) continue;
@@ -209,6 +214,9 @@ void BattleBot::PlayTutorial(SimulatedBattle& battle) {
     }
     return;
   }
+  // With no lesson due, the nudge of full mana left unspent is a hint too.
+  if (!BattleNudge::Due(core, now - lastPlayAt_)) return;
+  if (auto nudge = BattleNudge::Suggest(core)) PlayHinted(battle, nudge->card, nudge->cell);
 }
 
 void BattleBot::PlayGreedy(SimulatedBattle& battle) {

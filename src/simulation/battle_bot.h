@@ -14,7 +14,8 @@ class SimulatedBattle;
 
 // `Tutorial` plays the first battle as a new player who does only what the
 // hints ask: each drag as soon as its hint would show, on the cell the hint
-// points at, and nothing else; the battle is told of each hint it was shown.
+// points at, the nudge of full mana left unspent, and nothing else; the
+// battle is told of each lesson it was shown.
 enum class BotKind { Greedy, Random, Idle, Tutorial };
 
 // A player for simulated battles. It sees what a player sees (the hand, the
@@ -60,6 +61,9 @@ class BattleBot {
   int hintsFollowed_ = 0;
   bool explainedKill_ = false;
   float lastHintAt_ = 0;
+  // When the last card was played, for the nudge of unspent mana.
+  int playsSeen_ = 0;
+  float lastPlayAt_ = 0;
 };
 
 }  // namespace drumfield
