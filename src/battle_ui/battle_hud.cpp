@@ -300,7 +300,12 @@ void BattleHUD::Actualize() {
   BattleCore* core = BattleHandHost::CurrentCore();
   if (!core) return;
   const LocationData& location = core->Location();
-  if (auto* gauge = geoSlider.Get()) gauge->value = location.enemies > 0 ? core->EnemyProgress() : 0;
+  if (auto* gauge = geoSlider.Get()) {
+    // A won battle has beaten every enemy that counts, whatever else stands.
+    const bool won = core->GetStatus() == BattleCore::Status::Won;
+    gauge->value = won ? 1 : location.enemies > 0 ? core->EnemyProgress() : 0;
+    if (won) gauge->speed = kWonGaugeSpeed;
+  }
   if (auto* ticks = enemyTicks.Get(); ticks && location.enemies != shownTicks_) {
     shownTicks_ = location.enemies;
     // Kept in `count` too, for the ticks' own start, which may come later.
@@ -328,6 +333,17 @@ void BattleHUD::Actualize() {
     boxes.value = mana;
     slider->Populate(boxes);
   }
+}
+
+bool BattleHUD::EnemyGaugeSettled() const {
+  const SmoothSlider* gauge = geoSlider.Get();
+  const auto* slider = gauge ? gauge->GetBehaviour<engine::Slider>() : nullptr;
+  return !slider || std::fabs(slider->value() - gauge->value) <= kGaugeSettled;
+}
+
+void BattleHUD::SettleEnemyGauge() {
+  SmoothSlider* gauge = geoSlider.Get();
+  if (auto* slider = gauge ? gauge->GetBehaviour<engine::Slider>() : nullptr) slider->SetValue(gauge->value);
 }
 
 BattleHUD* BattleHUD::Build(engine::Node* canvas) {
