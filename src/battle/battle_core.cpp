@@ -384,6 +384,15 @@ void BattleCore::DeclareVictory() {
   SetStatus(Status::Won);
 }
 
+void BattleCore::DeclareDefeat() {
+  if (status_ != Status::Running) return;
+  Record(BattleLogEntry::Kind::Lose);
+  for (UnitData* unit : location_->units) {
+    if (unit->IsPlayerLeader()) unit->patched[StatId::Health] = -unit->GetMaxStat(StatId::Health);
+  }
+  SetStatus(Status::LeaderFallen);
+}
+
 float BattleCore::Progress() const {
   return finalRow_ == 0 ? 0 : float(location_->battleFront) / float(finalRow_);
 }

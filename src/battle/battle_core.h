@@ -167,6 +167,9 @@ class BattleCore : public BattleHost {
   void Concede();
   // Decided at once (the development win key).
   void DeclareVictory();
+  // The player's leader falls at once (the development lose key): a revive
+  // may still be offered.
+  void DeclareDefeat();
 
   Status GetStatus() const { return status_; }
   bool IsRunning() const { return status_ == Status::Running; }

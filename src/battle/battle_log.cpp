@@ -22,6 +22,7 @@ const char* KindWord(BattleLogEntry::Kind kind) {
     case BattleLogEntry::Kind::Hold: return "hold";
     case BattleLogEntry::Kind::Release: return "release";
     case BattleLogEntry::Kind::Win: return "win";
+    case BattleLogEntry::Kind::Lose: return "lose";
     case BattleLogEntry::Kind::Taught: return "taught";
   }
   return "play";
@@ -182,6 +183,7 @@ class LogReader {
     if (key == "hold") return Entry(words, BattleLogEntry::Kind::Hold);
     if (key == "release") return Entry(words, BattleLogEntry::Kind::Release);
     if (key == "win") return Entry(words, BattleLogEntry::Kind::Win);
+    if (key == "lose") return Entry(words, BattleLogEntry::Kind::Lose);
     if (key == "taught") return Entry(words, BattleLogEntry::Kind::Taught);
     if (key == "lesson") {
       if (words.size() != 2) return Bad("a lesson is \"lesson NAME\"");

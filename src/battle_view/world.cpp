@@ -150,6 +150,10 @@ void World::Update() {
     }
     return;
   }
+  if (engine::Application::isDevelopmentBuild() && !covered && engine::Input::GetKeyDown(kLoseKey)) {
+    core_->DeclareDefeat();
+    return;
+  }
   if (!IsRunning() || covered) return;
   if (hooks.refreshHud) hooks.refreshHud();
   const bool standStill = hooks.focusShown && hooks.focusShown();

@@ -30,8 +30,9 @@ class World : public Common, public SingleInstance<World>, private BattlePresent
   static constexpr float kFxLifetime = 3;
   static inline const engine::Rgba redColor{1, 0.6f, 0.6f, 1};
   static constexpr const char* kBattleMusic = "music0";
-  // The development key that wins the battle at once.
+  // The development keys that win, and lose, the battle at once.
   static constexpr const char* kWinKey = "w";
+  static constexpr const char* kLoseKey = "l";
 
   // Damage to the player's units and healing of enemies are red; the rest white.
   static FloatingNumber FloatingNumberFor(double amount, int teamID);

@@ -13,6 +13,7 @@
 #include "src/framework/text/localization.h"
 #include "src/tutorial/anchor.h"
 #include "src/tutorial/cutscenes.h"
+#include "src/tutorial/focus_shadow.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/widgets/widgets.h"
 
@@ -183,6 +184,7 @@ engine::Node* BattlePopup::Build(engine::Node* canvas) {
   auto* story = Widgets::MakeButton(content, "WatchStory", "battle.story", UiSkin::ButtonColor::Blue);
   engine::RectTransform::Of(story->node())->Place({0, 1}, kStoryButtonOffset, kStoryButtonSize);
   popup->storyButton = story->node();
+  Anchor::Add(story->node(), FocusShadow::kStoryAnchor);
   story->node()->SetActive(false);
   popup->battleButton = start->node();
   popup->cantBattleButton = cant->node();

@@ -11,6 +11,8 @@
 #include "src/battle/battle_core.h"
 #include "src/battle_view/world.h"
 #include "src/economy/statistics.h"
+#include "src/framework/modules/log.h"
+#include "src/framework/text/formats.h"
 #include "src/tutorial/anchor.h"
 #include "src/tutorial/focus_shadow.h"
 #include "src/tutorial/hint_director.h"
@@ -25,9 +27,9 @@ namespace {
 
 constexpr engine::Vec2 kHandSize{150, 150};
 constexpr int kHandPixels = 256;
-// The line stands over the middle of the field, clear of the hand's path.
+// The line stands under the HUD, clear of the hand's path and of the leader.
 constexpr engine::Vec2 kLineSize{860, 130};
-constexpr float kLineBottom = 980;
+constexpr float kLineBottom = 1480;
 constexpr float kLineTextSize = 40;
 constexpr float kLineInset = 28;
 
@@ -74,6 +76,8 @@ void BattleNudgeView::Update() {
 void BattleNudgeView::Show(const BattleNudge::Suggestion& suggestion) {
   shown = suggestion;
   sweepTime_ = 0;
+  // Designers and the scripted sessions read when the nudge came and went.
+  Log::Message("BATTLE NUDGE " + ResourceIdName(suggestion.card) + " at " + Formats::OneDecimal(engine::Time::time()));
   if (auto* node = body.Get()) node->SetActive(true);
   MoveHand();
 }
@@ -81,6 +85,7 @@ void BattleNudgeView::Show(const BattleNudge::Suggestion& suggestion) {
 void BattleNudgeView::Hide() {
   if (!shown) return;
   shown.reset();
+  Log::Message("BATTLE NUDGE down at " + Formats::OneDecimal(engine::Time::time()));
   if (auto* node = body.Get()) node->SetActive(false);
 }
 
