@@ -15,8 +15,11 @@ std::vector<engine::Int2> CellsFor(const BattleCore& core, const BattleCard& car
   std::vector<engine::Int2> cells;
   const auto enemy = core.NearestToFront(kEnemyTeam);
   if (card.spell) {
-    // A spell that takes enemies goes on the nearest one, any other on the nearest friend.
-    if (enemy) cells.push_back(*enemy);
+    // Spells only while the fight is in sight: one that takes enemies goes on
+    // the nearest, any other on the friend nearest the front.
+    const int front = core.Location().battleFront;
+    if (!enemy || enemy->y - front > BattleNudge::kSpellReachRows) return cells;
+    cells.push_back(*enemy);
     if (auto friendCell = core.NearestToFront(kPlayerTeam)) cells.push_back(*friendCell);
     return cells;
   }

@@ -20,6 +20,8 @@ class BattleNudge {
   static constexpr float kIdleSeconds = 6;
   // The player's first battles that have it.
   static constexpr int kBattlesNudged = 3;
+  // Spells are offered only for an enemy this close to the front: the part of the field on screen.
+  static constexpr int kSpellReachRows = 8;
 
   struct Suggestion {
     ResourceId card = ResourceId::None;
@@ -30,7 +32,8 @@ class BattleNudge {
   static bool Due(const BattleCore& core, float idleSeconds);
   // The cheapest card that can be played now and where: a unit on the front
   // row in the column of the enemy nearest to it (or just ahead of the
-  // leader with no enemy on the field), a spell on the nearest unit it takes.
+  // leader with no enemy on the field), a spell on the nearest unit it takes
+  // while an enemy is in sight.
   static std::optional<Suggestion> Suggest(const BattleCore& core);
 };
 

@@ -218,7 +218,7 @@ TEST_F(CutsceneSceneTest, AStoryFromTheConfigurationFileReplacesTheBuiltInOnes) 
   EXPECT_TRUE(Cutscenes::Find(CutsceneId::AfterFirstBattle).frames.empty()) << "the file's table is the whole table";
 }
 
-TEST_F(CutsceneSceneTest, TheLobbyPlaysACellsStoryEveryTimeBeforeItsBattle) {
+TEST_F(CutsceneSceneTest, TheLobbyPlaysACellsStoryBeforeItsFirstBattleOnly) {
   engine::Node* lobbyNode = engine::Node::Create("Lobby");
   Lobby* lobby = lobbyNode->AddBehaviour<Lobby>();
   WorldCell* cell = engine::Node::Create("Cell")->AddBehaviour<WorldCell>();
@@ -226,15 +226,17 @@ TEST_F(CutsceneSceneTest, TheLobbyPlaysACellsStoryEveryTimeBeforeItsBattle) {
     CutsceneId cutscene;
     const char* loading;
   };
-  for (const Case& c : {Case{CutsceneId::Intro, "cutscene"}, Case{CutsceneId::Intro, "cutscene"},
+  // A retry goes straight into the battle; the story waits behind the battle popup's button.
+  for (const Case& c : {Case{CutsceneId::Intro, "cutscene"}, Case{CutsceneId::Intro, "gameplay"},
                         Case{CutsceneId::None, "gameplay"}}) {
-    SCOPED_TRACE(EnumName(c.cutscene));
+    SCOPED_TRACE(::testing::Message() << EnumName(c.cutscene) << " then " << c.loading);
     log_.clear();
     cell->cutscene = c.cutscene;
+    EXPECT_EQ(Cutscenes::WasShown(c.cutscene), std::string(c.loading) == "gameplay" && c.cutscene != CutsceneId::None);
     lobby->StartGame(*cell);
     EXPECT_TRUE(Logged(std::string("Loading scene ") + c.loading));
-    EXPECT_EQ(Logged("Loading scene gameplay"), c.cutscene == CutsceneId::None);
-    if (c.cutscene != CutsceneId::None) {
+    EXPECT_EQ(Logged("Loading scene cutscene"), std::string(c.loading) == "cutscene");
+    if (std::string(c.loading) == "cutscene") {
       EXPECT_EQ(Cutscenes::CurrentBackScene(), Lobby::kGameplayScene);
       EXPECT_EQ(Cutscenes::CurrentCutscene().frames.size(), 6u);
     }
