@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "src/battle/battle_core.h"
@@ -12,6 +14,10 @@
 #include "src/economy/statistics.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/tutorial/battle_nudge.h"
+#include "src/tutorial/hint_director.h"
+#include "src/tutorial/tutorial_skip.h"
+#include "src/tutorial/tutorial_step.h"
+#include "src/campaign/world_map.h"
 
 namespace drumfield {
 namespace {
@@ -127,6 +133,34 @@ TEST_F(BattleLessonsTest, TheNudgeComesWithFullManaLeftUnspentAndOffersTheCheape
   ASSERT_TRUE(third);
   EXPECT_EQ(third->card, R::MeteorFall);
   EXPECT_EQ(third->cell, near.position);
+}
+
+TEST(BattleLessonsToCome, OnlyAFirstBattleTheTutorialTeachesWaitsForItsLessons) {
+  const std::vector<std::string> wanted = {"spawn_peasant", "no_such_lesson", "spell_shield"};
+  const std::vector<std::string> taught = {"spawn_peasant", "spell_shield"};
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"a new player", [] {}, true},
+      {"the tutorial turned off", [] { HintDirector::enabled = false; }, false},
+      {"the tutorial skipped", [] { TutorialSkip::Skip(); }, false},
+      {"the first world won in", [] { WorldMap::Data().Current()->Conquer({0, 0}); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalProfile{}.Reset();
+    Statistics::ResetDataLink();
+    WorldMap::ResetDataLink();
+    c.before();
+    EXPECT_EQ(TutorialConfig::LessonsToCome(wanted), c.waits ? taught : std::vector<std::string>{});
+    HintDirector::enabled = true;
+  }
+  LocalProfile{}.Reset();
+  Statistics::ResetDataLink();
+  WorldMap::ResetDataLink();
 }
 
 }  // namespace
