@@ -63,13 +63,25 @@ fs::path ExecutableDir() {
   return dir;
 }
 
-fs::path ResolveRoot() {
+// The folder beside the binary is looked for once per run: every lookup
+// asks for the root, and a lookup must not touch the disk.
+const fs::path& BesideBinary() {
+  static const fs::path found = [] {
+    fs::path dir = ExecutableDir();
+    if (dir.empty()) return fs::path();
+    dir /= "assets";
+    std::error_code ec;
+    return fs::is_directory(dir, ec) ? dir : fs::path();
+  }();
+  return found;
+}
+
+const fs::path& ResolveRoot() {
   if (!S().rootOverride.empty()) return S().rootOverride;
   if (!Application::assetsOverride().empty()) return Application::assetsOverride();
-  static const fs::path besideBinary = ExecutableDir() / "assets";
-  std::error_code ec;
-  if (!besideBinary.empty() && fs::is_directory(besideBinary, ec)) return besideBinary;
-  return fs::path(DRUMFIELD_ASSETS_DIR);
+  if (!BesideBinary().empty()) return BesideBinary();
+  static const fs::path sourceTree(DRUMFIELD_ASSETS_DIR);
+  return sourceTree;
 }
 
 void ClearAnswers(State& s) {
@@ -81,8 +93,9 @@ void ClearAnswers(State& s) {
 
 void EnsureIndex() {
   State& s = S();
-  fs::path root = ResolveRoot();
-  if (s.indexed && root == s.root) return;
+  const fs::path& root = ResolveRoot();
+  // Compared as text: comparing paths splits both into parts.
+  if (s.indexed && root.native() == s.root.native()) return;
   ClearAnswers(s);
   s.byStem.clear();
   s.root = root;

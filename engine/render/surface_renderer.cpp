@@ -67,4 +67,6 @@ Rgba SurfaceRenderer::PixelAt(int x, int y) const {
   return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
+size_t SurfaceRenderer::lastDrawCalls() const { return drawer_ ? drawer_->lastDrawCalls() : 0; }
+
 }  // namespace engine

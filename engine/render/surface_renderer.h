@@ -33,6 +33,8 @@ class SurfaceRenderer {
   // RGBA of one pixel of the last frame (tests); transparent black outside.
   Rgba PixelAt(int x, int y) const;
   bool HasFrame() const { return drawn_; }
+  // Geometry calls the last frame took.
+  size_t lastDrawCalls() const;
 
  private:
   Int2 size_{};

@@ -152,6 +152,11 @@ bool LocationData::IsOccupied(Int2 cell) const {
   return objects && !objects->empty();
 }
 
+LocationData::OccupancyView LocationData::Occupancy() const {
+  if (!references.IsCompiled() || occupancy_.empty()) return {};
+  return {occupancy_.data(), references.GetMinX(), references.GetMinY(), references.GetWidth(), references.GetHeight()};
+}
+
 void LocationData::MoveReferences(UnitData& unitData, Int2 from, Int2 to) {
   RemoveReferences(unitData, from);
   AddReferences(unitData, to);

@@ -120,6 +120,13 @@ class LocationData : public BattleLocation {
   // Whether any object covers the cell; reads a compact count per cell
   // rather than the cell's set.
   bool IsOccupied(engine::Int2 cell) const;
+  // The same counts laid out for readers that look at many cells (the path
+  // search): column-major over the compiled index; no counts before it is.
+  struct OccupancyView {
+    const uint16_t* counts = nullptr;
+    int minX = 0, minY = 0, width = 0, height = 0;
+  };
+  OccupancyView Occupancy() const;
 
   // The object of an id, or none.
   UnitData* Find(int id) const;
