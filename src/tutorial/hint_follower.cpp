@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/text/formats.h"
