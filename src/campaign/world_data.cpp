@@ -234,6 +234,7 @@ std::optional<WorldData> WorldData::Load(WorldId world) {
 
 void WorldData::FillCurrentBattle(WorldMapData& map, const WorldCellData& cell) {
   map.currentEnemies = cell.enemies;
+  map.currentLessons = cell.lastEnemyStandsUntil;
   map.currentReward = cell.rewards;
   map.currentChunks = cell.chunks;
   map.currentTotalChunks = std::clamp(cell.totalChunks, 0, InputLimits::kMaxChunksPerCell);

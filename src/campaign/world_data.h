@@ -40,12 +40,16 @@ struct WorldCellData {
   std::vector<EnemySpawnInfo> enemies;
   std::vector<ContentObject<ResourceId>> rewards;
   int commonMight = 0;
+  // The hints (by the names they are reported under) the cell's battle
+  // gives before it may end: its last enemy keeps its last point of health
+  // until each was asked for. Only the tutorial's first battle has them.
+  std::vector<std::string> lastEnemyStandsUntil;
 
   engine::Int2 GridPosition() const;
   bool operator==(const WorldCellData&) const = default;
 
   DRUMFIELD_RECORD(WorldCellData, void, grid, position, alwaysOpened, wavy, isDecor, sprite, energyCost,
-                   totalChunks, chunks, cutscene, enemies, rewards, commonMight)
+                   totalChunks, chunks, cutscene, enemies, rewards, commonMight, lastEnemyStandsUntil)
 };
 
 // Every cell of one world.

@@ -20,6 +20,7 @@
 #include "src/simulation/replay_command.h"
 #include "src/simulation/simulate_command.h"
 #include "src/tutorial/hint_director.h"
+#include "src/tutorial/hint_follower.h"
 #include "src/tutorial/tutorial_skip.h"
 
 int main(int argc, char** argv) {
@@ -102,8 +103,9 @@ int main(int argc, char** argv) {
     }
     drumfield::DevChest::Install(*kind);
   }
-  // Before the script is read, so its "ad" lines are known verbs.
+  // Before the script is read, so its "ad" and "followhints" lines are known verbs.
   drumfield::RegisterAdScriptCommands();
+  drumfield::RegisterHintFollowerScriptCommand();
   const int status = engine::Run(options, hooks);
   // A run whose last save did not reach the disk did not end well, whatever
   // else went right; the log says why.
