@@ -42,8 +42,12 @@ class SimulatedDecks {
   // Chests are left shut: what they hold is drawn at random.
   static SimulatedDeck Progression(const CampaignPath::Step& step);
   // The decks of a saved profile; absent (with `error` set) when the file
-  // cannot be read.
+  // cannot be read: not a regular file, larger than a profile may be, or
+  // without a readable card collection.
   static std::optional<SimulatedDeck> FromProfileFile(const std::string& path, std::string& error);
+  // The decks of a profile's text; `name` says where it came from in `error`.
+  static std::optional<SimulatedDeck> FromProfileText(const std::string& text, const std::string& name,
+                                                      std::string& error);
 };
 
 }  // namespace drumfield

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "engine/app/application.h"
 #include "engine/app/runner.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "src/campaign/world_data.h"
 #include "src/simulation/campaign_path.h"
@@ -67,9 +67,10 @@ std::string CardList(const SimulatedDeck& deck) {
 }
 
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  return bool(file);
+  std::string error;
+  if (engine::WriteFileSafely(path, text, &error)) return true;
+  std::fprintf(stderr, "drumfield simulate: %s\n", error.c_str());
+  return false;
 }
 
 // Redrawn only when the bar moves a percent, so a log of stderr stays short;
@@ -203,6 +204,23 @@ std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector
 }
 
 int SimulateCommand::Run(const Options& options) {
+  // Where the results go is checked before any battle runs, so a mistyped
+  // folder costs no simulation.
+  std::string outError;
+  if (!engine::PrepareWritableFolder(options.out, outError)) {
+    std::fprintf(stderr, "drumfield simulate: --out: %s\n", outError.c_str());
+    return engine::kExitBadCommandLine;
+  }
+  if (!options.balanceSheet.empty()) {
+    std::error_code ec;
+    const std::filesystem::path sheet(options.balanceSheet);
+    const std::filesystem::path folder = sheet.parent_path().empty() ? "." : sheet.parent_path();
+    if (!std::filesystem::is_directory(folder, ec) || std::filesystem::is_directory(sheet, ec)) {
+      std::fprintf(stderr, "drumfield simulate: --balance-md: %s cannot be written (no such folder, or a folder)\n",
+                   options.balanceSheet.c_str());
+      return engine::kExitBadCommandLine;
+    }
+  }
   if (!options.assets.empty()) engine::Application::SetAssetsOverride(options.assets);
   const int threads =
       options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
@@ -313,9 +331,7 @@ int SimulateCommand::Run(const Options& options) {
 
   std::fputs(SimulationReport::Table(rows).c_str(), stdout);
   std::fflush(stdout);
-  std::error_code ec;
   const std::filesystem::path out(options.out);
-  std::filesystem::create_directories(out, ec);
   std::string stem;
   for (const std::string& world : options.worlds) stem += (stem.empty() ? "" : "-") + world;
   const std::filesystem::path csv = out / (stem + ".csv");

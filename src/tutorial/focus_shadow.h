@@ -33,8 +33,10 @@ class FocusShadow : public CommonWithModel<FocusShadowModel>, public SingleInsta
   static constexpr int kSortingOrder = 40;
   static constexpr const char* kClickAnywhereKey = "advice.tapToContinue";
 
-  // The settings corner, which stays usable above the shadow.
+  // The settings corner and the battle popup's story button, which stay
+  // usable above the shadow.
   static constexpr const char* kSettingsAnchor = "settings";
+  static constexpr const char* kStoryAnchor = "watchStory";
 
   // Whether a focus shadow exists and is shown.
   static bool IsShown() { return Instance() && Instance()->isEnabled; }
@@ -60,7 +62,7 @@ class FocusShadow : public CommonWithModel<FocusShadowModel>, public SingleInsta
   engine::Weak<engine::Node> clone;
   engine::Weak<engine::RectTransform> lastCloneOrigin;
   // Elements that stay usable above the shadow whatever the step, and their copies.
-  std::vector<std::string> alwaysUsable{kSettingsAnchor};
+  std::vector<std::string> alwaysUsable{kSettingsAnchor, kStoryAnchor};
   engine::Weak<engine::Node> usableContainer;
 
   bool isEnabled = false;

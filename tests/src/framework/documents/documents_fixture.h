@@ -45,25 +45,28 @@ class DocumentsFixture : public ::testing::Test {
   }
 
   // Starts the game with these modules only. A game that has started
-  // already ends, and the next run starts on the same machine: the same
-  // folder, clock, build version, device language and log capture.
+  // already ends, and the next run starts (NextGame).
   void StartGame(std::vector<ModuleFactory> registry) {
-    if (!GameContext::Current().SetRegistry(registry)) {
-      const double now = engine::Clock::UnixSecondsPrecise();
-      const std::string version = BaseConfigData::ApplicationVersion();
-      const SystemLanguage device = Localization::DeviceLanguage();
-      const bool development = engine::Application::isDevelopmentBuild();
-      testing_support::UseGame(std::move(registry));
-      engine::Application::SetPersistentDataPath(folder_);
-      engine::Application::SetDevelopmentBuild(development);
-      engine::PlatformLog::SetQuiet(true);
-      engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { log_.push_back(line); });
-      engine::Clock::Set(now);
-      BaseConfigData::OverrideApplicationVersion(version);
-      Localization::OverrideDeviceLanguage(device);
-      NextRun();
-    }
+    if (!GameContext::Current().SetRegistry(registry)) NextGame(std::move(registry));
     Game::Init();
+  }
+  // The game ends and the next one, not started yet, runs on the same
+  // machine: the same folder, clock, build version, device language and log
+  // capture.
+  void NextGame(std::vector<ModuleFactory> registry = {}) {
+    const double now = engine::Clock::UnixSecondsPrecise();
+    const std::string version = BaseConfigData::ApplicationVersion();
+    const SystemLanguage device = Localization::DeviceLanguage();
+    const bool development = engine::Application::isDevelopmentBuild();
+    testing_support::UseGame(std::move(registry));
+    engine::Application::SetPersistentDataPath(folder_);
+    engine::Application::SetDevelopmentBuild(development);
+    engine::PlatformLog::SetQuiet(true);
+    engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { log_.push_back(line); });
+    engine::Clock::Set(now);
+    BaseConfigData::OverrideApplicationVersion(version);
+    Localization::OverrideDeviceLanguage(device);
+    NextRun();
   }
   // What a fixture sets up again in the next run of the game (its asset
   // providers and audio backend).
