@@ -68,7 +68,7 @@ class DevChestOpener : public engine::Behaviour {
     done_ = true;
     engine::Node* canvas = manager->node();
     bool hasPopup = false;
-    for (auto& popup : manager->AllPopups) hasPopup = hasPopup || (popup && popup->name() == ChestPopup::kName);
+    for (auto& popup : manager->AllPopups()) hasPopup = hasPopup || (popup && popup->name() == ChestPopup::kName);
     // Asked before the popups are added: the chest popup has a bar of its own.
     const bool hasBars = HasBehaviour(*canvas, static_cast<ResourceBar*>(nullptr));
     if (!hasPopup) RewardWidgets::AddRewardPopups(canvas);

@@ -439,7 +439,7 @@ TEST_F(CardScreensTest, EveryLobbyPopupOpensWithAValidModelWithoutAnError) {
       {"SettingsPopup", {}},
       {"ConfirmPopup", ConfirmRequest{"settings.restart", [] {}}},
   };
-  for (const auto& ref : manager->AllPopups) {
+  for (const auto& ref : manager->AllPopups()) {
     ASSERT_TRUE(ref);
     EXPECT_TRUE(models.contains(ref->name())) << ref->name() << " has no model in this test";
   }
@@ -472,7 +472,7 @@ TEST_F(BattlePopupsTest, EveryBattlePopupOpensWithAValidModelWithoutAnError) {
       {"VictoryPopup", FinishBattle(true)},
       {"DefeatPopup", FinishBattle(false)},
   };
-  for (const auto& ref : manager->AllPopups) {
+  for (const auto& ref : manager->AllPopups()) {
     ASSERT_TRUE(ref);
     EXPECT_TRUE(models.contains(ref->name())) << ref->name() << " has no model in this test";
   }
