@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
+#include "support/game_state.h"
 
 namespace testing_support {
 
@@ -21,8 +22,13 @@ class EngineTest : public ::testing::Test {
       (level == engine::PlatformLog::Level::Error ? errors : infos).push_back(text);
     });
   }
-  // The game outlives the fixture; its last lines must not reach a capture that is gone.
-  void TearDown() override { engine::PlatformLog::SetSink(nullptr); }
+  // The game outlives the fixture: its scenes end now, while what their
+  // behaviours point at in the fixture is still there, and its last lines
+  // must not reach a capture that is gone.
+  void TearDown() override {
+    EndScenes();
+    engine::PlatformLog::SetSink(nullptr);
+  }
 
   // Runs frames of `dt` seconds.
   void Frames(int count, float dt = 1.0f / 60.0f) {
