@@ -42,17 +42,6 @@ BattleSetup SetupOf(std::vector<EnemySpawnInfo> enemies, int pieces = 1) {
 
 class BattleCoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
-  }
-  void TearDown() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
-  }
-
   // A battle whose enemies never come: one goblin far up an empty field.
   void StartQuiet(BattleCore& core) {
     core.Start(SetupOf({}), {&kPiece}, kSeed);

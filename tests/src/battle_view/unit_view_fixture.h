@@ -51,9 +51,6 @@ class UnitViewTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
     location.pathFinder.Initialize(-4, -20, BattleHost::kFieldWidth, 60);
     engine::Random::Seed(20261230);
     engine::AssetStore::Reset();

@@ -147,8 +147,6 @@ class LevelMapScene : public ::testing::Test {
       auto input = std::exchange(pendingInput_, {});
       for (auto& feed : input) feed();
     });
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
     Game::Init();
     RegisterLobbyTemplates();
   }
@@ -352,7 +350,6 @@ class NewWorldScene : public LevelMapScene, public ::testing::WithParamInterface
   void SetUp() override {
     LevelMapScene::SetUp();
     LocalConfig::TestInitialize();
-    WorldMap{}.Reset();
     RegisterBattleTemplates();
     Localization::RefreshLanguages();
     Localization::SetCurrentLanguage("en-US");

@@ -134,7 +134,6 @@ class NextWorldTest : public WorldMapTest {
   void SetUp() override {
     WorldMapTest::SetUp();
     LocalConfig::TestInitialize();
-    WorldMap{}.Reset();
   }
   void TearDown() override {
     WorldMapTest::TearDown();

@@ -27,12 +27,6 @@ constexpr int kChestRolls = 60;
 class WorldRewardsTest : public ::testing::TestWithParam<WorldId> {
  protected:
   void SetUp() override {
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
-    Statistics{}.Reset();
-    Units{}.Reset();
-    Chests{}.Reset();
-    WorldMap::ResetDataLink();
     // Past the starter chest, which is always the same.
     Statistics::Register(StatisticsType::OpenChest, 1);
     engine::Random::Seed(35);

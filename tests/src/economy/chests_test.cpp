@@ -234,11 +234,6 @@ TEST(ChestRollTest, ReplaysFromItsSeed) {
 class ChestsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
-    Statistics{}.Reset();
-    Units{}.Reset();
-    Chests{}.Reset();
     RewardCollector::ClearRoutes();
     Rx::Subscribe(Chests::MSG_OPEN_CHEST, [this](const std::any& data) {
       opened.push_back(std::any_cast<ChestConfig>(data));

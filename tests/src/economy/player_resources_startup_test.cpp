@@ -33,7 +33,6 @@ class PlayerResourcesStartupTest : public testing_support::EngineTest {
     std::filesystem::remove_all(dataDir);
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Clock::Set(kStartupNow);
-    LocalProfile{}.Reset();
   }
   void TearDown() override {
     if (auto config = PlayerResources::Config()) config->refills = PlayerResourcesConfig::DefaultRefills();

@@ -133,8 +133,6 @@ TEST(PlayerResourcesConfigTest, DefaultsAndJsonShape) {
 class PlayerResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
     // A configuration document left by an earlier test gets the built-in refills.
     if (auto config = PlayerResources::Config()) config->refills = PlayerResourcesConfig::DefaultRefills();
     RewardCollector::ClearRoutes();

@@ -33,9 +33,6 @@ constexpr uint64_t kSeed = 32;
 class BattleLessonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
     BattleSetup setup;
     setup.fieldPieces = {"piece"};
     setup.totalPieces = 1;
@@ -45,11 +42,6 @@ class BattleLessonsTest : public ::testing::Test {
     core.SetCountsStatistics(false);
     core.Start(setup, {&kPiece}, kSeed);
     farGoblin = &core.Location().Spawn({0, 120}, R::Goblin, 1, kEnemyTeam, BattleCore::kEnemyFacing);
-  }
-  void TearDown() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
   }
   std::vector<Lesson> Due(bool rested) const {
     std::vector<Lesson> due;
