@@ -46,6 +46,10 @@ struct BattleOutcome {
   double leaderHealth = 0;
   int cardsPlayed = 0;
   double manaUnspent = 0;
+  // Mana paid for the cards played.
+  double manaSpent = 0;
+  // Health the enemies lost, out of what they had at the start.
+  double enemyHealthRemoved = 0;
 };
 
 // One battle without a scene: the battle core the battle scene runs, stepped
@@ -101,9 +105,13 @@ class SimulatedBattle {
   std::function<void(const PlayAttempt&)> observer;
 
  private:
+  double EnemyHealthLeft() const;
+
   BattleCore core_;
   bool over_ = false;
   bool timedOut_ = false;
+  double manaSpent_ = 0;
+  double enemyHealthAtStart_ = 0;
 };
 
 }  // namespace drumfield

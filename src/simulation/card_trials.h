@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "src/battle/world_id.h"
+#include "src/economy/resource_id.h"
+#include "src/simulation/simulated_battle.h"
+
+namespace drumfield {
+
+// What a card brought for its mana in the trials at one level.
+struct CardTrialResult {
+  int level = 0;
+  // Enemy health removed per mana point paid for the card, beyond what the
+  // leader alone removes; its 95 % interval.
+  double value = 0;
+  double low = 0;
+  double high = 0;
+  double winRate = 0;
+};
+
+// One card of the catalogue and its trials.
+struct CardValue {
+  ResourceId card = ResourceId::None;
+  double manaPrice = 0;
+  WorldId unlockWorld = WorldId::None;
+  bool spell = false;
+  std::vector<CardTrialResult> levels;
+  // A card of its kind that costs less mana and brought more for each mana
+  // point at `lostAtLevel` (both intervals apart): playing this one is a
+  // strict loss. None when there is no such card.
+  ResourceId beatenBy = ResourceId::None;
+  int lostAtLevel = 0;
+
+  bool IsStrictLoss() const { return beatenBy != ResourceId::None; }
+};
+
+// Measures every card the player can play by what it does for its mana: the
+// card alone in the hand beside the leader, played by the greedy bot in a
+// reference battle against a pack of the enemy-only reference unit at the
+// card's level, again and again. Unit cards are compared with unit cards and
+// spells with spells: a card is a strict loss when one of its kind that costs
+// less brings more for every mana point. Leaders are never paid for and are
+// not tried.
+class CardTrials {
+ public:
+  static constexpr std::array<int, 2> kLevels{1, 5};
+  static constexpr ResourceId kReferenceEnemy = ResourceId::Spider;
+  static constexpr int kReferenceEnemies = 10;
+  static constexpr int kReferencePieces = 2;
+
+  // The trials' battle at `level` on the given field pieces.
+  static SimulatedCell ReferenceCell(const std::vector<const FieldPiece*>& pieces, int level);
+  // The cards tried: the player's units that are not leaders, then the spells.
+  static std::vector<ResourceId> TriedCards();
+  // Every card at every level of kLevels, `runs` battles each.
+  static std::vector<CardValue> Measure(const std::vector<const FieldPiece*>& pieces, int runs, int threads,
+                                        uint64_t seed);
+  // Marks the strict losses among measured cards.
+  static void JudgeStrictLosses(std::vector<CardValue>& cards);
+};
+
+}  // namespace drumfield
