@@ -24,13 +24,17 @@ struct UnitRow {
   double defense;
   double healthOffset;
   double range;
+  // What each level adds to health and damage, and the damage at level 0:
+  // a card's stats are offset + per level × L.
+  double healthPerLevel;
+  double damageOffset;
+  double damagePerLevel;
 };
 
 constexpr double kNoCooldown = 0;
 
 std::shared_ptr<Formula> Linear(double offset, double k) { return std::make_shared<Formula>(Formula::Linear(offset, k)); }
 std::shared_ptr<Formula> Const(double value) { return std::make_shared<Formula>(Formula::Const(value)); }
-constexpr double kHealthPerLevel = 5;
 
 std::shared_ptr<UnitConfig> MakeSpell(const CanBeApplied& canBeApplied, ResourcesFormula<StatId> stats,
                                       OnActAimed act) {
@@ -56,8 +60,8 @@ std::shared_ptr<UnitConfig> MakeUnit(const UnitRow& row) {
   unit->anyTagToAttack = {UnitTag::Building, UnitTag::Resource, UnitTag::Critter};
 
   ResourcesFormula<StatId> stats;
-  stats.Set(StatId::Health, Linear(row.healthOffset, kHealthPerLevel));
-  stats.Set(StatId::Damage, Linear(4, 2));
+  stats.Set(StatId::Health, Linear(row.healthOffset, row.healthPerLevel));
+  stats.Set(StatId::Damage, Linear(row.damageOffset, row.damagePerLevel));
   stats.Set(StatId::Attack, Const(row.attack));
   stats.Set(StatId::Defense, Const(row.defense));
   stats.Set(StatId::Range, Const(row.range));
@@ -117,36 +121,36 @@ UnitConfigTable BuildUnitCatalogue() {
   const std::set<UnitTag> diggingLeader{T::Critter, T::Digger, T::Leader};
 
   const UnitRow rows[] = {
-      {R::OrcRider, leader, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1},
-      {R::Goblin, attacker, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1},
-      {R::Troll, attacker, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1},
-      {R::Peasant, digger, 1, R::Common, W::Grimwald, B::None, 6, 2, 2, 55, 1},
-      {R::Paladin, digger, 3, R::Uncommon, W::Grimwald, B::None, 10, 4, 2, 55, 1},
-      {R::HumanLeader, leader, 3, R::Legendary, W::Grimwald, B::None, kNoCooldown, 3, 3, 55, 1},
-      {R::Mage, digger, 3, R::Uncommon, W::Grimwald, B::Fireball, 15, 4, 2, 55, 4},
-      {R::Archer, digger, 2, R::Common, W::Grimwald, B::Arrow, 8, 4, 2, 55, 3},
-      {R::Bear, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 4, 55, 1},
-      {R::Dragon, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 5, 55, 1},
-      {R::Dwarf, digger, 4, R::Common, W::IceWorld, B::None, 20, 3, 2, 55, 1},
-      {R::ElfArcher, digger, 4, R::Common, W::IceWorld, B::Arrow, 20, 4, 2, 55, 5},
-      {R::ElfLeader, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 3, 4, 55, 1},
-      {R::ElfPrincess, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 4, 55, 1},
-      {R::Ent, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 3, 55, 1},
-      {R::Fairy, digger, 4, R::Common, W::IceWorld, B::Blueball, 20, 4, 2, 55, 4},
-      {R::Ghost, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1},
-      {R::Golem, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Griffin, digger, 4, R::Common, W::IceWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Horror, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Orc, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1},
-      {R::OrcBard, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1},
-      {R::RiderZombie, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Skeleton, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Unicorn, digger, 4, R::Common, W::IceWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Zombie, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Aazang, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
-      {R::Wacool, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
-      {R::Basilisk, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
-      {R::Spider, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
+      {R::OrcRider, leader, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1, 5, 4, 2},
+      {R::Goblin, attacker, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1, 5, 4, 2},
+      {R::Troll, attacker, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1, 5, 4, 2},
+      {R::Peasant, digger, 1, R::Common, W::Grimwald, B::None, 6, 2, 2, 55, 1, 5, 4, 2},
+      {R::Paladin, digger, 3, R::Uncommon, W::Grimwald, B::None, 10, 4, 2, 55, 1, 5, 4, 2},
+      {R::HumanLeader, leader, 3, R::Legendary, W::Grimwald, B::None, kNoCooldown, 3, 3, 55, 1, 5, 4, 2},
+      {R::Mage, digger, 3, R::Uncommon, W::Grimwald, B::Fireball, 15, 4, 2, 55, 4, 5, 4, 2},
+      {R::Archer, digger, 2, R::Common, W::Grimwald, B::Arrow, 8, 4, 2, 55, 3, 5, 4, 2},
+      {R::Bear, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 4, 55, 1, 5, 4, 2},
+      {R::Dragon, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 5, 55, 1, 5, 4, 2},
+      {R::Dwarf, digger, 4, R::Common, W::IceWorld, B::None, 20, 3, 2, 55, 1, 5, 4, 2},
+      {R::ElfArcher, digger, 4, R::Common, W::IceWorld, B::Arrow, 20, 4, 2, 55, 5, 5, 4, 2},
+      {R::ElfLeader, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 3, 4, 55, 1, 5, 4, 2},
+      {R::ElfPrincess, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 4, 55, 1, 5, 4, 2},
+      {R::Ent, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 3, 55, 1, 5, 4, 2},
+      {R::Fairy, digger, 4, R::Common, W::IceWorld, B::Blueball, 20, 4, 2, 55, 4, 5, 4, 2},
+      {R::Ghost, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Golem, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Griffin, digger, 4, R::Common, W::IceWorld, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Horror, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Orc, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::OrcBard, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::RiderZombie, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Skeleton, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Unicorn, digger, 4, R::Common, W::IceWorld, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Zombie, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1, 5, 4, 2},
+      {R::Aazang, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1, 5, 4, 2},
+      {R::Wacool, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1, 5, 4, 2},
+      {R::Basilisk, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1, 5, 4, 2},
+      {R::Spider, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1, 5, 4, 2},
   };
   for (const UnitRow& row : rows) configs.Set(row.id, MakeUnit(row));
 
