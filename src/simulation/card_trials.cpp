@@ -61,7 +61,7 @@ CardTrialResult Evaluate(const std::vector<BattleOutcome>& outcomes, double base
 
 SimulatedCell CardTrials::ReferenceCell(const std::vector<const FieldPiece*>& pieces, int level) {
   SimulatedCell cell;
-  cell.enemies = {{kReferenceEnemy, level, kReferenceEnemies}};
+  for (const ReferenceEnemy& enemy : kReferencePack) cell.enemies.push_back({enemy.unit, level, enemy.count});
   cell.pieces = pieces;
   cell.totalPieces = kReferencePieces;
   return cell;

@@ -39,16 +39,21 @@ struct CardValue {
 
 // Measures every card the player can play by what it does for its mana: the
 // card alone in the hand beside the leader, played by the greedy bot in a
-// reference battle against a pack of the enemy-only reference unit at the
-// card's level, again and again. Unit cards are compared with unit cards and
+// reference battle against a mixed pack at the card's level, again and again. Unit cards are compared with unit cards and
 // spells with spells: a card is a strict loss when one of its kind that costs
 // less brings more for every mana point. Leaders are never paid for and are
 // not tried.
 class CardTrials {
  public:
   static constexpr std::array<int, 2> kLevels{1, 5};
-  static constexpr ResourceId kReferenceEnemy = ResourceId::Spider;
-  static constexpr int kReferenceEnemies = 10;
+  // The reference pack: fragile beasts, sturdy grunts and archers behind
+  // them, so no single breakpoint of health or damage decides a trial.
+  struct ReferenceEnemy {
+    ResourceId unit;
+    int count;
+  };
+  static constexpr std::array<ReferenceEnemy, 3> kReferencePack{
+      {{ResourceId::Spider, 10}, {ResourceId::Goblin, 10}, {ResourceId::Archer, 5}}};
   static constexpr int kReferencePieces = 2;
 
   // The trials' battle at `level` on the given field pieces.

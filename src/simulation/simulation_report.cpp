@@ -340,13 +340,16 @@ std::string SimulationReport::BalanceSheet(const BalanceSheetInput& input) {
 
 std::string SimulationReport::CardSheet(const std::vector<CardValue>& cards) {
   std::string text = "\n## Cards: value for their mana\n\n";
-  text += Printf("Each card alone in the hand beside the leader, played by the greedy bot against %d %s of the card's\n"
-                 "level; value is the enemy health removed for each mana point paid for the card, beyond what the\n"
+  std::string pack;
+  for (const auto& enemy : CardTrials::kReferencePack)
+    pack += (pack.empty() ? "" : ", ") + std::to_string(enemy.count) + " " + ResourceIdName(enemy.unit);
+  text += Printf("Each card alone in the hand beside the leader, played by the greedy bot against a pack of %s, all\n"
+                 "at the card's level; value is the enemy health removed for each mana point paid for the card, beyond what the\n"
                  "leader alone removes, with its 95 %% interval. A card is a strict loss when a card of its kind\n"
                  "(unit or spell) that costs less mana brings more for each mana point, the two intervals apart.\n"
                  "Leaders are never paid for and stand at level 1 in every battle; they are not tried. Support\n"
                  "spells help the units beside them, so alone with the leader they show little.\n\n",
-                 CardTrials::kReferenceEnemies, ResourceIdName(CardTrials::kReferenceEnemy).c_str());
+                 pack.c_str());
   text += "| card | kind | mana | opens with |";
   std::string rule = "|---|---|---:|---|";
   if (!cards.empty()) {
