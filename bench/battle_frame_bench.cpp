@@ -1,8 +1,12 @@
-// One frame of the battle scene as the player sees it mid-fight: the battle
-// controller's frame update (mana, HUD, time step of every unit, views) and
-// its think tick, the scene's behaviours and routines, with 60 units on the
-// field, 10 projectiles and 20 floating numbers in flight. The battle is laid
-// out again, outside the timing, before it runs out of fighters.
+// One frame of the battle scene as the player sees it mid-fight, prepared
+// for drawing: the battle controller's frame update (mana, HUD, time step of
+// every unit, views) and its think tick, the scene's behaviours and routines
+// and the frame's draw list, with 60 units and the leader on the field and
+// 50 flyers (20 projectiles, 30 floating numbers) in flight, on a phone's
+// 1080x1920 screen with the game's own pictures. The battle is laid out
+// again, outside the timing, before it runs out of fighters.
+// draw_calls counts the calls the frame's list takes a GPU (the game's
+// budget is kBattleFrameDrawCallBudget).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,8 +15,10 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/null_platform.h"
 #include "engine/scene/scene_manager.h"
+#include "src/art/art_asset_provider.h"
 #include "src/battle/location_data.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
@@ -35,17 +41,23 @@ using engine::Int2;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kUnitsPerSide = 30;
-constexpr int kBullets = 10;
-constexpr int kFloatingNumbers = 20;
+constexpr int kBullets = 20;
+constexpr int kFloatingNumbers = 30;
+constexpr engine::Int2 kPhoneScreen{1080, 1920};
 // Frames one laid-out battle is measured for before it is laid out again.
 constexpr int kFramesPerBattle = 600;
+
+const ResourceId kFriends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
+const ResourceId kEnemies[] = {ResourceId::Goblin, ResourceId::Troll, ResourceId::Orc, ResourceId::Skeleton};
 
 // The framework with the modules a battle reads, on a blank engine.
 void StartFramework() {
   engine::Application::ResetForTests();
   engine::PlatformLog::SetQuiet(true);
   engine::PlatformLog::SetSink([](engine::PlatformLog::Level, const std::string&) {});
-  engine::Application::SetPlatform(std::make_unique<engine::NullPlatform>());
+  auto platform = std::make_unique<engine::NullPlatform>();
+  platform->SetWindowSize(kPhoneScreen);
+  engine::Application::SetPlatform(std::move(platform));
   engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "drumfield-battle-frame-bench");
   engine::Random::Seed(5);
   testing_support::ResetGameState();
@@ -54,6 +66,15 @@ void StartFramework() {
                        ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});
   Game::Init();
   engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
+  // The frames a windowed battle composes while its curtain is up.
+  RegisterArtProvider();
+  std::vector<std::string> units;
+  for (ResourceId id : kFriends) units.push_back(ResourceIdName(id));
+  units.push_back(ResourceIdName(ResourceId::HumanLeader));
+  PrepareUnitSprites(units, kPlayerTeam);
+  units.clear();
+  for (ResourceId id : kEnemies) units.push_back(ResourceIdName(id));
+  PrepareUnitSprites(units, kEnemyTeam);
 }
 
 // Loads a fresh battle and fills it: two armies facing each other across
@@ -70,8 +91,8 @@ World& LayOutBattle() {
   // The field these armies stand on reaches 40 rows.
   LocationData& location = world.Location();
   location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, BattleCore::kPathGridFirstRow, BattleHost::kFieldWidth, 45);
-  const ResourceId friends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
-  const ResourceId enemies[] = {ResourceId::Goblin, ResourceId::Troll, ResourceId::Orc, ResourceId::Skeleton};
+  const auto& friends = kFriends;
+  const auto& enemies = kEnemies;
   for (int i = 0; i < kUnitsPerSide; ++i) {
     const Int2 near{-4 + i % 9, -3 + i / 9};
     location.Spawn(location.FindFreePositionNearPoint(near, friends[i % 4]), friends[i % 4], 2, kPlayerTeam, {0, 1});
@@ -91,18 +112,22 @@ void KeepEffectsInFlight(World& world, int frame) {
     return u.teamID == kEnemyTeam && u.IsAlive();
   });
   if (!leader || !target) return;
-  // A projectile flies kBulletFlightSeconds: 30 frames.
-  constexpr int bulletFrames = int(BattleCore::kBulletFlightSeconds / kFrame);
-  if (frame % (bulletFrames / kBullets) == 0) {
+  // A projectile is shown for its flight and 0.4 s after it: 54 frames.
+  constexpr int bulletFrames = int((BattleCore::kBulletFlightSeconds + 0.4f) / kFrame);
+  const BulletType kinds[] = {BulletType::Arrow, BulletType::Fireball, BulletType::Blueball};
+  for (int i = 0; i < kBullets; ++i) {
+    if ((frame + i * bulletFrames / kBullets) % bulletFrames != 0) continue;
     WorldEvent shot;
     shot.actor = leader;
     shot.target = target;
     shot.location = &location;
-    world.Core().SendBullet(shot, BulletType::Arrow);
+    world.Core().SendBullet(shot, kinds[i % 3]);
   }
-  // A floating number shows for 0.75 s: 45 frames.
-  constexpr int numberFrames = 45;
-  if (frame % (numberFrames / kFloatingNumbers + 1) == 0) world.HealthChanged(*target, -3);
+  // A floating number shows for 0.75 s: 45 frames; the numbers differ.
+  constexpr int numberFrames = 46;
+  for (int i = 0; i < kFloatingNumbers; ++i) {
+    if ((frame + i * numberFrames / kFloatingNumbers) % numberFrames == 0) world.HealthChanged(*target, -(1 + i % 12));
+  }
 }
 
 void BM_BattleFrame(benchmark::State& state) {
@@ -110,6 +135,11 @@ void BM_BattleFrame(benchmark::State& state) {
   World* world = &LayOutBattle();
   int frame = 0;
   int killed = 0;
+  // The flyers reach their numbers before the frames are timed.
+  for (; frame < 60; ++frame) {
+    KeepEffectsInFlight(*world, frame);
+    engine::Application::Step(kFrame);
+  }
   for (auto _ : state) {
     if (frame == kFramesPerBattle || !World::Instance() || World::Instance()->Location().units.size() < 20) {
       state.PauseTiming();
@@ -122,7 +152,10 @@ void BM_BattleFrame(benchmark::State& state) {
     engine::Application::Step(kFrame);
     ++frame;
   }
+  const auto& platform = static_cast<const engine::NullPlatform&>(engine::Application::platform());
   state.counters["units"] = double(world->Location().units.size());
+  state.counters["quads"] = double(platform.lastFrame().size());
+  state.counters["draw_calls"] = double(engine::CountDrawCalls(platform.lastFrame()));
   state.counters["enemies_killed"] = double(killed + world->Location().enemiesKilled);
   engine::SceneManager::Shutdown();
   Game::ResetForTests({});

@@ -17,7 +17,8 @@ class Platform {
   // The pixels of the next rendered frame will be read (a screenshot is due
   // after it). Platforms that draw only on demand draw that frame at once.
   virtual void WantPicture() {}
-  // Writes the last rendered frame as PNG; false when there is nothing to save.
+  // Writes the last rendered frame as PNG; false when there is nothing to
+  // save or it cannot be written (the platform logs why).
   virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
   // The game's screen in pixels: the whole window, or under a letterbox the
   // part of the window the game draws in. Layout, cameras and the pointer

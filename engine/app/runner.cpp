@@ -1,13 +1,12 @@
 #include "engine/app/runner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cerrno>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -20,6 +19,7 @@
 #include "engine/app/persistent_storage.h"
 #include "engine/app/script.h"
 #include "engine/core/clock.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -28,14 +28,11 @@
 namespace engine {
 namespace {
 
+// Digits only, with an optional leading minus: no blanks, no "+", nothing after.
 bool ParseInt(const std::string& text, int64_t& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0') return false;
-  value = v;
-  return true;
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, value);
+  return !text.empty() && ec == std::errc() && stop == end;
 }
 
 std::string Formatted(double value) {
@@ -115,6 +112,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
       }
     } else if (flag == "--scene") {
       if (!value(o.scene)) return false;
+      if (o.scene.empty()) {
+        error = "--scene needs a scene name, got an empty name";
+        return false;
+      }
     } else if (flag == "--script") {
       if (!value(o.script)) return false;
       if (o.script.empty()) {
@@ -123,10 +124,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
       }
     } else if (flag == "--screenshot") {
       if (!value(o.screenshot)) return false;
+      if (o.screenshot.empty()) {
+        error = "--screenshot needs a file, got an empty name";
+        return false;
+      }
     } else if (flag == "--log") {
       if (!value(o.log)) return false;
+      if (o.log.empty()) {
+        error = "--log needs a file, got an empty name";
+        return false;
+      }
     } else if (flag == "--assets") {
       if (!value(o.assets)) return false;
+      if (o.assets.empty()) {
+        error = "--assets needs a folder, got an empty name";
+        return false;
+      }
     } else if (flag == "--seed") {
       if (!value(v)) return false;
       int64_t n;
@@ -183,6 +196,37 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
     error = "--seconds at a step of " + Formatted(o.dt) + " s is more than the " + std::to_string(kMaxRunFrames) +
             " frames a run may take";
     return false;
+  }
+  return true;
+}
+
+bool CheckRunPaths(const RunOptions& o, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.dataDir.empty() && !PrepareWritableFolder(o.dataDir, error)) {
+    error = "--data-dir: " + error;
+    return false;
+  }
+  if (!o.assets.empty()) {
+    if (!fs::is_directory(o.assets, ec)) {
+      error = "--assets: " + o.assets + " is not a folder";
+      return false;
+    }
+    if (fs::is_empty(o.assets, ec) || ec) {
+      error = "--assets: the folder " + o.assets + " is empty";
+      return false;
+    }
+  }
+  if (!o.screenshot.empty()) {
+    const fs::path folder = fs::path(o.screenshot).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+      error = "--screenshot: the folder " + folder.string() + " does not exist";
+      return false;
+    }
+    if (fs::is_directory(o.screenshot, ec)) {
+      error = "--screenshot: " + o.screenshot + " is a folder";
+      return false;
+    }
   }
   return true;
 }
@@ -260,15 +304,19 @@ class RunSession {
   // The quit event, the last screenshot and the exit code.
   int Finish() {
     Application::SetInputInjector(nullptr);
-    if (!options_.screenshot.empty() && !Application::platform().SaveScreenshot(options_.screenshot)) {
-      PlatformLog::Info("Screenshot " + options_.screenshot + " not written: nothing is rendered");
-    }
+    // The platform has logged why a screenshot was not written.
+    const bool screenshotLost =
+        !options_.screenshot.empty() && !Application::platform().SaveScreenshot(options_.screenshot);
     Application::NotifyQuit();
     SceneManager::Shutdown();
     PlatformLog::CloseFile();
     if (!scriptError_.empty()) {
       std::fprintf(stderr, "drumfield: %s: %s\n", options_.script.c_str(), scriptError_.c_str());
       return kExitScriptFailed;
+    }
+    if (screenshotLost) {
+      std::fprintf(stderr, "drumfield: the screenshot %s was not written\n", options_.screenshot.c_str());
+      return kExitFailure;
     }
     return kExitOk;
   }
@@ -314,23 +362,19 @@ class RunSession {
   Steady::time_point last_;
 };
 
-// Reads and parses --script; an exit code when it cannot be used.
+// Reads and parses --script; an exit code when it cannot be used. Only a
+// regular file within the limit is read: a pipe or a device is refused at
+// once, never waited on or read without end.
 std::optional<int> ReadScript(const RunOptions& options, std::vector<ScriptEvent>& events) {
   if (options.script.empty()) return std::nullopt;
-  std::error_code typeError;
-  if (!std::filesystem::is_regular_file(options.script, typeError)) {
-    std::fprintf(stderr, "drumfield: the script %s is not a file\n", options.script.c_str());
+  FileContent script = ReadRegularFile(options.script, Script::kMaxFileBytes);
+  if (!script.Ok()) {
+    std::fprintf(stderr, "drumfield: the script %s cannot be used: %s\n", options.script.c_str(),
+                 script.status == FileStatus::NotAFile ? "it is not a file" : script.error.c_str());
     return kExitBadScript;
   }
-  std::ifstream in(options.script);
-  if (!in) {
-    std::fprintf(stderr, "drumfield: cannot read the script %s\n", options.script.c_str());
-    return kExitBadScript;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  if (!Script::Parse(text.str(), events, error)) {
+  if (!Script::Parse(script.bytes, events, error)) {
     std::fprintf(stderr, "drumfield: %s: %s\n", options.script.c_str(), error.c_str());
     return kExitBadScript;
   }
@@ -352,6 +396,11 @@ void BrowserFrame(void* session) {
 }  // namespace
 
 int Run(const RunOptions& options, const RunHooks& hooks) {
+  std::string pathError;
+  if (!CheckRunPaths(options, pathError)) {
+    std::fprintf(stderr, "drumfield: %s\n", pathError.c_str());
+    return kExitBadCommandLine;
+  }
   if (!options.log.empty() && !PlatformLog::OpenFile(options.log)) {
     std::fprintf(stderr, "drumfield: cannot write the log file %s\n", options.log.c_str());
     return kExitBadCommandLine;

@@ -33,9 +33,14 @@ struct RunOptions {
   bool help = false;
 };
 
-// Refuses a run of more than 10^9 frames, a step outside [0.0001, 1] s and
-// empty folder or script names, with the reason in `error`.
+// Refuses a run of more than 10^9 frames, a step outside [0.0001, 1] s,
+// numbers with blanks or a "+" and empty names, with the reason in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& options, std::string& error);
+// The paths of a parsed command line, checked before anything runs: the data
+// folder is made if missing and must be a folder the game can write in; the
+// asset folder must be a folder with something in it; a screenshot's folder
+// must exist. False with the reason in `error` (a bad command line).
+bool CheckRunPaths(const RunOptions& options, std::string& error);
 // Takes every "FLAG VALUE" pair out of `args` (the last one counts), so that a
 // program's own options never reach ParseCommandLine. False, with `error`,
 // when the flag ends the line without a value.

@@ -82,7 +82,9 @@ const ScriptCommand* Script::FindCommand(const std::string& verb) {
 }
 
 bool Script::ParseNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
+  // The stream would skip blanks and take a "+"; a number is written plainly.
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
+    return false;
   std::istringstream in(text);
   in.imbue(std::locale::classic());
   in >> value;
@@ -176,9 +178,9 @@ void Script::RegisterBuiltins() {
                                return std::string();
                              }});
   ScriptCommand screenshot{1, 1, nullptr, [](const ScriptEvent& e) {
-                             if (!Application::platform().SaveScreenshot(e.args[0])) {
-                               PlatformLog::Info("Screenshot " + e.args[0] + " not written: nothing is rendered");
-                             }
+                             // The platform has logged why.
+                             if (!Application::platform().SaveScreenshot(e.args[0]))
+                               return "the screenshot " + e.args[0] + " was not written";
                              return std::string();
                            }};
   screenshot.afterFrame = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct ScriptCommand {
 
 class Script {
  public:
+  // A script file larger than this is refused unread; scripts are a few
+  // lines, and even the monkey's thousands of events come from one.
+  static constexpr std::uintmax_t kMaxFileBytes = 4u * 1024 * 1024;
+
   static void RegisterCommand(const std::string& verb, ScriptCommand command);
   static const ScriptCommand* FindCommand(const std::string& verb);
   // Parses a whole script. On failure `error` names the line and the reason.

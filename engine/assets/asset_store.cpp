@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
 #include "engine/app/application.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/render/sdl_texture.h"
 
@@ -29,6 +29,8 @@ const std::vector<std::string> kImageExtensions = {".png", ".svg", ".jpg", ".jpe
 const std::vector<std::string> kAudioExtensions = {".wav", ".ogg", ".mp3"};
 constexpr const char* kSpriteMetaSuffix = ".sprite";
 constexpr int kMaxImageSide = 8192;
+// No picture, sound or text of the game comes near this.
+constexpr std::uintmax_t kMaxAssetBytes = 64u * 1024 * 1024;
 
 struct State {
   fs::path rootOverride;
@@ -63,13 +65,25 @@ fs::path ExecutableDir() {
   return dir;
 }
 
-fs::path ResolveRoot() {
+// The folder beside the binary is looked for once per run: every lookup
+// asks for the root, and a lookup must not touch the disk.
+const fs::path& BesideBinary() {
+  static const fs::path found = [] {
+    fs::path dir = ExecutableDir();
+    if (dir.empty()) return fs::path();
+    dir /= "assets";
+    std::error_code ec;
+    return fs::is_directory(dir, ec) ? dir : fs::path();
+  }();
+  return found;
+}
+
+const fs::path& ResolveRoot() {
   if (!S().rootOverride.empty()) return S().rootOverride;
   if (!Application::assetsOverride().empty()) return Application::assetsOverride();
-  static const fs::path besideBinary = ExecutableDir() / "assets";
-  std::error_code ec;
-  if (!besideBinary.empty() && fs::is_directory(besideBinary, ec)) return besideBinary;
-  return fs::path(DRUMFIELD_ASSETS_DIR);
+  if (!BesideBinary().empty()) return BesideBinary();
+  static const fs::path sourceTree(DRUMFIELD_ASSETS_DIR);
+  return sourceTree;
 }
 
 void ClearAnswers(State& s) {
@@ -81,8 +95,9 @@ void ClearAnswers(State& s) {
 
 void EnsureIndex() {
   State& s = S();
-  fs::path root = ResolveRoot();
-  if (s.indexed && root == s.root) return;
+  const fs::path& root = ResolveRoot();
+  // Compared as text: comparing paths splits both into parts.
+  if (s.indexed && root.native() == s.root.native()) return;
   ClearAnswers(s);
   s.byStem.clear();
   s.root = root;
@@ -130,11 +145,11 @@ std::optional<std::string> FindFile(const std::string& path, const std::vector<s
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& relative) {
   State& s = S();
   ++s.fileReads;
-  std::ifstream in(s.root / relative, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  // The folder may be the player's own (--assets): a pipe or a huge file in
+  // it is refused rather than waited on or read whole.
+  FileContent file = ReadRegularFile(s.root / relative, kMaxAssetBytes);
+  if (!file.Ok()) return std::nullopt;
+  return std::vector<uint8_t>(file.bytes.begin(), file.bytes.end());
 }
 
 void ReportOnce(const std::string& key, PlatformLog::Level level, const std::string& text) {

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 struct LogState {
   std::ofstream file;
+  std::string filePath;
   PlatformLog::Sink sink;
   bool quiet = false;
   std::map<int, PlatformLog::Sink> listeners;
@@ -32,6 +33,13 @@ void PlatformLog::Write(Level level, const std::string& text) {
   if (s.file.is_open()) {
     s.file << tag << text << '\n';
     s.file.flush();
+    // A full disk or a device that takes nothing: said once, on stderr,
+    // which is all that is left; the run goes on.
+    if (!s.file) {
+      s.file.close();
+      std::fprintf(stderr, "drumfield: warning: the log file %s cannot be written; it stops here\n",
+                   s.filePath.c_str());
+    }
   }
   if (s.sink) s.sink(level, text);
   if (!s.listeners.empty() && !s.notifying) {
@@ -45,7 +53,9 @@ void PlatformLog::Write(Level level, const std::string& text) {
 bool PlatformLog::OpenFile(const std::string& path) {
   auto& s = TheLog();
   s.file.close();
+  s.file.clear();
   s.file.open(path, std::ios::out | std::ios::trunc);
+  s.filePath = path;
   return s.file.is_open();
 }
 

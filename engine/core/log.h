@@ -16,6 +16,8 @@ class PlatformLog {
   static void Write(Level level, const std::string& text);
 
   // Also writes every line to `path`; false when the file cannot be opened.
+  // A file that stops taking lines (a full disk) is closed with a warning on
+  // stderr, and the log goes on without it.
   static bool OpenFile(const std::string& path);
   static void CloseFile();
   // Replaces the extra sink (tests); an empty function removes it.

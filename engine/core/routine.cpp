@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -29,7 +30,12 @@ struct RealTimer {
 };
 
 struct SchedulerState {
+  // In start order, which is the order a pass resumes them in.
   std::vector<std::unique_ptr<Entry>> entries;
+  // The running ones by id; a stopped entry leaves at once.
+  std::unordered_map<Scheduler::Id, Entry*> running;
+  // Stopped entries still in `entries`, freed by the next compaction.
+  size_t stoppedCount = 0;
   std::vector<RealTimer> timers;
   Scheduler::Id nextId = 1;
   int resumeDepth = 0;
@@ -68,9 +74,21 @@ bool ResumeEntry(Entry& e) {
   return e.routine.Done();
 }
 
-void Finish(Entry& e) {
+// `listed`: the entry is still in the list, so it counts as one to sweep.
+void MarkStopped(Entry& e, bool listed = true) {
+  if (e.stopped) return;
   e.stopped = true;
+  auto& state = TheScheduler();
+  if (listed) ++state.stoppedCount;
+  state.running.erase(e.id);
+  // A routine stopped from outside its own run loses its frame now, as if it
+  // had been removed; one that stops itself is freed once it has suspended.
+  if (state.resumeDepth == 0) e.routine = Routine();
+}
+
+void Finish(Entry& e, bool listed = true) {
   Error error = e.routine.handle() ? e.routine.handle().promise().error : Error{};
+  MarkStopped(e, listed);
   e.context->done = true;
   e.context->error = error;
   if (error) PlatformLog::Error("Routine failed: " + ErrorText(error));
@@ -103,8 +121,17 @@ bool IsDue(const detail::Wait& w, bool endOfFrame) {
 
 void Compact() {
   auto& state = TheScheduler();
-  if (state.resumeDepth > 0) return;  // never free a frame that is running
+  if (state.resumeDepth > 0 || state.stoppedCount == 0) return;  // never free a frame that is running
   std::erase_if(state.entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+  state.stoppedCount = 0;
+}
+
+// Between passes the stopped entries are swept only once they are at least
+// half of all, so starting and stopping cost O(1) amortised however many
+// routines are running.
+void CompactWhenWorthIt() {
+  auto& state = TheScheduler();
+  if (state.stoppedCount * 2 >= state.entries.size()) Compact();
 }
 
 }  // namespace
@@ -139,41 +166,44 @@ Scheduler::Id Scheduler::Start(Routine routine, Behaviour* host, std::function<v
   Entry* e = entry.get();
   Id id = e->id;
   state.entries.push_back(std::move(entry));
+  state.running.emplace(id, e);
   // The first wait set while starting must not be resumed by a pass already
   // under way, so the start counts as a pass of its own.
   ++g_pass;
-  if (ResumeEntry(*e)) Finish(*e);
+  if (ResumeEntry(*e)) {
+    if (state.resumeDepth == 0 && state.entries.back().get() == e) {
+      // Finished at once and still last: it leaves without a sweep. Its
+      // onDone may start routines of its own, so `e` is not used after.
+      std::unique_ptr<Entry> done = std::move(state.entries.back());
+      state.entries.pop_back();
+      Finish(*done, false);
+    } else {
+      Finish(*e);
+    }
+  }
   ++g_pass;
-  Compact();
+  CompactWhenWorthIt();
   return id;
 }
 
 void Scheduler::Stop(Id id) {
-  for (auto& e : TheScheduler().entries) {
-    if (e->id == id) e->stopped = true;
-  }
-  Compact();
+  auto& state = TheScheduler();
+  auto it = state.running.find(id);
+  if (it == state.running.end()) return;
+  MarkStopped(*it->second);
+  CompactWhenWorthIt();
 }
 
 void Scheduler::StopAllOf(const Behaviour* host) {
   for (auto& e : TheScheduler().entries) {
-    if (e->hosted && (e->host.Get() == host || !e->host)) e->stopped = true;
+    if (!e->stopped && e->hosted && (e->host.Get() == host || !e->host)) MarkStopped(*e);
   }
-  Compact();
+  CompactWhenWorthIt();
 }
 
-bool Scheduler::IsRunning(Id id) {
-  for (auto& e : TheScheduler().entries) {
-    if (e->id == id) return !e->stopped;
-  }
-  return false;
-}
+bool Scheduler::IsRunning(Id id) { return TheScheduler().running.contains(id); }
 
-size_t Scheduler::Count() {
-  size_t n = 0;
-  for (auto& e : TheScheduler().entries) n += e->stopped ? 0 : 1;
-  return n;
-}
+size_t Scheduler::Count() { return TheScheduler().running.size(); }
 
 void Scheduler::RunPass(bool endOfFrame) {
   auto& state = TheScheduler();
@@ -186,7 +216,7 @@ void Scheduler::RunPass(bool endOfFrame) {
   for (Entry* e : snapshot) {
     if (e->stopped) continue;
     if (HostGone(*e)) {
-      e->stopped = true;
+      MarkStopped(*e);
       continue;
     }
     if (!IsDue(e->context->wait, endOfFrame)) continue;
@@ -219,7 +249,7 @@ void Scheduler::AfterRealSeconds(float seconds, std::function<void()> fn) {
 
 void Scheduler::Clear() {
   auto& state = TheScheduler();
-  for (auto& e : state.entries) e->stopped = true;
+  for (auto& e : state.entries) MarkStopped(*e);
   state.timers.clear();
   Compact();
 }

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <list>
-#include <map>
-#include <set>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -71,37 +69,65 @@ std::string Font::DefaultPath(Style style) {
   return FindFontFile(style == Style::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
+namespace {
+
+// Every font file asked for gets a handle the first time, and the fonts
+// opened from it are kept by handle and size: finding a font for a text
+// compares no paths.
+struct Face {
+  std::string path;
+  bool failed = false;
+  std::vector<std::shared_ptr<Font>> bySize;  // index: pixel size
+};
+
+std::vector<Face>& Faces() {
+  static std::vector<Face> faces;
+  return faces;
+}
+
+}  // namespace
+
+Font::FaceHandle Font::Intern(const std::string& path) {
+  static std::unordered_map<std::string, FaceHandle> handles;
+  if (auto it = handles.find(path); it != handles.end()) return it->second;
+  const FaceHandle handle = static_cast<FaceHandle>(Faces().size());
+  Faces().push_back({path, false, std::vector<std::shared_ptr<Font>>(kMaxPixelSize + 1)});
+  handles.emplace(path, handle);
+  return handle;
+}
+
 std::shared_ptr<Font> Font::Default(int pixelSize, Style style) {
-  static std::string paths[2] = {DefaultPath(Style::Regular), DefaultPath(Style::Bold)};
-  const std::string& path = paths[style == Style::Bold ? 1 : 0];
-  if (path.empty()) {
+  static const FaceHandle faces[2] = {Intern(DefaultPath(Style::Regular)), Intern(DefaultPath(Style::Bold))};
+  const FaceHandle face = faces[style == Style::Bold ? 1 : 0];
+  if (Faces()[face].path.empty()) {
     static bool reported = false;
     if (!reported) PlatformLog::Error("The DejaVu Sans font is not installed; text is not drawn");
     reported = true;
     return nullptr;
   }
-  return Load(path, pixelSize);
+  return Get(face, pixelSize);
 }
 
-std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
+std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) { return Get(Intern(path), pixelSize); }
+
+std::shared_ptr<Font> Font::Get(FaceHandle handle, int pixelSize) {
+  if (handle >= Faces().size()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts;
-  static std::set<std::string> failed;
-  auto key = std::make_pair(path, pixelSize);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  if (failed.count(path) || !EnsureTtf()) return nullptr;
-  TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
+  Face& face = Faces()[handle];
+  std::shared_ptr<Font>& slot = face.bySize[static_cast<size_t>(pixelSize)];
+  if (slot) return slot;
+  if (face.failed || !EnsureTtf()) return nullptr;
+  TTF_Font* ttf = TTF_OpenFont(face.path.c_str(), pixelSize);
   if (!ttf) {
-    failed.insert(path);
-    PlatformLog::Error("Cannot open the font " + path + ": " + TTF_GetError());
+    face.failed = true;
+    PlatformLog::Error("Cannot open the font " + face.path + ": " + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontKerning(ttf, 1);
   auto impl = std::make_unique<Impl>();
   impl->font = ttf;
-  std::shared_ptr<Font> font(new Font(std::move(impl), pixelSize));
-  fonts.emplace(key, font);
-  return font;
+  slot.reset(new Font(std::move(impl), pixelSize));
+  return slot;
 }
 
 int Font::ascent() const { return TTF_FontAscent(impl_->font); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,12 +27,18 @@ class Font {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
   };
 
+  // A font file by a small number: the same path always gets the same one.
+  using FaceHandle = uint32_t;
+  static FaceHandle Intern(const std::string& path);
+
   // The game's font at `pixelSize` (clamped to 1..512). Null when the font
   // file cannot be opened; that is reported once.
   static std::shared_ptr<Font> Default(int pixelSize, Style style = Style::Regular);
-  // Any TrueType file; fonts are shared by (path, size). Null when it cannot
-  // be opened (reported once per path).
+  // Any TrueType file; fonts are shared by (file, size). Null when it cannot
+  // be opened (reported once per file).
   static std::shared_ptr<Font> Load(const std::string& path, int pixelSize);
+  // The same by an interned file; finding an open font compares no text.
+  static std::shared_ptr<Font> Get(FaceHandle face, int pixelSize);
   // The file Default uses for a style ("" when none was found).
   static std::string DefaultPath(Style style);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_batches.h"
 
 namespace engine {
 namespace {
@@ -16,13 +17,6 @@ SDL_Rect ToSdlRect(const Rect& r) {
   int x0 = int(std::floor(r.x)), y0 = int(std::floor(r.y));
   int x1 = int(std::ceil(r.xMax())), y1 = int(std::ceil(r.yMax()));
   return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool AllOpaque(const std::vector<uint8_t>& rgba) {
-  for (size_t i = 3; i < rgba.size(); i += 4) {
-    if (rgba[i] != 255) return false;
-  }
-  return !rgba.empty();
 }
 
 }  // namespace
@@ -44,7 +38,7 @@ void SdlDrawer::ReleaseAll() {
   cache_.clear();
 }
 
-SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant, bool* opaque) {
+SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
   if (!texture || texture->IsEmpty()) return nullptr;
   Entry& entry = cache_[texture->id()];
   if (entry.source.expired()) entry.source = texture;
@@ -54,9 +48,7 @@ SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant, bool
       t = nullptr;
     }
     entry.version = texture->version();
-    entry.opaque = AllOpaque(texture->pixels());
   }
-  if (opaque) *opaque = entry.opaque;
   SDL_Texture*& gpu = entry.variants[variant];
   if (gpu) return gpu;
 
@@ -101,6 +93,7 @@ void SdlDrawer::Flush() {
   }
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                      int(indices_.size()));
+  ++drawCalls_;
   vertices_.clear();
   indices_.clear();
 }
@@ -116,6 +109,7 @@ void SdlDrawer::Draw(const DrawList& list, Int2 origin, Int2 output) {
 
   bool clipOn = false;
   Rect clip;
+  drawCalls_ = 0;
   batchTexture_ = nullptr;
   batchBlend_ = Blend::kBlend;
   auto emit = [&](SDL_Texture* texture, Blend blend, const DrawQuad& q, SDL_Color color) {
@@ -143,24 +137,20 @@ void SdlDrawer::Draw(const DrawList& list, Int2 origin, Int2 output) {
         SDL_RenderSetClipRect(renderer_, nullptr);
       }
     }
-    const QuadStyle& s = q.style;
-    SDL_Texture* texture = nullptr;
-    bool opaque = true;  // a solid colour covers what is under it
-    if (q.texture) {
-      texture = Resolve(q.texture, s.grayscale ? kGray : kNormal, &opaque);
-      if (!texture) continue;
-    }
-    if (s.color.a > 0) {
-      Rgba c = s.color;
-      if (!q.texture && s.grayscale) c.r = c.g = c.b = Luminance(c.r, c.g, c.b);
-      const bool covers = c.a >= 1 && opaque;
-      emit(texture, covers ? Blend::kNone : Blend::kBlend, q, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
-    }
-    const Rgba& t = s.tint;
-    if (t.a > 0 && (t.r > 0 || t.g > 0 || t.b > 0) && s.color.a > 0) {
-      SDL_Texture* silhouette = q.texture ? Resolve(q.texture, kSilhouette) : nullptr;
-      if (q.texture && !silhouette) continue;
-      emit(silhouette, Blend::kAdd, q, {ToByte(t.r * t.a), ToByte(t.g * t.a), ToByte(t.b * t.a), ToByte(s.color.a)});
+    if (q.texture && q.texture->IsEmpty()) continue;
+    QuadDraw draws[2];
+    const int count = DrawsOf(q, q.texture && q.texture->IsOpaque(), draws);
+    for (int i = 0; i < count; ++i) {
+      const QuadDraw& d = draws[i];
+      SDL_Texture* texture = nullptr;
+      if (q.texture) {
+        texture = Resolve(q.texture, d.variant == TextureVariant::kGray         ? kGray
+                                     : d.variant == TextureVariant::kSilhouette ? kSilhouette
+                                                                                : kNormal);
+        if (!texture) break;
+      }
+      const Blend blend = d.blend == DrawBlend::kNone ? Blend::kNone : d.blend == DrawBlend::kAdd ? Blend::kAdd : Blend::kBlend;
+      emit(texture, blend, q, {ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b), ToByte(d.color.a)});
     }
   }
   Flush();

@@ -13,7 +13,7 @@ struct SDL_Vertex;
 namespace engine {
 
 // Draws a DrawList with an SDL_Renderer (accelerated, software or on a
-// surface). Colour multiply is the vertex colour; grayscale draws from a
+// surface), one call per batch of draw_batches.h. Colour multiply is the vertex colour; grayscale draws from a
 // grey copy of the texture; the added tint is a second, additive draw of a
 // white silhouette of the texture coloured by tint.rgb * tint.a, which adds
 // exactly tint * coverage on top of the multiplied picture. (Where a
@@ -39,6 +39,8 @@ class SdlDrawer {
   // Drops every GPU copy (the renderer is about to go away).
   void ReleaseAll();
   size_t cachedTextures() const { return cache_.size(); }
+  // Geometry calls the last Draw made (CountDrawCalls predicts them).
+  size_t lastDrawCalls() const { return drawCalls_; }
 
   // Frames between sweeps that free copies of textures nobody holds.
   static constexpr int kSweepInterval = 120;
@@ -51,11 +53,9 @@ class SdlDrawer {
     std::weak_ptr<Texture> source;
     uint32_t version = 0;
     SDL_Texture* variants[kVariants] = {};
-    bool opaque = false;  // every texel's alpha is full
   };
-  // The GPU copy of `texture` in `variant`; `opaque`, when given, tells
-  // whether every texel of the texture is fully opaque.
-  SDL_Texture* Resolve(const TexturePtr& texture, Variant variant, bool* opaque = nullptr);
+  // The GPU copy of `texture` in `variant`.
+  SDL_Texture* Resolve(const TexturePtr& texture, Variant variant);
   void Flush();
   void Sweep();
 
@@ -66,6 +66,7 @@ class SdlDrawer {
   SDL_Texture* batchTexture_ = nullptr;
   Blend batchBlend_ = Blend::kBlend;
   int frames_ = 0;
+  size_t drawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/render/sdl_drawer.h"
 
@@ -49,10 +52,51 @@ bool SurfaceRenderer::Draw(const DrawList& list, Int2 origin) {
   return true;
 }
 
+namespace {
+
+// An SDL stream that collects what is written into a text, so the picture is
+// encoded in memory and reaches the disk through WriteFileSafely.
+size_t AppendToText(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  auto* text = static_cast<std::string*>(stream->hidden.unknown.data1);
+  text->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 TextSize(SDL_RWops* stream) { return Sint64(static_cast<std::string*>(stream->hidden.unknown.data1)->size()); }
+Sint64 TextEnd(SDL_RWops* stream, Sint64, int) { return TextSize(stream); }
+int FreeStream(SDL_RWops* stream) {
+  SDL_FreeRW(stream);
+  return 0;
+}
+
+bool EncodePng(SDL_Surface* surface, std::string& png, std::string& error) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) {
+    error = SDL_GetError();
+    return false;
+  }
+  stream->size = TextSize;
+  stream->seek = TextEnd;
+  stream->write = AppendToText;
+  stream->close = FreeStream;
+  stream->hidden.unknown.data1 = &png;
+  if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
+    error = IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool SurfaceRenderer::SavePng(const std::string& path) const {
-  if (!surface_ || !drawn_) return false;
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    PlatformLog::Error("Cannot write the screenshot " + path + ": " + IMG_GetError());
+  if (!surface_ || !drawn_) {
+    PlatformLog::Info("Screenshot " + path + " not written: nothing is rendered");
+    return false;
+  }
+  std::string png;
+  std::string error;
+  if (!EncodePng(surface_, png, error) || !WriteFileSafely(path, png, &error)) {
+    PlatformLog::Error("Cannot write the screenshot " + path + ": " + error);
     return false;
   }
   return true;
@@ -66,5 +110,7 @@ Rgba SurfaceRenderer::PixelAt(int x, int y) const {
   SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
   return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
+
+size_t SurfaceRenderer::lastDrawCalls() const { return drawer_ ? drawer_->lastDrawCalls() : 0; }
 
 }  // namespace engine

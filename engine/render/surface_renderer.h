@@ -29,10 +29,14 @@ class SurfaceRenderer {
   bool Draw(const DrawList& list);
   // The list at `origin` of the surface, the rest filled as letterbox bars.
   bool Draw(const DrawList& list, Int2 origin);
+  // Writes the last frame as PNG (through WriteFileSafely); false, with the
+  // reason in the log, when nothing was drawn or the file cannot be written.
   bool SavePng(const std::string& path) const;
   // RGBA of one pixel of the last frame (tests); transparent black outside.
   Rgba PixelAt(int x, int y) const;
   bool HasFrame() const { return drawn_; }
+  // Geometry calls the last frame took.
+  size_t lastDrawCalls() const;
 
  private:
   Int2 size_{};

@@ -55,4 +55,13 @@ void Texture::Fill(Pixel p) {
   MarkChanged();
 }
 
+bool Texture::IsOpaque() const {
+  if (opaqueVersion_ != version_) {
+    opaque_ = !pixels_.empty();
+    for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+    opaqueVersion_ = version_;
+  }
+  return opaque_;
+}
+
 }  // namespace engine

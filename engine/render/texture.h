@@ -37,6 +37,10 @@ class Texture {
   std::vector<uint8_t>& mutablePixels() { return pixels_; }
   void MarkChanged() { ++version_; }
 
+  // Whether every texel's alpha is full (a picture that covers whatever is
+  // under it); worked out once per version of the pixels.
+  bool IsOpaque() const;
+
   // Transparent black outside the texture.
   Pixel GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Pixel p);  // ignores points outside; marks changed
@@ -60,6 +64,8 @@ class Texture {
   std::vector<uint8_t> pixels_;
   std::string name_;
   bool smoothScaling_ = true;
+  mutable uint32_t opaqueVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

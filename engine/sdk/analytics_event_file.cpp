@@ -1,18 +1,23 @@
 #include "engine/sdk/analytics_event_file.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
-#include "engine/app/persistent_storage.h"
 #include "engine/core/clock.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 bool& Enabled() {
   static bool enabled = true;
   return enabled;
+}
+
+// A failing file is reported once, until a line gets through again.
+bool& LastAppendFailed() {
+  static bool failed = false;
+  return failed;
 }
 }  // namespace
 
@@ -25,12 +30,16 @@ void AnalyticsEventFile::Append(const std::string& provider, const std::string& 
   line["name"] = name;
   line["parameters"] = nlohmann::ordered_json::object();
   for (const auto& [key, value] : parameters) line["parameters"][key] = value;
-  std::ofstream out(Application::persistentDataPath() / kFileName, std::ios::app | std::ios::binary);
   // Texts that are not valid UTF-8 are replaced rather than breaking the line.
-  if (!out) return;
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  out.close();
-  PersistentStorage::Commit();
+  // The file only ever grows, a line at a time, so it is appended to rather
+  // than rewritten; a link planted in its place is not followed.
+  std::string error;
+  const bool written = AppendToFile(Application::persistentDataPath() / kFileName,
+                                    line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error);
+  // Marked before the line is logged: a listener of the log may send an event itself.
+  const bool firstFailure = !written && !LastAppendFailed();
+  LastAppendFailed() = !written;
+  if (firstFailure) PlatformLog::Error("Analytics event not saved: " + error);
 }
 
 void AnalyticsEventFile::SetEnabled(bool enabled) { Enabled() = enabled; }

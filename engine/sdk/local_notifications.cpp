@@ -1,13 +1,11 @@
 #include "engine/sdk/local_notifications.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
 #include "engine/core/clock.h"
-#include "engine/sdk/atomic_file.h"
+#include "engine/core/file_io.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -34,8 +32,14 @@ void Save() {
                     {"customData", n.customData}});
   }
   nlohmann::ordered_json document = {{"pending", list}};
-  TheNotification().lastWriteOk = WriteFileAtomically(
-      FilePath(), document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  std::string error;
+  const bool written =
+      WriteFileSafely(FilePath(), document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error);
+  // Told once per run of failures, not at every change; marked first, as a
+  // listener of the log may schedule something itself.
+  const bool firstFailure = !written && TheNotification().lastWriteOk;
+  TheNotification().lastWriteOk = written;
+  if (firstFailure) PlatformLog::Error("Notifications not saved: " + error);
 }
 
 std::string TextOf(const nlohmann::json& object, const char* key) {
@@ -45,15 +49,24 @@ std::string TextOf(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 std::vector<LocalNotification> LocalNotifications::ReadFile() {
+  FileContent file = ReadRegularFile(FilePath(), kMaxFileBytes);
+  if (!file.Ok()) {
+    if (file.status != FileStatus::Missing) PlatformLog::Error("Notifications not read: " + file.error);
+    return {};
+  }
+  return Parse(file.bytes);
+}
+
+std::vector<LocalNotification> LocalNotifications::Parse(std::string_view text) {
   std::vector<LocalNotification> result;
-  std::ifstream in(FilePath(), std::ios::binary);
-  if (!in) return result;
-  std::stringstream text;
-  text << in.rdbuf();
   // The file is outside input: anything that is not the expected shape is skipped.
-  nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
   if (!document.is_object() || !document.contains("pending") || !document["pending"].is_array()) return result;
   for (const auto& entry : document["pending"]) {
+    if (result.size() >= kMaxPending) {
+      PlatformLog::Error("Notifications: more than " + std::to_string(kMaxPending) + " pending, the rest dropped");
+      break;
+    }
     if (!entry.is_object()) continue;
     auto due = entry.find("due");
     if (due == entry.end() || !due->is_number()) continue;
@@ -74,6 +87,7 @@ std::vector<LocalNotification> LocalNotifications::Initialize(bool cancelAllPend
   std::vector<LocalNotification> fired;
   if (!s.initialized) {
     s.initialized = true;
+    RemoveUnfinishedWrites(FilePath());
     const double now = Clock::UnixSecondsPrecise();
     for (LocalNotification& n : ReadFile()) {
       if (n.due <= now) {

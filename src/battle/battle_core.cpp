@@ -100,6 +100,8 @@ void BattleCore::Start(const BattleSetup& setup, const std::vector<const FieldPi
   if (location_->economy) location_->economy->StartBattle(kMaxMana);
   mana_ = kMaxMana;
   DealHand(setup);
+  awaited_ = setup.lastEnemyStandsUntil;
+  location_->lastEnemyStands = !awaited_.empty();
 
   location_->Restore();
   LayOutField(setup, pieces);
@@ -309,6 +311,7 @@ std::optional<CardRefusal> BattleCore::Play(ResourceId id, Int2 cell) {
   if (location_->countsStatistics) Statistics::RegisterSpawn(id);
   mana_ -= float(card.manaPrice);
   card.cooldown = card.maxCooldown;
+  ++card.plays;
   ++cardsPlayed_;
   Record(BattleLogEntry::Kind::Play, id, cell);
   return std::nullopt;
@@ -331,6 +334,31 @@ std::optional<Int2> BattleCore::FreeCellAheadOfLeader() const {
   const UnitData* leader = location_->GetLeader();
   if (!leader) return std::nullopt;
   return location_->FindFreePositionNearPoint(leader->position + Int2{0, kFreeCellAheadOfLeader}, ResourceId::Peasant);
+}
+
+std::optional<Int2> BattleCore::NearestToFront(int team) const {
+  const UnitData* unit =
+      location_->GetClosest({0, location_->battleFront}, [team](const UnitData& u) { return u.teamID == team; });
+  if (!unit) return std::nullopt;
+  return unit->position;
+}
+
+int BattleCore::UnitsPlayed() const {
+  int plays = 0;
+  for (const BattleCard& card : hand_)
+    if (!card.spell) plays += card.plays;
+  return plays;
+}
+
+int BattleCore::PlaysOf(ResourceId id) const {
+  const BattleCard* card = Card(id);
+  return card ? card->plays : 0;
+}
+
+void BattleCore::LessonAsked(const std::string& lesson) {
+  if (std::erase(awaited_, lesson) == 0 || !awaited_.empty()) return;
+  location_->lastEnemyStands = false;
+  if (status_ != Status::NotStarted) Record(BattleLogEntry::Kind::Taught);
 }
 
 void BattleCore::AddMana(float m) { mana_ = std::min(kMaxMana, mana_ + m); }
@@ -356,6 +384,15 @@ void BattleCore::DeclareVictory() {
   SetStatus(Status::Won);
 }
 
+void BattleCore::DeclareDefeat() {
+  if (status_ != Status::Running) return;
+  Record(BattleLogEntry::Kind::Lose);
+  for (UnitData* unit : location_->units) {
+    if (unit->IsPlayerLeader()) unit->patched[StatId::Health] = -unit->GetMaxStat(StatId::Health);
+  }
+  SetStatus(Status::LeaderFallen);
+}
+
 float BattleCore::Progress() const {
   return finalRow_ == 0 ? 0 : float(location_->battleFront) / float(finalRow_);
 }
@@ -377,6 +414,7 @@ uint64_t BattleCore::Digest() const {
   digest.Add(location.battleFront);
   digest.Add(location.enemies);
   digest.Add(location.enemiesKilled);
+  digest.Add(int(location.lastEnemyStands));
   digest.Add(int(location.units.size()));
   for (const UnitData* unit : location.units) {
     digest.Add(unit->id);

@@ -32,6 +32,8 @@ struct BattleCard {
   float maxCooldown = 0;
   float cooldown = 0;
   bool spell = false;
+  // Times it was played in this battle.
+  int plays = 0;
 };
 
 // The rules and the clock of one battle, and the one door for the player's
@@ -138,6 +140,19 @@ class BattleCore : public BattleHost {
   // A cell a Peasant could be placed on just ahead of the player's leader;
   // none without a leader.
   std::optional<engine::Int2> FreeCellAheadOfLeader() const;
+  // The cell of the unit of `team` nearest the front's middle; none when the
+  // team has nobody on the field.
+  std::optional<engine::Int2> NearestToFront(int team) const;
+  // Unit cards (not spells) played in this battle.
+  int UnitsPlayed() const;
+  // Times `card` was played in this battle.
+  int PlaysOf(ResourceId card) const;
+
+  // The hint of a lesson has been shown. Once every lesson the set-up waits
+  // for has been asked for, the battle's last enemy may fall.
+  void LessonAsked(const std::string& lesson);
+  // The lessons still waited for.
+  const std::vector<std::string>& LessonsAwaited() const { return awaited_; }
 
   float GetMana() const { return mana_; }
   // No check: plays go through `Play`, which checks first.
@@ -152,6 +167,9 @@ class BattleCore : public BattleHost {
   void Concede();
   // Decided at once (the development win key).
   void DeclareVictory();
+  // The player's leader falls at once (the development lose key): a revive
+  // may still be offered.
+  void DeclareDefeat();
 
   Status GetStatus() const { return status_; }
   bool IsRunning() const { return status_ == Status::Running; }
@@ -209,6 +227,7 @@ class BattleCore : public BattleHost {
   std::unique_ptr<LocationData> location_;
   std::vector<BattleCard> hand_;
   std::vector<LaidPiece> laidPieces_;
+  std::vector<std::string> awaited_;
   BattleLog log_;
   Status status_ = Status::NotStarted;
   float mana_ = kMaxMana;

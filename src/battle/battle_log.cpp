@@ -22,6 +22,8 @@ const char* KindWord(BattleLogEntry::Kind kind) {
     case BattleLogEntry::Kind::Hold: return "hold";
     case BattleLogEntry::Kind::Release: return "release";
     case BattleLogEntry::Kind::Win: return "win";
+    case BattleLogEntry::Kind::Lose: return "lose";
+    case BattleLogEntry::Kind::Taught: return "taught";
   }
   return "play";
 }
@@ -181,6 +183,14 @@ class LogReader {
     if (key == "hold") return Entry(words, BattleLogEntry::Kind::Hold);
     if (key == "release") return Entry(words, BattleLogEntry::Kind::Release);
     if (key == "win") return Entry(words, BattleLogEntry::Kind::Win);
+    if (key == "lose") return Entry(words, BattleLogEntry::Kind::Lose);
+    if (key == "taught") return Entry(words, BattleLogEntry::Kind::Taught);
+    if (key == "lesson") {
+      if (words.size() != 2) return Bad("a lesson is \"lesson NAME\"");
+      if (setup.lastEnemyStandsUntil.size() >= InputLimits::kMaxListLength) return Bad("too many lessons");
+      setup.lastEnemyStandsUntil.push_back(words[1]);
+      return true;
+    }
     if (key == "end") {
       BattleLog::End end;
       if (words.size() != 4 || !ReadNumber(words[1], end.step) || words[3].size() != 16)
@@ -220,6 +230,7 @@ std::string BattleLog::ToText() const {
   out << "deck" << Names(setup.deck) << "\n";
   out << "spells" << Names(setup.spells) << "\n";
   for (const auto& [card, level] : setup.levels) out << "level " << ResourceIdName(card) << " " << level << "\n";
+  for (const std::string& lesson : setup.lastEnemyStandsUntil) out << "lesson " << lesson << "\n";
   for (const BattleLogEntry& entry : entries) {
     out << KindWord(entry.kind) << " " << entry.step;
     if (entry.kind == BattleLogEntry::Kind::Play)

@@ -23,6 +23,10 @@ struct BattleLogEntry {
     Release,
     // Won at once (the development win key).
     Win,
+    // The leader fell at once (the development lose key).
+    Lose,
+    // The last of the lessons the battle waited for was asked for.
+    Taught,
   };
 
   Kind kind = Kind::Play;
@@ -56,8 +60,9 @@ struct BattleLog {
   //   deck HumanLeader Peasant  (the leader first)
   //   spells MeteorFall
   //   level Peasant 2
+  //   lesson spell_shield       (one line per lesson the last enemy waits for)
   //   play 53 Peasant 0 -3      (step, card, cell)
-  //   revive 900 / hold 120 / release 180 / win 300
+  //   revive 900 / hold 120 / release 180 / win 300 / lose 300 / taught 400
   //   end 1500 won 0123456789abcdef
   std::string ToText() const;
   // Reads a log written by ToText; none, with `error` naming the line, when

@@ -56,6 +56,11 @@ BattleReplay::Result BattleReplay::Run(const BattleLog& log, const std::vector<c
         case BattleLogEntry::Kind::Hold: core.HoldUnits(true); break;
         case BattleLogEntry::Kind::Release: core.HoldUnits(false); break;
         case BattleLogEntry::Kind::Win: core.DeclareVictory(); break;
+        case BattleLogEntry::Kind::Lose: core.DeclareDefeat(); break;
+        case BattleLogEntry::Kind::Taught:
+          // The lessons came in this step; which came first changes nothing.
+          for (const std::string& lesson : std::vector<std::string>(core.LessonsAwaited())) core.LessonAsked(lesson);
+          break;
       }
     }
     if (stopAt && core.Steps() >= *stopAt) return finish("");

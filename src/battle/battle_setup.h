@@ -19,6 +19,10 @@ struct BattleSetup {
   std::vector<ResourceId> spells;
   // The player's level of each card; a card without one plays at level 0.
   HashTable<ResourceId, int> levels;
+  // The lessons (hints, by the names they are reported under) this battle
+  // gives before it may end: until each has been asked for, its last enemy
+  // attacker keeps its last point of health. Empty: nothing waits.
+  std::vector<std::string> lastEnemyStandsUntil;
 
   int LevelOf(ResourceId card) const {
     const int* level = levels.Find(card);

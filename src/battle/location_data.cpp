@@ -152,6 +152,11 @@ bool LocationData::IsOccupied(Int2 cell) const {
   return objects && !objects->empty();
 }
 
+LocationData::OccupancyView LocationData::Occupancy() const {
+  if (!references.IsCompiled() || occupancy_.empty()) return {};
+  return {occupancy_.data(), references.GetMinX(), references.GetMinY(), references.GetWidth(), references.GetHeight()};
+}
+
 void LocationData::MoveReferences(UnitData& unitData, Int2 from, Int2 to) {
   RemoveReferences(unitData, from);
   AddReferences(unitData, to);
@@ -192,6 +197,18 @@ TargetData LocationData::GetTargetForMe(const UnitData& me) const {
     }
   }
   return best;
+}
+
+double LocationData::HealthLost(const UnitData& unit, double lost) {
+  if (!lastEnemyStands || unit.teamID == kPlayerTeam || !unit.HasTag(UnitTag::Attacker)) return lost;
+  const double left = unit.GetStat(StatId::Health);
+  if (left - lost >= kLastStandHealth) return lost;
+  const bool another = std::any_of(units.begin(), units.end(), [&unit](const UnitData* other) {
+    return other != &unit && other->teamID != kPlayerTeam && other->HasTag(UnitTag::Attacker) && other->IsAlive();
+  });
+  if (another) return lost;
+  if (!standingFor_) standingFor_ = 0;
+  return std::max(0.0, left - kLastStandHealth);
 }
 
 bool LocationData::CanAttack(Int2 pos, const UnitData& ud) const {
@@ -289,6 +306,13 @@ void LocationData::UpdateTime(float time) {
   updating_.assign(units.begin(), units.end());
   for (UnitData* unit : updating_) unit->UpdateTime(time);
   WakeWhenTheFieldStandsStill(time);
+  if (lastEnemyStands && standingFor_) {
+    *standingFor_ += time;
+    if (*standingFor_ >= kLongestLastStand) {
+      Log::Message("Battle: the last enemy stood long enough; it may fall now");
+      lastEnemyStands = false;
+    }
+  }
 }
 
 void LocationData::WakeWhenTheFieldStandsStill(float time) {

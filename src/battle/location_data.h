@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -40,6 +41,11 @@ class LocationData : public BattleLocation {
   // Seconds of battle time (after the slowdown) the field may stand still,
   // no unit walking or fighting, before the nearest sleeping enemy sets out.
   static constexpr float kEnemyPatience = 8;
+  // The health the last enemy attacker keeps while the battle still waits
+  // for a lesson, and the longest it keeps it (seconds of the units' time),
+  // so a lesson that never comes cannot keep a battle from its end.
+  static constexpr double kLastStandHealth = 1;
+  static constexpr float kLongestLastStand = 20;
   // Free-cell search around a point: rows 0..4 and columns 0..3 away.
   static constexpr int kNearRows = 5;
   static constexpr int kNearColumns = 4;
@@ -58,6 +64,9 @@ class LocationData : public BattleLocation {
   // which may run on several threads at once, leave the profile alone.
   bool countsStatistics = true;
   int battleFront = 0;
+  // Set while the battle waits for a lesson before it may end: the last
+  // enemy attacker does not fall meanwhile.
+  bool lastEnemyStands = false;
   int enemies = 0;
   int enemiesKilled = 0;
   std::vector<UnitData*> thinkables;
@@ -92,6 +101,9 @@ class LocationData : public BattleLocation {
   void MoveReferences(UnitData& unitData, engine::Int2 from, engine::Int2 to);
   TargetData GetTargetForMe(const UnitData& me) const;
   bool CanAttack(engine::Int2 pos, const UnitData& ud) const;
+  // What a hit that would take `lost` health from `unit` takes: all of it,
+  // unless it would fell the last enemy attacker while the battle waits.
+  double HealthLost(const UnitData& unit, double lost);
   UnitData* GetClosest(engine::Int2 position, const FilterUnitData& filter) const;
   UnitData* GetLeader() const;
   // What decides a battle: the player's leader alive, enemy attackers left.
@@ -108,6 +120,13 @@ class LocationData : public BattleLocation {
   // Whether any object covers the cell; reads a compact count per cell
   // rather than the cell's set.
   bool IsOccupied(engine::Int2 cell) const;
+  // The same counts laid out for readers that look at many cells (the path
+  // search): column-major over the compiled index; no counts before it is.
+  struct OccupancyView {
+    const uint16_t* counts = nullptr;
+    int minX = 0, minY = 0, width = 0, height = 0;
+  };
+  OccupancyView Occupancy() const;
 
   // The object of an id, or none.
   UnitData* Find(int id) const;
@@ -132,6 +151,8 @@ class LocationData : public BattleLocation {
   int seq_ = 0;
   UnitData* lastThinkable_ = nullptr;
   float stillFor_ = 0;
+  // Seconds the last enemy has been kept standing so far, once it was.
+  std::optional<float> standingFor_;
   std::vector<std::unique_ptr<UnitData>> owned_;
   std::vector<UnitData*> updating_;
 };

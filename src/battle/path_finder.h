@@ -45,10 +45,9 @@ struct PathSearchScratch;
 // far in the order they were first reached, with eight neighbours in a
 // freshly shuffled order, stepping off an empty cell costs 1 and off an
 // occupied one 2, and a cell takes a new cost only when the cost drops and
-// the step count does not grow. A cell whose cost and steps have not changed
-// since it was last expanded cannot improve any neighbour, so sweeps only
-// expand the cells that changed, and a neighbour order is drawn only for an
-// expansion that can change something.
+// the step count does not grow. Every cell is expanded once, in the sweep
+// after the one that first reached it (the search explains why), and a
+// neighbour order is drawn only for an expansion that can change something.
 class PathFinder {
  public:
   class PathCell final : public Resetable {
@@ -62,10 +61,47 @@ class PathFinder {
     }
   };
 
-  // The cost grid; the search reads and writes its dense cells directly.
-  class PathCellMap : public ResetableMap<PathCell> {
+  // The cost grid over the rectangle Initialize was given, packed for the
+  // search, column after column inside a border of cells no step can
+  // improve, so a search tests all eight neighbours of a cell without
+  // bounds checks. Per cell it keeps the steps from the start (`seq`) and
+  // the cost a candidate has to beat to change the cell: kOpen before the
+  // search reaches it, the cell's cost while the sweep that reached it runs,
+  // kClosed once that sweep is over (its cost then travels with its entry
+  // in the search's list) and always for the border and obstacles (the
+  // search opens the target cell while it runs).
+  class PathCellMap {
    public:
-    PathCell* Cells() { return this->Dense(); }
+    static constexpr int kOpen = PathCell::kUnreached;
+    // No candidate cost is below INT_MIN.
+    static constexpr int kClosed = INT_MIN;
+
+    void Compile(int minX, int minY, int maxX, int maxY);
+    bool IsCompiled() const { return !bars_.empty(); }
+    int GetMinX() const { return minX_; }
+    int GetMinY() const { return minY_; }
+    int GetWidth() const { return width_; }
+    int GetHeight() const { return height_; }
+    bool InBounds(engine::Int2 p) const {
+      return p.x >= minX_ && p.y >= minY_ && static_cast<int64_t>(p.x) - minX_ < width_ &&
+             static_cast<int64_t>(p.y) - minY_ < height_;
+    }
+    // Steps from the start of the last search; PathCell::kUnreached where it did not reach.
+    int Steps(engine::Int2 p) const { return InBounds(p) ? steps_[static_cast<size_t>(Index(p))] : PathCell::kUnreached; }
+
+    // The packed cells; Index(p) is a cell's place, Step(d) the distance to
+    // its neighbour in direction d.
+    int* Bars() { return bars_.data(); }
+    int* StepsData() { return steps_.data(); }
+    size_t PackedSize() const { return bars_.size(); }
+    int Index(engine::Int2 p) const { return (p.x - minX_ + 1) * stride_ + (p.y - minY_ + 1); }
+    int Step(engine::Int2 d) const { return d.x * stride_ + d.y; }
+
+   private:
+    int minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;
+    int stride_ = 0;  // a padded column
+    std::vector<int> bars_;
+    std::vector<int> steps_;
   };
 
   static constexpr int kDefaultQuote = 5;

@@ -173,7 +173,7 @@ UnitConfigTable BuildUnitCatalogue() {
       {R::Goblin, attacker, 1, R::Common, W::Deserts, B::None, 6, 4, 2, 60, 1, 6},
       {R::Troll, attacker, 1, R::Common, W::Deserts, B::None, 8, 4, 2, 60, 1, 5},
       {R::Peasant, digger, 1, R::Common, W::Grimwald, B::None, 6, 2, 2, 60, 1, 6},
-      {R::Paladin, digger, 3, R::Uncommon, W::Grimwald, B::None, 10, 4, 2, 110, 1, 11},
+      {R::Paladin, digger, 3, R::Uncommon, W::Grimwald, B::None, 10, 4, 2, 150, 1, 15},
       {R::HumanLeader, leader, 3, R::Legendary, W::Grimwald, B::None, kNoCooldown, 3, 3, 60, 1, 6},
       {R::Mage, digger, 2, R::Uncommon, W::Grimwald, B::Fireball, 12, 4, 2, 70, 4, 13},
       {R::Archer, digger, 1, R::Common, W::Grimwald, B::Arrow, 8, 4, 2, 60, 3, 6},
@@ -197,8 +197,8 @@ UnitConfigTable BuildUnitCatalogue() {
       {R::Zombie, digger, 1, R::Common, W::HellWorld, B::None, 8, 4, 2, 90, 1, 4},
       {R::Aazang, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 20, 1, 6},
       {R::Wacool, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 20, 1, 6},
-      {R::Spider, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 20, 1, 6},
       {R::Basilisk, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 40, 1, 8},
+      {R::Spider, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 20, 1, 6},
   };
   for (const UnitRow& row : rows) configs.Set(row.id, MakeUnit(row));
 

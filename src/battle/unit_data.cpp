@@ -118,7 +118,7 @@ void UnitData::RecieveEvent(WorldEvent& ev) {
     // A reflection above 100 (a high-level shield) would turn the hit into
     // healing; at most the whole hit is reflected.
     const double reflected = std::clamp(damage * GetStat(StatId::Reflection) / 100, 0.0, damage);
-    const double lost = damage - reflected;
+    const double lost = location ? location->HealthLost(*this, damage - reflected) : damage - reflected;
     patched[StatId::Health] -= lost;
     if (avatar) {
       avatar->Flash();

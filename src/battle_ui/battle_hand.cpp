@@ -24,7 +24,8 @@ constexpr float kRowPadding = 14;
 constexpr float kRowHeight = CardTemplate::kCardSize.y + 2 * kRowPadding;
 // Above the bottom edge, clear of a phone's home bar.
 constexpr float kHandBottom = 24;
-constexpr engine::Vec2 kPopoverSize{200, 64};
+// Wide enough for "No target here" in either language.
+constexpr engine::Vec2 kPopoverSize{380, 64};
 constexpr engine::Rgba kPopoverColor{0.1f, 0.08f, 0.16f, 0.85f};
 constexpr float kPopoverTextSize = 34;
 constexpr engine::Rgba kHighlightColor{0.55f, 1, 0.55f, 0.8f};
@@ -81,6 +82,7 @@ void AddBattleHand(engine::Node* canvas) {
   engine::RectTransform::Of(body->node())->Stretch();
   body->raycastTarget = false;
   engine::Text* count = Widgets::MakeLabel(body->node(), "Targets", "", kPopoverTextSize, engine::Rgba::White());
+  count->bestFit = true;
   engine::RectTransform::Of(count->node())->Stretch();
   behaviour->body = body->node();
   behaviour->targetsText = count;

@@ -57,6 +57,11 @@ const char* const kHeroBarAnchor = "heroBar";
 const char* const kSpellBarAnchor = "spellBar";
 const char* const kManaAnchor = "allMana";
 const char* const kMilestoneAnchor = "milestone";
+const char* const kPointsAnchor = "battlePoints";
+const char* const kPointsLabelKey = "battle.points";
+// The points label stands under the bar's plate, right of its icon.
+constexpr float kPointsLabelShift = 0.5f;
+constexpr float kPointsBackingShare = 0.7f;
 // The hand's rows, built before the HUD.
 const char* const kSpawnRowName = "SpawnList";
 const char* const kSpellRowName = "SpellList";
@@ -117,8 +122,21 @@ void BuildLeaderPanel(engine::Node* root, BattleHUD& hud) {
   Anchor::Add(health->node(), kHealthAnchor);
   hud.leaderHealth = health;
 
-  ResourceBar* points = RewardWidgets::MakeResourceBar(root, "BattlePoints", ResourceId::BattlePoints, kPointsSize);
-  PlaceHudNode(points->node(), {0, 1}, {besidePortrait, -kHudMargin * 2.5f - kHealthSize.y}, kPointsSize);
+  // The points bar says what it counts, in the look of the enemies' gauge.
+  const float labelHeight = kMilestoneLabelSize * 1.3f;
+  engine::Node* panel = Widgets::MakeNode("BattlePointsPanel", root);
+  PlaceHudNode(panel, {0, 1}, {besidePortrait, -kHudMargin * 2.5f - kHealthSize.y},
+               {kPointsSize.x, kPointsSize.y + labelHeight});
+  ResourceBar* points = RewardWidgets::MakeResourceBar(panel, "BattlePoints", ResourceId::BattlePoints, kPointsSize);
+  PlaceHudNode(points->node(), {0, 1}, {0, 0}, kPointsSize);
+  engine::Image* backing = Widgets::MakeQuad(panel, "LabelBacking", engine::Rgba::White());
+  backing->sprite = UiSkin::BarBackground();
+  backing->raycastTarget = false;
+  PlaceHudNode(backing->node(), {0.5f, 0}, {kPointsSize.y * kPointsLabelShift, 0},
+               {kPointsSize.x * kPointsBackingShare, labelHeight});
+  engine::Text* label = Widgets::MakeLabel(panel, "Label", kPointsLabelKey, kMilestoneLabelSize, UiSkin::kLightText);
+  PlaceHudNode(label->node(), {0.5f, 0}, {kPointsSize.y * kPointsLabelShift, 0}, {kPointsSize.x, labelHeight});
+  Anchor::Add(panel, kPointsAnchor);
   hud.battlePoints = points;
 }
 
@@ -282,7 +300,12 @@ void BattleHUD::Actualize() {
   BattleCore* core = BattleHandHost::CurrentCore();
   if (!core) return;
   const LocationData& location = core->Location();
-  if (auto* gauge = geoSlider.Get()) gauge->value = location.enemies > 0 ? core->EnemyProgress() : 0;
+  if (auto* gauge = geoSlider.Get()) {
+    // A won battle has beaten every enemy that counts, whatever else stands.
+    const bool won = core->GetStatus() == BattleCore::Status::Won;
+    gauge->value = won ? 1 : location.enemies > 0 ? core->EnemyProgress() : 0;
+    if (won) gauge->speed = kWonGaugeSpeed;
+  }
   if (auto* ticks = enemyTicks.Get(); ticks && location.enemies != shownTicks_) {
     shownTicks_ = location.enemies;
     // Kept in `count` too, for the ticks' own start, which may come later.
@@ -310,6 +333,17 @@ void BattleHUD::Actualize() {
     boxes.value = mana;
     slider->Populate(boxes);
   }
+}
+
+bool BattleHUD::EnemyGaugeSettled() const {
+  const SmoothSlider* gauge = geoSlider.Get();
+  const auto* slider = gauge ? gauge->GetBehaviour<engine::Slider>() : nullptr;
+  return !slider || std::fabs(slider->value() - gauge->value) <= kGaugeSettled;
+}
+
+void BattleHUD::SettleEnemyGauge() {
+  SmoothSlider* gauge = geoSlider.Get();
+  if (auto* slider = gauge ? gauge->GetBehaviour<engine::Slider>() : nullptr) slider->SetValue(gauge->value);
 }
 
 BattleHUD* BattleHUD::Build(engine::Node* canvas) {

@@ -24,6 +24,9 @@ class BattleHUD : public Common, public SingleInstance<BattleHUD> {
  public:
   static constexpr const char* kPausePopup = "PausePopup";
   static constexpr const char* kRetreatScene = "lobby";
+  // Once the battle is won the enemies' gauge runs to its end this much faster.
+  static constexpr float kWonGaugeSpeed = 14;
+  static constexpr float kGaugeSettled = 0.005f;
   static inline const engine::Rgba kBoxColor{0.5f, 0.5f, 1, 1};
   static inline const engine::Rgba kHalfedColor{0.2f, 0.2f, 0.7f, 1};
   static inline const engine::Rgba kBoxDisabledColor{0.2f, 0.2f, 0.2f, 1};
@@ -46,6 +49,9 @@ class BattleHUD : public Common, public SingleInstance<BattleHUD> {
   void Retreat();
   void ActualizeLeader(const UnitData& ud);
   void Actualize();
+  // Whether the enemies' gauge shows what it is heading for, and showing it there at once.
+  bool EnemyGaugeSettled() const;
+  void SettleEnemyGauge();
 
   // The mana counter's text: whole points only, so 7.9 still reads 7.
   static std::string ManaText(float mana);

@@ -9,9 +9,11 @@
 #include "src/battle/unit_config.h"
 #include "src/battle/unit_enums.h"
 #include "src/battle_view/unit_system.h"
+#include "src/battle_ui/card_refusal_text.h"
 #include "src/battle_ui/drag_to_world.h"
 #include "src/battle_ui/world_cursor_handler.h"
 #include "src/framework/behaviours/node_utils.h"
+#include "src/framework/text/localization.h"
 
 namespace drumfield {
 
@@ -26,9 +28,7 @@ void DragPopover::Awake() {
 void DragPopover::LateUpdate() {
   const auto* config = DragToWorld::unitConfig.get();
   const bool shown = WorldCursorHandler::Instance() && WorldCursorHandler::Instance()->IsOverWorld() &&
-                     DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell) &&
-                     // "x0" would only say what the missing highlight already does.
-                     model() && !model()->targets.empty();
+                     DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell);
   if (body) body->SetActive(shown);
   if (!shown || !rt) return;
   engine::Canvas* c = engine::Canvas::Find(node());
@@ -42,8 +42,17 @@ void DragPopover::LateUpdate() {
   rt->anchoredPosition = {x, p.y + kHeightAbovePointer};
 }
 
+std::string DragPopover::TargetsText(size_t targets) {
+  // Over empty ground it says so before the drop does.
+  return targets > 0 ? "x" + std::to_string(targets) : Localization::Translate(CardRefusalTextKey(CardRefusal::NoTarget));
+}
+
 void DragPopover::Populate() {
-  if (targetsText) targetsText->SetText(model() ? "x" + std::to_string(model()->targets.size()) : "");
+  const size_t targets = model() ? model()->targets.size() : 0;
+  if (targetsText) {
+    targetsText->SetText(TargetsText(targets));
+    targetsText->color = targets > 0 ? kTargetsColor : kNoTargetColor;
+  }
   UnitSystem* units = UnitSystem::Instance();
   if (!units) return;
   static const DragPopoverModel kNone;

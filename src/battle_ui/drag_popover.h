@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
 #include <vector>
+
+#include "engine/core/math.h"
 
 #include "src/framework/behaviours/common_with_model.h"
 #include "src/framework/behaviours/single_instance.h"
@@ -20,11 +23,16 @@ struct DragPopoverModel {
 };
 
 // The small tag that floats above the pointer while a spell is dragged over
-// the battlefield; the units the spell would hit light up on the field.
+// any cell of the battlefield: how many units the spell would hit there
+// (they light up on the field), or that nothing is there for it.
 class DragPopover : public CommonWithModel<DragPopoverModel>, public SingleInstance<DragPopover> {
  public:
   // The tag floats this far above the pointer, in canvas units.
   static constexpr float kHeightAbovePointer = 100;
+  static inline const engine::Rgba kTargetsColor{1, 1, 1, 1};
+  static inline const engine::Rgba kNoTargetColor{1, 0.72f, 0.6f, 1};
+  // The tag's text for `targets` units under the spell.
+  static std::string TargetsText(size_t targets);
 
   engine::RectTransform* rt = nullptr;
   engine::RectTransform* canvas = nullptr;

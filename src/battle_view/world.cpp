@@ -150,6 +150,10 @@ void World::Update() {
     }
     return;
   }
+  if (engine::Application::isDevelopmentBuild() && !covered && engine::Input::GetKeyDown(kLoseKey)) {
+    core_->DeclareDefeat();
+    return;
+  }
   if (!IsRunning() || covered) return;
   if (hooks.refreshHud) hooks.refreshHud();
   const bool standStill = hooks.focusShown && hooks.focusShown();
@@ -226,26 +230,16 @@ void World::Revive() {
   }
 }
 
-engine::Node* World::FocusAnyFreePos() {
-  if (auto cell = core_->FreeCellAheadOfLeader(); cell && subTarget) subTarget->transform.localPosition = CellToWorld(*cell);
+engine::Node* World::FocusCell(std::optional<engine::Int2> cell) {
+  if (cell && subTarget) subTarget->transform.localPosition = CellToWorld(*cell);
   return subTarget;
 }
 
-engine::Node* World::FocusAnyEnemy() {
-  LocationData& location = core_->Location();
-  UnitData* enemy =
-      location.GetClosest({0, location.battleFront}, [](const UnitData& u) { return u.teamID == kEnemyTeam; });
-  if (enemy && subTarget) subTarget->transform.localPosition = CellToWorld(enemy->position);
-  return subTarget;
-}
+engine::Node* World::FocusAnyFreePos() { return FocusCell(core_->FreeCellAheadOfLeader()); }
 
-engine::Node* World::FocusAnyFriend() {
-  LocationData& location = core_->Location();
-  UnitData* friendUnit =
-      location.GetClosest({0, location.battleFront}, [](const UnitData& u) { return u.teamID == kPlayerTeam; });
-  if (friendUnit && subTarget) subTarget->transform.localPosition = CellToWorld(friendUnit->position);
-  return subTarget;
-}
+engine::Node* World::FocusAnyEnemy() { return FocusCell(core_->NearestToFront(kEnemyTeam)); }
+
+engine::Node* World::FocusAnyFriend() { return FocusCell(core_->NearestToFront(kPlayerTeam)); }
 
 engine::Node* World::FxNode(const std::string& fx, engine::Vec3 pos) {
   engine::ObjectTemplate effect = engine::Templates::Find(kFxFolder + fx);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -29,8 +30,9 @@ class World : public Common, public SingleInstance<World>, private BattlePresent
   static constexpr float kFxLifetime = 3;
   static inline const engine::Rgba redColor{1, 0.6f, 0.6f, 1};
   static constexpr const char* kBattleMusic = "music0";
-  // The development key that wins the battle at once.
+  // The development keys that win, and lose, the battle at once.
   static constexpr const char* kWinKey = "w";
+  static constexpr const char* kLoseKey = "l";
 
   // Damage to the player's units and healing of enemies are red; the rest white.
   static FloatingNumber FloatingNumberFor(double amount, int teamID);
@@ -81,6 +83,8 @@ class World : public Common, public SingleInstance<World>, private BattlePresent
   engine::Node* FocusAnyFreePos();
   engine::Node* FocusAnyEnemy();
   engine::Node* FocusAnyFriend();
+  // Moves the tutorial's target node onto `cell`, when there is one, and returns it.
+  engine::Node* FocusCell(std::optional<engine::Int2> cell);
 
   bool IsObstacle(engine::Int2 p) const { return core_->IsObstacle(p); }
   engine::Vec3 CellToWorld(engine::Int2 cell) const { return core_->CellToWorld(cell); }

@@ -12,6 +12,8 @@
 #include "src/framework/text/formats.h"
 #include "src/framework/text/localization.h"
 #include "src/tutorial/anchor.h"
+#include "src/tutorial/cutscenes.h"
+#include "src/tutorial/focus_shadow.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/widgets/widgets.h"
 
@@ -33,6 +35,9 @@ constexpr engine::Vec2 kDeckButtonSize{290, 140};
 constexpr float kBattleButtonBottom = 20;
 constexpr float kStartButtonX = 155;
 constexpr float kDeckButtonX = -250;
+// The story button stands in the cell picture's top corner.
+constexpr engine::Vec2 kStoryButtonSize{230, 96};
+constexpr engine::Vec2 kStoryButtonOffset{20, -10};
 
 HashTable<ResourceId, double> BattlePriceOf(const WorldCell& cell) {
   HashTable<ResourceId, double> price;
@@ -87,6 +92,7 @@ void BattlePopup::Populate() {
   if (auto* button = cantBattleButton.Get()) button->SetActive(!enough);
   const bool cardsOpen = Lobby::IsSectionUnlocked(MenuSection::Cards);
   if (auto* button = manageDeckButton.Get()) button->SetActive(cardsOpen);
+  if (auto* button = storyButton.Get()) button->SetActive(Cutscenes::WasShown(cell->cutscene));
   // Alone, the battle button stands in the middle.
   for (auto* button : {battleButton.Get(), cantBattleButton.Get()}) {
     if (button) engine::RectTransform::Of(button)->anchoredPosition.x = cardsOpen ? kStartButtonX : 0;
@@ -133,6 +139,13 @@ void BattlePopup::StartBattle() {
 
 void BattlePopup::CantStartBattle() { Sound::Play(kErrorSound); }
 
+void BattlePopup::WatchStory() {
+  WorldCell* cell = model() ? model()->Get() : nullptr;
+  if (!cell || cell->cutscene == CutsceneId::None) return;
+  Close();
+  Cutscenes::Show(cell->cutscene, Lobby::kLobbyScene);
+}
+
 void BattlePopup::ManageDeck() {
   Close();
   BottomButton::Open({MenuSection::Cards, std::nullopt});
@@ -168,6 +181,11 @@ engine::Node* BattlePopup::Build(engine::Node* canvas) {
   popup->cantStartCaption = Widgets::AddButtonCaption(cant);
   auto* deck = Widgets::MakeBottomButton(content, "ManageDeck", "battle.manageDeck", UiSkin::ButtonColor::Blue,
                                          {kDeckButtonX, kBattleButtonBottom}, kDeckButtonSize);
+  auto* story = Widgets::MakeButton(content, "WatchStory", "battle.story", UiSkin::ButtonColor::Blue);
+  engine::RectTransform::Of(story->node())->Place({0, 1}, kStoryButtonOffset, kStoryButtonSize);
+  popup->storyButton = story->node();
+  Anchor::Add(story->node(), FocusShadow::kStoryAnchor);
+  story->node()->SetActive(false);
   popup->battleButton = start->node();
   popup->cantBattleButton = cant->node();
   popup->manageDeckButton = deck->node();
@@ -176,6 +194,7 @@ engine::Node* BattlePopup::Build(engine::Node* canvas) {
   start->onClick.AddListener([self] { if (self) self->StartBattle(); });
   cant->onClick.AddListener([self] { if (self) self->CantStartBattle(); });
   deck->onClick.AddListener([self] { if (self) self->ManageDeck(); });
+  story->onClick.AddListener([self] { if (self) self->WatchStory(); });
   parts.close->onClick.AddListener([self] { if (self) self->Close(); });
   return parts.panel->node();
 }

@@ -33,6 +33,9 @@ class BattlePopup : public CommonWithModel<engine::Weak<WorldCell>> {
   engine::Weak<engine::Node> cantBattleButton;
   // Shown once the cards section is unlocked; until then it would lead nowhere.
   engine::Weak<engine::Node> manageDeckButton;
+  // Shown once the cell's story has been seen: starting the battle no
+  // longer plays it, and this plays it again.
+  engine::Weak<engine::Node> storyButton;
 
   // Set once the battle was started from this opening: the scene changes at
   // the end of the frame, and a second tap must not pay again.
@@ -46,6 +49,8 @@ class BattlePopup : public CommonWithModel<engine::Weak<WorldCell>> {
   void CantStartBattle();
   // Closes the popup and switches the lobby to the cards section.
   void ManageDeck();
+  // Plays the cell's story, which returns to the lobby.
+  void WatchStory();
   void Close();
 
   static engine::Node* Build(engine::Node* canvas);

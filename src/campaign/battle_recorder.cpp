@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/application.h"
-#include "engine/sdk/atomic_file.h"
+#include "engine/core/file_io.h"
 #include "src/battle/battle_log.h"
 #include "src/framework/modules/log.h"
 
@@ -21,10 +21,11 @@ std::filesystem::path BattleRecorder::Path() { return engine::Application::persi
 void BattleRecorder::Keep(const BattleLog& log) {
   if (!enabled_ || !engine::Application::isDevelopmentBuild()) return;
   const std::filesystem::path path = Path();
-  if (engine::WriteFileAtomically(path, log.ToText())) {
+  std::string error;
+  if (engine::WriteFileSafely(path, log.ToText(), &error)) {
     Log::Message("BattleRecorder: the battle's log is in " + path.string());
   } else {
-    Log::Error("BattleRecorder: the battle's log could not be written to " + path.string());
+    Log::Problem("BattleRecorder: the battle's log could not be written: " + error);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "src/campaign/lobby.h"
 #include "src/economy/chests.h"
 #include "src/economy/player_resources.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
 
@@ -41,8 +42,7 @@ void Credit(const std::vector<ContentObject<ResourceId>>& items) {
       balances[entry.entity] += entry.count;
       continue;
     }
-    const int chests = int(std::trunc(entry.count));
-    for (int i = 0; i < chests; ++i) Chests::Open(entry.entity);
+    Chests::OpenMany(entry.entity, InputLimits::WholeCount(entry.count, InputLimits::kMaxChestsPerReward));
   }
   if (keeper) Rx::Unsubscribe(keeper);
   if (balances.Count() > 0) PlayerResources::AddResources(balances);

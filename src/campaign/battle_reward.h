@@ -18,8 +18,8 @@ inline constexpr int kDefeatShareDivisor = 10;
 std::vector<ContentObject<ResourceId>> For(const std::vector<ContentObject<ResourceId>>& full, bool won);
 
 // Hands `items` to the player and saves the profile: a chest is opened (once
-// per whole count) so its contents arrive, every other id is added to its
-// balance. Chests opened while no lobby is up wait for the lobby's chest popup.
+// per whole count, at most InputLimits::kMaxChestsPerReward) so its contents
+// arrive, every other id is added to its balance. Chests opened while no lobby is up wait for the lobby's chest popup.
 void Credit(const std::vector<ContentObject<ResourceId>>& items);
 
 // The chests (as their chest popup's models) opened away from the lobby

@@ -13,6 +13,7 @@
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_map.h"
 #include "src/framework/audio/sound.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/log.h"
@@ -91,7 +92,7 @@ void LevelMap::Start() {
       .Then([self] {
         if (LevelMap* map = self.Get()) map->Build();
       })
-      .Catch([](const engine::Error& error) { Log::Error("LevelMap: the game did not start: " + engine::ErrorText(error)); });
+      .Catch([](const engine::Error& error) { Log::Problem("LevelMap: the game did not start: " + engine::ErrorText(error)); });
 }
 
 void LevelMap::OnDestroy() {
@@ -171,6 +172,14 @@ engine::Routine LevelMap::OfferWorldList() {
 
 void LevelMap::PlaceWater() {
   if (!waterTemplate) return;
+  // World files past this span are refused as they are read; a template
+  // made otherwise is still not drowned in millions of tiles.
+  if (int64_t(maxX) - minX > InputLimits::kMaxMapSpan || int64_t(maxY) - minY > InputLimits::kMaxMapSpan ||
+      gap < 0 || gap > InputLimits::kMaxMapSpan) {
+    Log::Problem("LevelMap: the world's cells spread over more than " + std::to_string(InputLimits::kMaxMapSpan) +
+                 " grid steps; no water is drawn");
+    return;
+  }
   std::unordered_set<int64_t> placed;
   for (int y = minY - gap; y <= maxY + gap; ++y) {
     for (int x = minX - gap; x <= maxX + gap; ++x) {

@@ -16,7 +16,7 @@ void LevelMapData::Open(engine::Int2 pos) {
 
 void LevelMapData::Conquer(engine::Int2 pos) {
   if (!InputLimits::IsOnGrid(pos.x, pos.y)) {
-    Log::Error("A cell off the map can't be conquered: " + std::to_string(pos.x) + ", " + std::to_string(pos.y));
+    Log::Problem("A cell off the map can't be conquered: " + std::to_string(pos.x) + ", " + std::to_string(pos.y));
     return;
   }
   int& total = WorldMap::Data().totalConquered;

@@ -99,9 +99,11 @@ void Lobby::StartGame(WorldCell& wc) {
   campaign.currentCellPosition = wc.GetPosition();
   campaign.currentReward = wc.rewards;
   campaign.currentEnemies = wc.enemies;
-  // The story plays every time, not once: it is the cell's prologue.
+  campaign.currentLessons = wc.lastEnemyStandsUntil;
+  // The story plays before the cell's first battle; a retry goes straight
+  // to the battle, and the battle popup offers the story again.
   if (wc.cutscene != CutsceneId::None) {
-    Cutscenes::Show(wc.cutscene, kGameplayScene);
+    Cutscenes::ShowIfNotShown(wc.cutscene, kGameplayScene);
   } else {
     SceneLoader::LoadScene(kGameplayScene);
   }

@@ -39,6 +39,7 @@ class Lobby : public Common {
   static constexpr const char* kMusic = "splash";
   static constexpr const char* kErrorSound = "error";
   static constexpr const char* kGameplayScene = "gameplay";
+  static constexpr const char* kLobbyScene = "lobby";
   static constexpr const char* kChestPopup = "ChestPopup";
   static constexpr const char* kUnlockPopup = "UnlockPopup";
   static constexpr const char* kNewResourcePopup = "NewResourcePopup";

@@ -25,6 +25,7 @@ void WorldCell::Apply(const WorldCellData& data) {
   enemies = data.enemies;
   rewards = data.rewards;
   commonMight = data.commonMight;
+  lastEnemyStandsUntil = data.lastEnemyStandsUntil;
   TOTAL_FORCE = CellForce::Of(enemies, totalChunks);
 }
 

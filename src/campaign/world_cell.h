@@ -36,6 +36,7 @@ class WorldCell : public Common {
   std::vector<EnemySpawnInfo> enemies;
   std::vector<ContentObject<ResourceId>> rewards;
   int commonMight = 0;
+  std::vector<std::string> lastEnemyStandsUntil;
   // A design aid (CellForce): computed when the cell takes its values, never
   // read by play.
   double TOTAL_FORCE = 0;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/assets/asset_store.h"
 #include "src/campaign/level_map_grid.h"
 #include "src/campaign/world_map.h"
+#include "src/economy/chests.h"
 #include "src/framework/documents/input_limits.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/documents/json_serializer.h"
+#include "src/framework/text/formats.h"
 
 namespace drumfield {
 namespace {
@@ -89,6 +92,13 @@ void DropUnknownLines(WorldCellData& cell, const std::string& where, std::vector
     problems.push_back(where + "rewards: lines without a known entity dropped");
   std::erase_if(cell.enemies, badEnemy);
   std::erase_if(cell.rewards, badReward);
+  for (ContentObject<ResourceId>& reward : cell.rewards) {
+    // Every chest is rolled and shown on its own.
+    if (!Chests::IsChest(reward.entity) || reward.count <= InputLimits::kMaxChestsPerReward) continue;
+    problems.push_back(where + "rewards: " + Formats::General(reward.count) + " " + ResourceIdName(reward.entity) +
+                       " limited to " + std::to_string(InputLimits::kMaxChestsPerReward));
+    reward.count = InputLimits::kMaxChestsPerReward;
+  }
 }
 
 // A scene position whose grid cell would lie off the grid (or past the int
@@ -111,12 +121,36 @@ bool CheckCellLimits(WorldCellData& cell, const std::string& where, std::vector<
     problems.push_back(where + "position: off the map, cell dropped");
     return false;
   }
+  if (cell.energyCost < 0 || cell.energyCost > InputLimits::kMaxEnergyCost) {
+    problems.push_back(where + "energyCost: " + std::to_string(cell.energyCost) + " outside 0.." +
+                       std::to_string(InputLimits::kMaxEnergyCost) + ", the default used");
+    cell.energyCost = WorldCellData::kDefaultEnergyCost;
+  }
   if (cell.totalChunks < 0 || cell.totalChunks > InputLimits::kMaxChunksPerCell) {
     problems.push_back(where + "totalChunks: " + std::to_string(cell.totalChunks) + " outside 0.." +
                        std::to_string(InputLimits::kMaxChunksPerCell) + ", the default used");
     cell.totalChunks = WorldCellData::kDefaultTotalChunks;
   }
   return true;
+}
+
+// The map draws water over the whole box around the battle cells, so cells
+// far apart would make a map of millions of tiles.
+void RefuseSpreadOutWorld(WorldData& data, std::vector<std::string>& problems) {
+  int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+  for (const WorldCellData& cell : data.cells) {
+    if (cell.isDecor) continue;
+    const engine::Int2 pos = cell.GridPosition();
+    minX = std::min<int64_t>(minX, pos.x);
+    minY = std::min<int64_t>(minY, pos.y);
+    maxX = std::max<int64_t>(maxX, pos.x);
+    maxY = std::max<int64_t>(maxY, pos.y);
+  }
+  if (minX > maxX || (maxX - minX <= InputLimits::kMaxMapSpan && maxY - minY <= InputLimits::kMaxMapSpan)) return;
+  problems.push_back("cells: the battle cells span " + std::to_string(maxX - minX) + " by " +
+                     std::to_string(maxY - minY) + " grid steps, more than the " +
+                     std::to_string(InputLimits::kMaxMapSpan) + " a map may have; the world is refused");
+  data.cells.clear();
 }
 
 }  // namespace
@@ -184,6 +218,7 @@ WorldData WorldData::Parse(std::string_view text, std::vector<std::string>* prob
     }
     data.cells.push_back(std::move(cell));
   }
+  RefuseSpreadOutWorld(data, problems);
   return data;
 }
 
@@ -192,13 +227,14 @@ std::optional<WorldData> WorldData::Load(WorldId world) {
   if (!text) return std::nullopt;
   std::vector<std::string> problems;
   WorldData data = Parse(*text, &problems);
-  for (const auto& problem : problems) Log::Error(AssetPath(world) + ": " + problem);
+  for (const auto& problem : problems) Log::Problem(AssetPath(world) + ": " + problem);
   if (data.world == WorldId::None) data.world = world;
   return data;
 }
 
 void WorldData::FillCurrentBattle(WorldMapData& map, const WorldCellData& cell) {
   map.currentEnemies = cell.enemies;
+  map.currentLessons = cell.lastEnemyStandsUntil;
   map.currentReward = cell.rewards;
   map.currentChunks = cell.chunks;
   map.currentTotalChunks = std::clamp(cell.totalChunks, 0, InputLimits::kMaxChunksPerCell);

@@ -40,12 +40,16 @@ struct WorldCellData {
   std::vector<EnemySpawnInfo> enemies;
   std::vector<ContentObject<ResourceId>> rewards;
   int commonMight = 0;
+  // The hints (by the names they are reported under) the cell's battle
+  // gives before it may end: its last enemy keeps its last point of health
+  // until each was asked for. Only the tutorial's first battle has them.
+  std::vector<std::string> lastEnemyStandsUntil;
 
   engine::Int2 GridPosition() const;
   bool operator==(const WorldCellData&) const = default;
 
   DRUMFIELD_RECORD(WorldCellData, void, grid, position, alwaysOpened, wavy, isDecor, sprite, energyCost,
-                   totalChunks, chunks, cutscene, enemies, rewards, commonMight)
+                   totalChunks, chunks, cutscene, enemies, rewards, commonMight, lastEnemyStandsUntil)
 };
 
 // Every cell of one world.
@@ -59,7 +63,10 @@ struct WorldData {
 
   // Reads a world file. Never throws: a broken document gives no cells, a
   // member of the wrong shape keeps its default, an enemy or reward line of
-  // an unknown kind is dropped; each problem is added to `problems`.
+  // an unknown kind or a negative count is dropped, values past the limits
+  // of input_limits.h are brought within them, and a world whose battle cells
+  // lie farther apart than InputLimits::kMaxMapSpan is refused (no cells);
+  // each problem is added to `problems`.
   static WorldData Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
   // The built-in world file "Worlds/" + name; absent when there is none.
   // Problems go to the log.

@@ -45,6 +45,8 @@ struct WorldMapData : ModuleData {
   int totalConquered = 0;
 
   std::vector<EnemySpawnInfo> currentEnemies;
+  // The lessons the battle's last enemy waits for (WorldCellData::lastEnemyStandsUntil).
+  std::vector<std::string> currentLessons;
   std::vector<ContentObject<ResourceId>> currentReward;
   // Battlefield pieces by template name.
   std::vector<std::string> currentChunks;

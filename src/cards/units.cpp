@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/economy/player_resources.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/economy/reward_collector.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
@@ -47,7 +48,8 @@ HashTable<ResourceId, double> Units::GetUpgradePrice(ResourceId unit, int level)
 }
 
 bool Units::CanBeUpgraded(ResourceId unit) {
-  return PlayerResources::IsEnough(GetUpgradePrice(unit, Data().GetLevel(unit)));
+  const int level = Data().GetLevel(unit);
+  return level < InputLimits::kMaxUnitLevel && PlayerResources::IsEnough(GetUpgradePrice(unit, level));
 }
 
 void Units::Unlock(ResourceId res) {

@@ -63,6 +63,8 @@ void UnitsData::JsonCheckLimits(JsonReader& reader) {
 }
 
 bool UnitsData::UpgradeUnit(ResourceId model) {
+  // A level past the limit would be dropped when the profile is next read.
+  if (GetLevel(model) >= InputLimits::kMaxUnitLevel) return false;
   const HashTable<ResourceId, double> price = Units::GetUpgradePrice(model, GetLevel(model));
   if (!PlayerResources::IsEnough(price)) return false;
   levels[model] += 1;
@@ -172,7 +174,7 @@ std::string UnitsData::RepairDecks() {
 
 void UnitsData::RepairAfterRead() {
   const std::string repaired = RepairDecks();
-  if (!repaired.empty()) Log::Error("UnitsData: repaired the decks of the profile: " + repaired);
+  if (!repaired.empty()) Log::Problem("UnitsData: repaired the decks of the profile: " + repaired);
 }
 
 DRUMFIELD_RECORD_DEFINE(UnitsData)

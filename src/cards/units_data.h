@@ -40,7 +40,7 @@ struct UnitsData : ModuleData {
   bool IsSpell(ResourceId unit);
   bool IsLeader(ResourceId unit);
   // One upgrade step paid from the balances; false (nothing changes) when
-  // they do not cover the price.
+  // they do not cover the price or the card is at InputLimits::kMaxUnitLevel.
   bool UpgradeUnit(ResourceId model);
   // The card's stat lines at its level, with the gain of the next level.
   std::vector<StatData> GetStats(ResourceId unit);

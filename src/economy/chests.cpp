@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -11,6 +12,7 @@
 #include "src/economy/reward_collector.h"
 #include "src/economy/statistics.h"
 #include "src/economy/unshown_rewards.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
@@ -64,6 +66,13 @@ bool PickKind(ResourceId rarity, std::vector<Chests::Candidate>& candidates, std
 }
 
 }  // namespace
+
+void ChestSpawnConfig::JsonCheckLimits(JsonReader& reader) {
+  if (maxUnits >= 0 && maxUnits <= InputLimits::kMaxChestKinds) return;
+  reader.Warn("maxUnits: " + std::to_string(maxUnits) + " outside 0.." + std::to_string(InputLimits::kMaxChestKinds) +
+              ", the default used");
+  maxUnits = kDefaultMaxUnits;
+}
 
 std::vector<ContentRangeObject<ResourceId>> ChestSpawnConfig::DefaultCommonResources() {
   return {Range(R::Gold, 10, 30), Range(R::Common, 10, 30), Range(R::Uncommon, 10, 30), Range(R::Legendary, 10, 30)};
@@ -144,11 +153,12 @@ std::vector<ContentObject<ResourceId>> Chests::Roll(const ChestSpawnConfig& spaw
   for (const auto& t : totals) PickKind(t.rarity, candidates, chosen);
 
   // Extra kinds go to the rarities listed first, one per rarity per sweep.
-  const int rarityCount = int(totals.size());
-  const int maxUnits = spawn.maxUnits;
+  // In 64 bits: a configuration's maxUnits may be any int.
+  const int64_t rarityCount = int64_t(totals.size());
+  const int64_t maxUnits = spawn.maxUnits;
   for (bool picked = true; picked;) {
     picked = false;
-    for (int l = 0; l < maxUnits - rarityCount && l < rarityCount && int(chosen.size()) != maxUnits; ++l) {
+    for (int64_t l = 0; l < maxUnits - rarityCount && l < rarityCount && int64_t(chosen.size()) != maxUnits; ++l) {
       picked = PickKind(totals[size_t(l)].rarity, candidates, chosen) || picked;
     }
   }
@@ -178,18 +188,28 @@ ChestConfig Chests::GenerateRandomChest(ResourceId type) {
   return ChestConfig(type, Roll(spawn, AvailableCandidates(), UnitsConfigInUse().rarities));
 }
 
-void Chests::Open(ResourceId entity) {
-  ChestConfig chest = GenerateRandomChest(entity);
-  HashTable<ResourceId, double> credit;
-  for (const auto& item : chest.resources) credit[item.entity] += item.count;
-  PlayerResources::AddResources(credit);
-  UnshownRewards::Hold(chest.resources);
-  // Saved before anything is shown: a crash, a call or a swipe now loses nothing.
+void Chests::Open(ResourceId entity) { OpenMany(entity, 1); }
+
+void Chests::OpenMany(ResourceId entity, int count) {
+  count = std::min(count, InputLimits::kMaxChestsPerReward);
+  if (count <= 0) return;
+  std::vector<ChestConfig> opened;
+  opened.reserve(size_t(count));
+  for (int i = 0; i < count; ++i) {
+    // Credited before the next is rolled: a card it brings can come out of the next one.
+    ChestConfig chest = GenerateRandomChest(entity);
+    HashTable<ResourceId, double> credit;
+    for (const auto& item : chest.resources) credit[item.entity] += item.count;
+    PlayerResources::AddResources(credit);
+    UnshownRewards::Hold(chest.resources);
+    std::string items;
+    for (const auto& item : chest.resources) items += (items.empty() ? "" : ", ") + item.ToString();
+    Log::Message("Chest " + ResourceIdName(entity) + " opened and credited: " + items);
+    opened.push_back(std::move(chest));
+  }
+  // Saved once for all, before anything is shown: a crash, a call or a swipe now loses nothing.
   if (LocalProfile::LoadedOnce()) LocalProfile::SaveProfile();
-  std::string items;
-  for (const auto& item : chest.resources) items += (items.empty() ? "" : ", ") + item.ToString();
-  Log::Message("Chest " + ResourceIdName(entity) + " opened and credited: " + items);
-  Rx::Publish(MSG_OPEN_CHEST, chest);
+  for (const ChestConfig& chest : opened) Rx::Publish(MSG_OPEN_CHEST, chest);
 }
 
 std::vector<ContentRangeObject<ResourceId>> Chests::UnpackChests(const std::vector<ContentObject<ResourceId>>& content) {

@@ -29,6 +29,10 @@ struct ChestSpawnConfig {
   // What a chest missing from the configuration holds.
   static std::vector<ContentRangeObject<ResourceId>> DefaultCommonResources();
 
+  // A `maxUnits` read from a file outside 0..InputLimits::kMaxChestKinds
+  // falls back to the default, said in the reader's warnings.
+  void JsonCheckLimits(JsonReader& reader);
+
   DRUMFIELD_RECORD(ChestSpawnConfig, void, commonResources, maxUnits)
 };
 
@@ -90,6 +94,9 @@ class Chests : public GameModuleConfigured<ChestsData, ChestsConfig> {
   // player already holds, so nothing is lost when the application ends
   // before the last item was shown.
   static void Open(ResourceId entity);
+  // Opens `count` chests of one kind as Open does, with one save for all of
+  // them; at most InputLimits::kMaxChestsPerReward, nothing for 0 or less.
+  static void OpenMany(ResourceId entity, int count);
   // What a list may hold, as ranges: a chest becomes its configured entries.
   static std::vector<ContentRangeObject<ResourceId>> UnpackChests(const std::vector<ContentObject<ResourceId>>& content);
   // Each range rolled into a whole count.

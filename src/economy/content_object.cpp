@@ -27,6 +27,11 @@ double RangeObject::GenerateValue(bool isInteger) const {
   return isInteger ? std::trunc(value) : value;
 }
 
+void RangeObject::JsonCheckLimits(JsonReader& reader) {
+  if (from >= 0 && from <= to) return;
+  reader.Reject("the range " + ToString() + (from > to ? " runs downwards" : " goes below 0") + " and is ignored");
+}
+
 std::string RangeObject::ToString() const {
   return "(" + Formats::General(from) + "-" + Formats::General(to) + ")";
 }

@@ -21,10 +21,18 @@ struct ContentObject {
 
   bool operator==(const ContentObject&) const = default;
 
+  // A count read from a file is a count: a negative one leaves the entry out
+  // of its list, said in the reader's warnings.
+  template <class Reader>
+  void JsonCheckLimits(Reader& reader) {
+    if (count < 0) reader.Reject("count: a negative count " + Formats::General(count) + " ignored");
+  }
+
   DRUMFIELD_TEMPLATE_RECORD(ContentObject, void, entity, count)
 };
 
-// A numeric range to draw from. `from` is not checked to be below `to`.
+// A numeric range to draw from; read from a file it runs upwards from 0 or
+// more (see JsonCheckLimits).
 struct RangeObject {
   double from = 0;
   double to = 0;
@@ -40,6 +48,11 @@ struct RangeObject {
   std::string ToString() const;
 
   bool operator==(const RangeObject&) const = default;
+
+  // A range read from a file with a negative end, or running downwards,
+  // would pay out of nothing or take from the player: the entry is left out
+  // of its list, said in the reader's warnings.
+  void JsonCheckLimits(JsonReader& reader);
 
   DRUMFIELD_RECORD(RangeObject, void, from, to)
 };

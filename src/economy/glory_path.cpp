@@ -124,7 +124,7 @@ void GloryPath::ActualizeSet() {
   const std::vector<GloryPathSet>* sets = &used.sets;
   if (sets->empty()) {
     // A track without entries would leave the rewards screen empty for good.
-    Log::Error("Glory path: the configuration has no sets; the built-in track is used");
+    Log::Problem("Glory path: the configuration has no sets; the built-in track is used");
     sets = &builtIn.sets;
   }
   GloryPathData& data = Data();

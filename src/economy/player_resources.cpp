@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "src/economy/player_resource_go.h"
 #include "src/framework/behaviours/common_utils.h"
+#include "src/framework/documents/input_limits.h"
+#include "src/framework/text/formats.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/log.h"
@@ -22,9 +25,20 @@ std::set<ResourceId>& ReportedBadRefills() {
   return reported;
 }
 
+// Keeps every balance a count within the reader's bounds; returns the ids
+// that had gone below 0.
+std::vector<ResourceId> KeepCounts(HashTable<ResourceId, double>& balances) {
+  std::vector<ResourceId> belowZero;
+  for (auto& [id, value] : balances) {
+    if (value < 0) belowZero.push_back(id);
+    value = InputLimits::ClampCount(value);
+  }
+  return belowZero;
+}
+
 void ReportBadRefill(ResourceId id) {
   if (!ReportedBadRefills().insert(id).second) return;
-  Log::Error("PlayerResources: the refill of " + ResourceIdName(id) +
+  Log::Problem("PlayerResources: the refill of " + ResourceIdName(id) +
              " has no positive period and is ignored");
 }
 
@@ -54,13 +68,21 @@ void PlayerResourcesData::CheckRefills(const RefillTable& refills, double now,
         const double periods = std::trunc((now - last) / config.period);
         const double add = std::min(config.growth * periods, config.max - have);
         lastTimeRefilled[id] = last + config.period * periods;
-        resources[id] += add;
+        resources[id] = InputLimits::ClampCount(resources[id] + add);
         if (onRefilled) onRefilled();
       }
     } else {
       // A full resource starts its next period only once it drops below max.
       lastTimeRefilled[id] = now;
     }
+  }
+}
+
+void PlayerResourcesData::JsonCheckLimits(JsonReader& reader) {
+  for (auto& [id, value] : resources) {
+    if (value >= 0) continue;
+    reader.Warn("resources." + ResourceIdName(id) + ": a negative balance " + Formats::General(value) + " set to 0");
+    value = 0;
   }
 }
 
@@ -83,12 +105,17 @@ bool PlayerResources::IsEnough(const HashTable<ResourceId, double>& res) {
 
 void PlayerResources::AddResources(const HashTable<ResourceId, double>& res) {
   Data().resources = Utils::Summ(Data().resources, res);
+  KeepCounts(Data().resources);
   Rx::Publish(MSG_RESOURCE_UPDATE);
+  LocalProfile::RetryFailedSave();
 }
 
 void PlayerResources::SpendResources(const HashTable<ResourceId, double>& res) {
   Data().resources = Utils::Minus(Data().resources, res);
+  for (ResourceId id : KeepCounts(Data().resources))
+    Log::Problem("PlayerResources: more " + ResourceIdName(id) + " was spent than the balance held; it stays at 0");
   Rx::Publish(MSG_RESOURCE_UPDATE);
+  LocalProfile::RetryFailedSave();
 }
 
 void PlayerResources::PickResources(const HashTable<ResourceId, double>& resources, engine::Vec3 position,

@@ -62,6 +62,9 @@ struct PlayerResourcesData : ModuleData {
   void CheckRefills(const RefillTable& refills, double now, const std::function<void()>& onRefilled,
                     const std::function<void(ResourceId)>& onBadRefill = nullptr);
 
+  // Balances read from a profile are counts: a negative one is set to 0.
+  void JsonCheckLimits(JsonReader& reader);
+
   DRUMFIELD_RECORD(PlayerResourcesData, ModuleData, resources, lastTimeRefilled)
 };
 
@@ -84,9 +87,11 @@ class PlayerResources : public GameModuleConfigured<PlayerResourcesData, PlayerR
   // Whether the balances cover `res` (Time is ignored). Balances missing from
   // the profile are added with 0.
   static bool IsEnough(const HashTable<ResourceId, double>& res);
+  // Every balance stays within 0..InputLimits::kMaxMagnitude, the bounds the
+  // profile's reader keeps: a sum past the top stops there.
   static void AddResources(const HashTable<ResourceId, double>& res);
-  // Does not check sufficiency: callers ask IsEnough first. A Time balance
-  // does not survive a spend.
+  // Does not check sufficiency: callers ask IsEnough first; a spend past the
+  // balance leaves 0 and is logged. A Time balance does not survive a spend.
   static void SpendResources(const HashTable<ResourceId, double>& res);
   // Adds `resources` and flies one icon per resource from `position`.
   static void PickResources(const HashTable<ResourceId, double>& resources, engine::Vec3 position,

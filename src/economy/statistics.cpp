@@ -1,6 +1,7 @@
 #include "src/economy/statistics.h"
 
 #include "src/battle/objects_config_library.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/documents/json_serializer.h"
 
@@ -15,7 +16,11 @@ engine::Promise<> Statistics::Initialize() {
   return engine::Promise<>::Resolved();
 }
 
-void Statistics::Register(StatisticsType type, double count) { Data().counters[type] += count; }
+// Counters stay within what the profile's reader takes.
+void Statistics::Register(StatisticsType type, double count) {
+  double& counter = Data().counters[type];
+  counter = InputLimits::ClampMagnitude(counter + count);
+}
 
 double Statistics::Get(StatisticsType type) { return Data().counters[type]; }
 
@@ -24,7 +29,8 @@ void Statistics::RegisterSpawn(ResourceId model) {
   auto definition = ObjectsConfigLibrary::Definition(model);
   const bool spell = definition && definition->HasTag(UnitTag::Spell);
   Register(spell ? StatisticsType::SpawnSpell : StatisticsType::SpawnUnit, 1);
-  Data().spawns[model] += 1;
+  double& spawns = Data().spawns[model];
+  spawns = InputLimits::ClampMagnitude(spawns + 1);
 }
 
 double Statistics::GetSpawns(ResourceId model) { return Data().spawns[model]; }

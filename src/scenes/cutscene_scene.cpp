@@ -28,6 +28,8 @@ constexpr float kFrameHeight = kPictureHeight + kTextGap + kTextHeight;
 constexpr float kFrameTop = 420;
 constexpr engine::Vec2 kSkipSize{280, 112};
 constexpr engine::Vec2 kSkipOffset{-40, -50};
+constexpr float kPageNumberSize = 56;
+constexpr engine::Vec2 kPageOffset{60, 0};
 constexpr float kHintBottom = 130;
 constexpr float kHintHeight = 80;
 constexpr float kHintPulsePeriod = 1.6f;
@@ -112,6 +114,12 @@ void BuildCutsceneScene(engine::Scene&) {
   hint->node()->AddBehaviour<engine::CanvasGroup>();
   hint->node()->AddBehaviour<CutsceneHintPulse>();
   cutscene->hint = hint->node();
+
+  // The page number stands level with the skip button, at the other edge.
+  auto* page = Widgets::MakeLabel(canvas, "Page Number", "", kPageNumberSize, kHintColor, engine::TextAnchor::MiddleLeft);
+  page->wrap = false;
+  engine::RectTransform::Of(page->node())->Place({0, 1}, {kPageOffset.x, kSkipOffset.y}, {kSkipSize.x, kSkipSize.y});
+  cutscene->pageNumber = page;
 
   auto* skip = Widgets::MakeButton(canvas, "cutsceneSkip", "cutscene.skip", UiSkin::ButtonColor::Blue);
   engine::RectTransform::Of(skip->node())->Place({1, 1}, kSkipOffset, kSkipSize);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
 #include "engine/scene/node.h"
@@ -27,6 +29,7 @@
 #include "src/framework/modules/game_root.h"
 #include "src/framework/modules/log.h"
 #include "src/services/monetization.h"
+#include "src/tutorial/battle_nudge_view.h"
 #include "src/tutorial/focus_shadow.h"
 #include "src/tutorial/hint_director.h"
 #include "src/ui/panel_kit_extensions.h"
@@ -92,6 +95,7 @@ BattleSetup CurrentBattleSetup() {
   setup.fieldPieces = campaign.currentChunks;
   setup.totalPieces = campaign.currentTotalChunks;
   setup.enemies = campaign.currentEnemies;
+  setup.lastEnemyStandsUntil = TutorialConfig::LessonsToCome(campaign.currentLessons);
   const UnitsData& cards = Units::Data();
   setup.deck = cards.deck;
   setup.spells = cards.spellDeck;
@@ -101,23 +105,53 @@ BattleSetup CurrentBattleSetup() {
   return setup;
 }
 
+// The victory waits for the enemies' gauge to reach its end, so the player
+// sees the last enemy counted before the popup covers the battle; never
+// longer than kVictoryGaugeWait.
+constexpr float kVictoryGaugeWait = 0.5f;
+
+engine::Routine AfterTheEnemyGauge(std::function<void()> show) {
+  float waited = 0;
+  while (waited < kVictoryGaugeWait) {
+    BattleHUD* hud = BattleHUD::Instance();
+    if (!hud || hud->EnemyGaugeSettled()) break;
+    co_await engine::NextFrame();
+    waited += engine::Time::unscaledDeltaTime();
+  }
+  if (BattleHUD* hud = BattleHUD::Instance()) hud->SettleEnemyGauge();
+  show();
+}
+
 // Shows how the fight ended: the revive offer, or the result popup over
 // the battle's end, which is committed the first time it is told (told
 // again, the same result shows again and pays nothing more).
 std::function<void(BattleResult)> ResultReporter() {
   auto finished = std::make_shared<std::optional<FinishPopupModel>>();
-  return [finished](BattleResult result) {
+  auto waiting = std::make_shared<bool>(false);
+  return [finished, waiting](BattleResult result) {
     if (result != BattleResult::LostRevivable && !*finished) *finished = FinishBattle(result == BattleResult::Won);
-    PopupManager* popups = PopupManager::Instance();
-    if (!popups) {
-      Log::Error("World: no popup manager to show how the battle ended");
-      return;
-    }
-    if (result == BattleResult::LostRevivable) {
-      popups->Open<RevivePopup>();
-    } else {
-      popups->Open<VictoryPopup>(**finished);
-    }
+    auto show = [finished, result] {
+      PopupManager* popups = PopupManager::Instance();
+      if (!popups) {
+        Log::Error("World: no popup manager to show how the battle ended");
+        return;
+      }
+      if (result == BattleResult::LostRevivable) {
+        popups->Open<RevivePopup>();
+      } else {
+        popups->Open<VictoryPopup>(**finished);
+      }
+    };
+    World* world = World::Instance();
+    if (result != BattleResult::Won || !world) return show();
+    // Told again while the gauge still runs: the one popup on its way is enough.
+    if (*waiting) return;
+    *waiting = true;
+    engine::Scheduler::Start(AfterTheEnemyGauge([show, waiting] {
+                               *waiting = false;
+                               show();
+                             }),
+                             world);
   };
 }
 
@@ -174,6 +208,8 @@ void BuildGameplayScene(engine::Scene&) {
   engine::Node* canvas = Widgets::MakeCanvas("BattleCanvas");
   AddBattleControls(canvas, worldNode, *world);
   AddBattleHud(canvas, *world);
+  // Over the battle, under its popups.
+  BattleNudgeView::Build(canvas);
   AddBattlePopups(canvas, showResult);
   canvas->AddBehaviour<PopupManager>();
   HintDirector::AddToScene(TutorialConfig::kBattleSet);

@@ -12,6 +12,7 @@
 #include "src/campaign/battle_recorder.h"
 #include "src/campaign/dev_battle.h"
 #include "src/campaign/dev_chest.h"
+#include "src/framework/documents/local_profile.h"
 #include "src/framework/text/inline_icons.h"
 #include "src/scenes/battle_templates.h"
 #include "src/scenes/game_scenes.h"
@@ -19,6 +20,7 @@
 #include "src/simulation/replay_command.h"
 #include "src/simulation/simulate_command.h"
 #include "src/tutorial/hint_director.h"
+#include "src/tutorial/hint_follower.h"
 #include "src/tutorial/tutorial_skip.h"
 
 int main(int argc, char** argv) {
@@ -71,6 +73,12 @@ int main(int argc, char** argv) {
                stdout);
     return engine::kExitOk;
   }
+  // A data folder the game cannot write in, or an empty asset folder, is
+  // refused before anything reads from them.
+  if (!engine::CheckRunPaths(options, error)) {
+    std::fprintf(stderr, "drumfield: %s\n", error.c_str());
+    return engine::kExitBadCommandLine;
+  }
   if (keepBattleLog && !options.dev) {
     std::fprintf(stderr, "drumfield: %s keeps battle logs in development runs only (add --dev)\n",
                  drumfield::BattleRecorder::kFlag);
@@ -95,7 +103,15 @@ int main(int argc, char** argv) {
     }
     drumfield::DevChest::Install(*kind);
   }
-  // Before the script is read, so its "ad" lines are known verbs.
+  // Before the script is read, so its "ad" and "followhints" lines are known verbs.
   drumfield::RegisterAdScriptCommands();
-  return engine::Run(options, hooks);
+  drumfield::RegisterHintFollowerScriptCommand();
+  const int status = engine::Run(options, hooks);
+  // A run whose last save did not reach the disk did not end well, whatever
+  // else went right; the log says why.
+  if (status == engine::kExitOk && drumfield::LocalProfile::LastSaveFailed()) {
+    std::fprintf(stderr, "drumfield: progress could not be saved\n");
+    return engine::kExitFailure;
+  }
+  return status;
 }

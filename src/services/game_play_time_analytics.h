@@ -13,6 +13,11 @@ struct GamePlayTimeAnalyticsData : ModuleData {
   // The last whole minute reported or passed over.
   int gameplayTimeInMinutes = 0;
 
+  // A play time read from a profile is kept within 0..InputLimits::kMaxPlaySeconds.
+  void JsonCheckLimits(JsonReader& reader);
+  // The whole minutes of `seconds`, for any value a float holds.
+  static int WholeMinutes(double seconds);
+
   DRUMFIELD_RECORD(GamePlayTimeAnalyticsData, ModuleData, gameplayTime, gameplayTimeInMinutes)
 };
 

@@ -10,6 +10,8 @@
 #include "src/simulation/card_worth.h"
 #include "src/simulation/simulated_battle.h"
 #include "src/tutorial/hint_director.h"
+#include "src/tutorial/battle_lessons.h"
+#include "src/tutorial/battle_nudge.h"
 #include "src/tutorial/tutorial_step.h"
 
 namespace drumfield {
@@ -168,61 +170,46 @@ void BattleBot::Update(SimulatedBattle& battle) {
   }
 }
 
-bool BattleBot::PlayHinted(SimulatedBattle& battle, ResourceId card, Int2 cell) {
+bool BattleBot::PlayHinted(SimulatedBattle& battle, ResourceId card, std::optional<Int2> cell) {
+  if (!cell) return false;
   const auto& hand = battle.Hand();
   for (size_t i = 0; i < hand.size(); ++i) {
     if (hand[i].id != card || !battle.IsReady(hand[i])) continue;
-    if (battle.Play(i, cell)) return false;
-    lastHintAt_ = battle.Seconds();
-    ++hintsFollowed_;
-    return true;
+    return !battle.Play(i, *cell);
   }
   return false;
 }
 
 void BattleBot::PlayTutorial(SimulatedBattle& battle) {
-  // The battle steps' conditions, in table order, over what the simulated
-  // battle knows: kills, spawns, mana and the units on the field.
-  LocationData& location = battle.Location();
-  UnitData* leader = location.GetLeader();
-  if (!leader) return;
-  const Int2 front{0, location.battleFront};
-  const bool killed = location.enemiesKilled > 0;
-  const bool enemiesLeft = location.enemiesKilled < location.enemies;
-  // Half the enemies' way brings an explanation, and its shadow counts too.
-  if (!milestoneExplained_ && location.enemies > 0 &&
-      float(location.enemiesKilled) / float(location.enemies) >= TutorialConfig::kHalfEnemyProgress) {
-    milestoneExplained_ = true;
-    lastHintAt_ = battle.Seconds();
-  }
-  const bool rested = battle.Seconds() - lastHintAt_ >= TutorialConfig::kShadowRestSeconds;
-  auto freeCell = [&] { return battle.Core().FreeCellAheadOfLeader().value_or(leader->position); };
-  auto closest = [&](int team) -> const UnitData* {
-    return location.GetClosest(front, [team](const UnitData& u) { return u.teamID == team; });
-  };
-  // The steps come in this order and each shows only once the one before is done.
-  enum Hint { kPeasant, kArcher, kMeteor, kShield };
-  if (hintsFollowed_ == kPeasant) {
-    PlayHinted(battle, ResourceId::Peasant, freeCell());
+  // The battle's hint steps in their table order, over the same rules the
+  // steps read: the explanations that come with the first kill, then the
+  // first lesson that is due. Each hint's drag lands the moment it shows,
+  // and the next one waits for the rest after its shadow.
+  BattleCore& core = battle.Core();
+  const float now = battle.Seconds();
+  if (!explainedKill_ && battle.Location().enemiesKilled > 0) {
+    // The milestone and the battle points are explained as the first enemy falls.
+    explainedKill_ = true;
+    lastHintAt_ = now;
     return;
   }
-  if (!rested || !killed) return;
-  if (hintsFollowed_ == kArcher) {
-    PlayHinted(battle, ResourceId::Archer, freeCell());
+  if (core.CardsPlayed() != playsSeen_) {
+    playsSeen_ = core.CardsPlayed();
+    lastPlayAt_ = now;
+  }
+  const bool rested = now - lastHintAt_ >= TutorialConfig::kShadowRestSeconds;
+  for (Lesson lesson : BattleLessons::kAll) {
+    if (!BattleLessons::Due(lesson, core, rested)) continue;
+    if (asked_.insert(lesson).second) core.LessonAsked(BattleLessons::Name(lesson));
+    if (PlayHinted(battle, BattleLessons::Card(lesson), BattleLessons::Target(lesson, core))) {
+      lastHintAt_ = now;
+      ++hintsFollowed_;
+    }
     return;
   }
-  if (!enemiesLeft) return;
-  if (hintsFollowed_ == kMeteor) {
-    const TargetData target = location.GetTargetForMe(*leader);
-    const UnitData* enemy = closest(kEnemyTeam);
-    if (enemy && PathFinder::Distance(front, target.position) <= TutorialConfig::kMeteorReachRows)
-      PlayHinted(battle, ResourceId::MeteorFall, enemy->position);
-    return;
-  }
-  if (hintsFollowed_ == kShield) {
-    if (const UnitData* friendUnit = closest(kPlayerTeam))
-      PlayHinted(battle, ResourceId::LionShield, friendUnit->position);
-  }
+  // With no lesson due, the nudge of full mana left unspent is a hint too.
+  if (!BattleNudge::Due(core, now - lastPlayAt_)) return;
+  if (auto nudge = BattleNudge::Suggest(core)) PlayHinted(battle, nudge->card, nudge->cell);
 }
 
 void BattleBot::PlayGreedy(SimulatedBattle& battle) {

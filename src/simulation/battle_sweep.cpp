@@ -64,6 +64,7 @@ SimulatedCell BattleSweep::CellOf(const WorldCellData& cell, FieldPieces& pieces
   battle.totalPieces = cell.totalChunks;
   battle.pieceNames = cell.chunks;
   battle.pieces = pieces.LoadAll(cell.chunks);
+  battle.lessons = cell.lastEnemyStandsUntil;
   return battle;
 }
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <deque>
 #include <exception>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/core/file_io.h"
 #include "src/campaign/level_map_data.h"
 #include "src/cards/units_data.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/documents/profile_data.h"
 
@@ -89,31 +89,36 @@ SimulatedDeck SimulatedDecks::Of(const UnitsData& cards) {
 }
 
 std::optional<SimulatedDeck> SimulatedDecks::FromProfileFile(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read the profile " + path;
+  // The profile.json the game itself would read: a regular file within the
+  // document limit, never a pipe or a device read without end.
+  engine::FileContent file = engine::ReadRegularFile(path, InputLimits::kMaxDocumentBytes);
+  if (!file.Ok()) {
+    error = "cannot read the profile: " + file.error;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << file.rdbuf();
+  return FromProfileText(file.bytes, path, error);
+}
+
+std::optional<SimulatedDeck> SimulatedDecks::FromProfileText(const std::string& text, const std::string& name,
+                                                             std::string& error) {
   try {
-    ProfileData profile = FromJsonText<ProfileData>(text.str());
+    ProfileData profile = FromJsonText<ProfileData>(text);
     // Asked for a missing record, the profile would make a new one: a new
     // player's cards, which is not what was measured.
     const auto* saved = profile.modules.Find(RecordClassName<UnitsData>(engine::TypeName<UnitsData>()));
     if (!saved || !std::dynamic_pointer_cast<UnitsData>(*saved)) {
-      error = "the profile " + path + " holds no card collection";
+      error = "the profile " + name + " holds no card collection";
       return std::nullopt;
     }
     std::shared_ptr<UnitsData> cards = profile.GetDataFor<UnitsData>();
     cards->RepairDecks();
     if (cards->deck.empty()) {
-      error = "the profile " + path + " has no unit deck";
+      error = "the profile " + name + " has no unit deck";
       return std::nullopt;
     }
     return Of(*cards);
   } catch (const std::exception& e) {
-    error = "the profile " + path + " is not readable: " + e.what();
+    error = "the profile " + name + " is not readable: " + e.what();
     return std::nullopt;
   }
 }

@@ -51,8 +51,12 @@ class SimulatedDecks {
   // The decks and levels of a card collection.
   static SimulatedDeck Of(const UnitsData& cards);
   // The decks of a saved profile; absent (with `error` set) when the file
-  // cannot be read.
+  // cannot be read: not a regular file, larger than a profile may be, or
+  // without a readable card collection.
   static std::optional<SimulatedDeck> FromProfileFile(const std::string& path, std::string& error);
+  // The decks of a profile's text; `name` says where it came from in `error`.
+  static std::optional<SimulatedDeck> FromProfileText(const std::string& text, const std::string& name,
+                                                      std::string& error);
 };
 
 }  // namespace drumfield

@@ -3,12 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/app/application.h"
 #include "engine/app/runner.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "src/battle/battle_log.h"
 #include "src/battle/battle_replay.h"
@@ -26,26 +25,16 @@ namespace {
 
 constexpr const char* kPrefix = "drumfield replay: ";
 
+// A battle log is a few kilobytes: a file past the document limit is no log,
+// and a pipe or a device is never waited on or read without end.
 std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    error = "cannot read " + path + ": " + ec.message();
+  engine::FileContent file = engine::ReadRegularFile(path, InputLimits::kMaxDocumentBytes);
+  if (!file.Ok()) {
+    error = file.status == engine::FileStatus::TooLarge ? path + " is too large for a battle log"
+                                                         : "cannot read " + path + ": " + file.error;
     return std::nullopt;
   }
-  // A battle log is a few kilobytes; anything this large is no log.
-  if (size > InputLimits::kMaxDocumentBytes) {
-    error = path + " is too large for a battle log";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  return text.str();
+  return std::move(file.bytes);
 }
 
 // One line per object on the field: "unit 12 Goblin enemy 3,14 health 60/60 attack".

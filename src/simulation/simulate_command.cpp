@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <thread>
 
 #include "engine/app/application.h"
 #include "engine/app/runner.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "src/battle_view/field_pieces.h"
 #include "src/campaign/cell_force.h"
 #include "src/campaign/world_data.h"
 #include "src/framework/core/enum_names.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/simulation/battle_sweep.h"
 #include "src/simulation/campaign_journey.h"
 #include "src/simulation/campaign_path.h"
@@ -75,9 +75,10 @@ std::string CardList(const SimulatedDeck& deck) {
 }
 
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  return bool(file);
+  std::string error;
+  if (engine::WriteFileSafely(path, text, &error)) return true;
+  std::fprintf(stderr, "drumfield simulate: %s\n", error.c_str());
+  return false;
 }
 
 void DrawProgress(size_t done, size_t total) {
@@ -236,6 +237,23 @@ std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector
 }
 
 int SimulateCommand::Run(const Options& options) {
+  // Where the results go is checked before any battle runs, so a mistyped
+  // folder costs no simulation.
+  std::string outError;
+  if (!engine::PrepareWritableFolder(options.out, outError)) {
+    std::fprintf(stderr, "drumfield simulate: --out: %s\n", outError.c_str());
+    return engine::kExitBadCommandLine;
+  }
+  if (!options.balanceSheet.empty()) {
+    std::error_code ec;
+    const std::filesystem::path sheet(options.balanceSheet);
+    const std::filesystem::path folder = sheet.parent_path().empty() ? "." : sheet.parent_path();
+    if (!std::filesystem::is_directory(folder, ec) || std::filesystem::is_directory(sheet, ec)) {
+      std::fprintf(stderr, "drumfield simulate: --balance-md: %s cannot be written (no such folder, or a folder)\n",
+                   options.balanceSheet.c_str());
+      return engine::kExitBadCommandLine;
+    }
+  }
   if (!options.assets.empty()) engine::Application::SetAssetsOverride(options.assets);
   const int threads =
       options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
@@ -395,12 +413,12 @@ int SimulateCommand::Run(const Options& options) {
   for (WorldId world : asked)
     sheet.income.emplace_back(EnumName(world), SimulationReport::IncomeAlongPath(worlds.at(world)));
   if (!options.balanceNotes.empty()) {
-    std::ifstream notes(options.balanceNotes, std::ios::binary);
-    if (!notes) {
-      std::fprintf(stderr, "drumfield simulate: cannot read %s\n", options.balanceNotes.c_str());
+    engine::FileContent notes = engine::ReadRegularFile(options.balanceNotes, InputLimits::kMaxDocumentBytes);
+    if (!notes.Ok()) {
+      std::fprintf(stderr, "drumfield simulate: --balance-notes: %s\n", notes.error.c_str());
       return engine::kExitFailure;
     }
-    sheet.notes.assign(std::istreambuf_iterator<char>(notes), std::istreambuf_iterator<char>());
+    sheet.notes = std::move(notes.bytes);
   }
   std::filesystem::path chartBeside;
   if (!options.balanceSheet.empty()) {
@@ -411,9 +429,7 @@ int SimulateCommand::Run(const Options& options) {
   std::fputs((options.allWorlds ? SimulationReport::BalanceSheet(sheet) : SimulationReport::Table(rows)).c_str(),
              stdout);
   std::fflush(stdout);
-  std::error_code ec;
   const std::filesystem::path out(options.out);
-  std::filesystem::create_directories(out, ec);
   std::string stem;
   for (WorldId world : asked) stem += (stem.empty() ? "" : "-") + EnumName(world);
   const std::filesystem::path csv = out / (stem + ".csv");

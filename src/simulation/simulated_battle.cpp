@@ -16,7 +16,7 @@ std::string PieceName(const SimulatedCell& cell, size_t index) {
   return "piece" + std::to_string(index);
 }
 
-BattleSetup SetupOf(const SimulatedCell& cell, const SimulatedDeck& deck) {
+BattleSetup SetupOf(const SimulatedCell& cell, const SimulatedDeck& deck, bool taught) {
   BattleSetup setup;
   for (size_t i = 0; i < cell.pieces.size(); ++i) setup.fieldPieces.push_back(PieceName(cell, i));
   setup.totalPieces = cell.pieces.empty() ? 0 : cell.totalPieces;
@@ -24,6 +24,7 @@ BattleSetup SetupOf(const SimulatedCell& cell, const SimulatedDeck& deck) {
   setup.deck = deck.units;
   setup.spells = deck.spells;
   setup.levels = deck.levels;
+  if (taught) setup.lastEnemyStandsUntil = cell.lessons;
   return setup;
 }
 
@@ -34,9 +35,9 @@ int SimulatedDeck::LevelOf(ResourceId card) const {
   return level ? *level : 0;
 }
 
-SimulatedBattle::SimulatedBattle(const SimulatedCell& cell, const SimulatedDeck& deck, uint64_t seed) {
+SimulatedBattle::SimulatedBattle(const SimulatedCell& cell, const SimulatedDeck& deck, uint64_t seed, bool taught) {
   core_.SetCountsStatistics(false);
-  core_.Start(SetupOf(cell, deck), cell.pieces, seed);
+  core_.Start(SetupOf(cell, deck, taught), cell.pieces, seed);
   enemyHealthAtStart_ = EnemyHealthLeft();
 }
 

@@ -35,6 +35,9 @@ struct SimulatedCell {
   std::vector<const FieldPiece*> pieces;
   std::vector<std::string> pieceNames;
   int totalPieces = 0;
+  // The lessons the battle waits for before its last enemy may fall, when
+  // it is fought by a bot that is shown the tutorial's hints.
+  std::vector<std::string> lessons;
 };
 
 struct BattleOutcome {
@@ -44,6 +47,8 @@ struct BattleOutcome {
   float seconds = 0;
   // Share of the leader's health left at the end, 0..1.
   double leaderHealth = 0;
+  // The tutorial's lessons the bot was asked for before the end.
+  int lessonsAsked = 0;
   int cardsPlayed = 0;
   double manaUnspent = 0;
   // Mana paid for the cards played.
@@ -76,8 +81,9 @@ class SimulatedBattle {
   };
 
   // Lays out the field, places the enemies and the leader; every random
-  // choice of the battle comes from `seed`.
-  SimulatedBattle(const SimulatedCell& cell, const SimulatedDeck& deck, uint64_t seed);
+  // choice of the battle comes from `seed`. With `taught`, the battle waits
+  // for the cell's lessons, as a first battle under the tutorial does.
+  SimulatedBattle(const SimulatedCell& cell, const SimulatedDeck& deck, uint64_t seed, bool taught = false);
   ~SimulatedBattle();
   SimulatedBattle(const SimulatedBattle&) = delete;
   SimulatedBattle& operator=(const SimulatedBattle&) = delete;

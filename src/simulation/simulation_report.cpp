@@ -90,6 +90,11 @@ std::string SimulationReport::Table(const std::vector<SimulationRow>& rows) {
                      CellName(*row).c_str(), s.wins, s.winRate * kPercent, s.winLow * kPercent,
                      s.winHigh * kPercent, s.timeMedian, s.timeP90, s.leaderHealth * kPercent, s.cardsPlayed,
                      s.manaUnspent, row->enemies.c_str());
+      // The hint-following player also tells whether the tutorial got to teach everything.
+      if (row->bot == BattleBot::Name(BotKind::Tutorial) && s.runs > 0) {
+        text += Printf("     every lesson asked for before the end: %d of %d battles, %.1f%%\n", s.allLessons, s.runs,
+                       double(s.allLessons) / s.runs * kPercent);
+      }
     }
     text += "\n";
   }

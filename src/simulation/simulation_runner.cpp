@@ -8,6 +8,7 @@
 
 #include "src/battle/objects_config_library.h"
 #include "src/battle/units_config.h"
+#include "src/tutorial/battle_lessons.h"
 
 namespace drumfield {
 
@@ -38,13 +39,15 @@ uint64_t SimulationRunner::MixSeed(uint64_t seed, uint64_t value) {
 
 BattleOutcome SimulationRunner::RunBattle(const SimulationJob& job, int run) {
   const uint64_t seed = MixSeed(job.seed, uint64_t(run));
-  SimulatedBattle battle(job.cell, job.deck, seed);
+  SimulatedBattle battle(job.cell, job.deck, seed, BattleBot::IsShownHints(job.bot));
   BattleBot bot(job.bot, MixSeed(seed, kBotSeedSalt));
   while (!battle.IsOver()) {
     bot.Update(battle);
     battle.Step();
   }
-  return battle.Outcome();
+  BattleOutcome outcome = battle.Outcome();
+  outcome.lessonsAsked = bot.lessonsAsked();
+  return outcome;
 }
 
 std::vector<std::vector<BattleOutcome>> SimulationRunner::Run(const std::vector<SimulationJob>& jobs, int threads,
@@ -92,6 +95,7 @@ CellStats SimulationRunner::Summarize(const std::vector<BattleOutcome>& outcomes
     stats.leaderHealth += o.leaderHealth;
     stats.cardsPlayed += o.cardsPlayed;
     stats.manaUnspent += o.manaUnspent;
+    if (o.lessonsAsked >= int(std::size(BattleLessons::kAll))) ++stats.allLessons;
   }
   const double n = double(outcomes.size());
   stats.leaderHealth /= n;

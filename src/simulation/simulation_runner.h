@@ -33,6 +33,8 @@ struct CellStats {
   double leaderHealth = 0;
   double cardsPlayed = 0;
   double manaUnspent = 0;
+  // Battles in which every lesson of the tutorial was asked for before the end.
+  int allLessons = 0;
 };
 
 // Runs jobs over worker threads. Each battle draws only from its own seeds

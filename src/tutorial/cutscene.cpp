@@ -58,6 +58,12 @@ void Cutscene::Update() {
     rect->anchoredPosition.y = engine::Lerp(rect->anchoredPosition.y, float(slide) * frameStep, step);
   }
   if (engine::Node* tapHint = hint.Get()) tapHint->SetActive(ready_ && !finished);
+  if (engine::Text* page = pageNumber.Get(); page && page->text() != PageText()) page->SetText(PageText());
+}
+
+std::string Cutscene::PageText() const {
+  if (!ready_ || frames.empty()) return "";
+  return std::to_string(slide + 1) + "/" + std::to_string(frames.size());
 }
 
 void Cutscene::Scroll() {

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/text.h"
 #include "src/framework/behaviours/common.h"
 #include "src/tutorial/cutscene_frame.h"
 
@@ -31,6 +33,8 @@ class Cutscene : public Common {
   float frameStep = 0;
   // Shown while a tap reveals another frame.
   engine::Weak<engine::Node> hint;
+  // Which page of how many is shown ("2/6").
+  engine::Weak<engine::Text> pageNumber;
 
   std::vector<engine::Weak<Frame>> frames;
   engine::Weak<Frame> prevFrame;
@@ -46,6 +50,8 @@ class Cutscene : public Common {
 
   // The frames are laid out (taps before that do nothing).
   bool IsReady() const { return ready_; }
+  // The page number's text for the frame shown; empty without frames.
+  std::string PageText() const;
   bool HasReturned() const { return returned_; }
 
  private:

@@ -48,8 +48,10 @@ void Cutscenes::Show(CutsceneId cid, const std::string& backScene) {
   SceneLoader::LoadScene(kScene);
 }
 
+bool Cutscenes::WasShown(CutsceneId cid) { return cid != CutsceneId::None && Data().alreadyShown.contains(cid); }
+
 void Cutscenes::ShowIfNotShown(CutsceneId cid, const std::string& backScene) {
-  if (Data().alreadyShown.contains(cid)) {
+  if (WasShown(cid)) {
     SceneLoader::LoadScene(backScene);
     return;
   }

@@ -62,6 +62,8 @@ class Cutscenes : public GameModuleConfigured<CutscenesData, CutscenesConfig> {
   static void Show(CutsceneId cid, const std::string& backScene);
   // Loads `backScene` straight away when `cid` was shown before; else Show.
   static void ShowIfNotShown(CutsceneId cid, const std::string& backScene);
+  // Whether the story `cid` (not None) has been shown before.
+  static bool WasShown(CutsceneId cid);
   // The configured story; an empty one (default music, no frames) for an id
   // without an entry.
   static CutsceneConfig Find(CutsceneId cid);

@@ -182,17 +182,19 @@ void FocusShadow::TrackCopy() {
 void FocusShadow::KeepUsableCopies(bool shown) {
   engine::Node* container = usableContainer.Get();
   if (!container) return;
-  // Over an open popup the settings corner would sit on the popup's close
-  // button; the player closes the popup first, as without the tutorial.
-  auto* popups = PopupManager::Instance();
-  if (!shown || (popups && popups->CurrentPopup())) {
+  if (!shown) {
     Utils::RemoveChildrenImmediate(container);
     return;
   }
+  // Over an open popup only what is on the popup stays usable: the settings
+  // corner would sit on the popup's close button, and the player closes the
+  // popup first, as without the tutorial.
+  auto* popups = PopupManager::Instance();
+  engine::Panel* popup = popups ? popups->CurrentPopup() : nullptr;
   for (const std::string& name : alwaysUsable) {
     engine::RectTransform* source = Anchor::Locate(name);
     engine::Node* copy = container->FindChild(name + kCopySuffix);
-    if (!source || !source->node()->activeInHierarchy()) {
+    if (!source || !source->node()->activeInHierarchy() || (popup && !source->node()->IsChildOf(popup->node()))) {
       if (copy) Utils::RemoveChildImmediate(copy);
       continue;
     }

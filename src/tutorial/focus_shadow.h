@@ -32,8 +32,10 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   static constexpr int kSortingOrder = 40;
   static constexpr const char* kClickAnywhereKey = "advice.tapToContinue";
 
-  // The settings corner, which stays usable above the shadow.
+  // The settings corner and the battle popup's story button, which stay
+  // usable above the shadow.
   static constexpr const char* kSettingsAnchor = "settings";
+  static constexpr const char* kStoryAnchor = "watchStory";
 
   static inline FocusShadow* instance = nullptr;
   static FocusShadow* Instance() { return instance; }
@@ -61,7 +63,7 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   engine::Weak<engine::Node> clone;
   engine::Weak<engine::RectTransform> lastCloneOrigin;
   // Elements that stay usable above the shadow whatever the step, and their copies.
-  std::vector<std::string> alwaysUsable{kSettingsAnchor};
+  std::vector<std::string> alwaysUsable{kSettingsAnchor, kStoryAnchor};
   engine::Weak<engine::Node> usableContainer;
 
   bool isEnabled = false;

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "src/battle_view/world.h"
 #include "src/services/analytics_events.h"
 #include "src/tutorial/focus_shadow.h"
 
@@ -57,6 +58,7 @@ void HintDirector::CheckAlerts() {
       Log::Message("TUTORIAL STEP " + std::to_string(stepSet) + "." + std::to_string(i + 1) + " at " +
                    Formats::OneDecimal(engine::Time::time()));
       Report(steps[i]);
+      TellBattle(steps[i]);
       ShowOnShadow(std::move(model));
       return;
     }
@@ -73,10 +75,19 @@ void HintDirector::CheckAlerts() {
   currentStep.reset();
 }
 
+std::string HintDirector::NameOf(const TutorialStep& step) {
+  const std::string* name = step.analyticsStep < 0 ? nullptr : TutorialConfig::analyticsNames().Find(step.analyticsStep);
+  return name ? *name : std::string();
+}
+
+void HintDirector::TellBattle(const TutorialStep& step) const {
+  // A battle that waits for its lessons lets its last enemy fall once each was asked for.
+  if (World* world = World::Instance(); world && world->IsRunning()) world->Core().LessonAsked(NameOf(step));
+}
+
 void HintDirector::Report(const TutorialStep& step) const {
   if (step.analyticsStep < 0) return;
-  const std::string* name = TutorialConfig::analyticsNames().Find(step.analyticsStep);
-  const std::string label = name ? *name : std::string();
+  const std::string label = NameOf(step);
   if (step.isFinishStep) {
     AnalyticsEvents::TutorialFinished(step.analyticsStep, label);
   } else {

@@ -65,7 +65,10 @@ class HintDirector : public Common, public SingleInstance<HintDirector> {
 
  private:
   engine::Routine Progress();
+  // The name `step` is reported under; empty for a step that reports nothing.
+  static std::string NameOf(const TutorialStep& step);
   void Report(const TutorialStep& step) const;
+  void TellBattle(const TutorialStep& step) const;
 };
 
 }  // namespace drumfield

@@ -10,13 +10,17 @@ class TutorialSkip {
  public:
   static constexpr const char* kNoTutorialFlag = "--no-tutorial";
   static constexpr const char* kUsage = "                 [--no-tutorial]\n";
-  // Set by Skip, so the reward-track steps stay down too.
+  // The player's choice, kept for whoever asks later.
   static constexpr const char* kSkippedFlag = "tutorial_skipped";
 
-  // Records every flag and raises every statistic the step conditions read
-  // just far enough that no step of either set shows again.
+  // Records the tutorial's own flags and nothing else: one per step set,
+  // which every step of that set reads, and the skip itself. No statistic
+  // changes: the first battle after skipping is still the first.
   static void Skip();
   static bool IsSkipped();
+  // The flag that takes down every step of `set`, and whether it is set.
+  static std::string SetSkippedFlag(int set);
+  static bool IsSetSkipped(int set);
   // Takes every `--no-tutorial` out of `args`; true when there was one.
   static bool TakeNoTutorial(std::vector<std::string>& args);
 };

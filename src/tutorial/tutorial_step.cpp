@@ -1,7 +1,6 @@
 #include "src/tutorial/tutorial_step.h"
 
 #include "src/battle/location_data.h"
-#include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
 #include "src/battle_view/world.h"
 #include "src/campaign/bottom_button.h"
@@ -10,9 +9,12 @@
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
 #include "src/cards/units_data.h"
+#include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
+#include "src/framework/modules/log.h"
 #include "src/tutorial/anchor.h"
 #include "src/tutorial/attention.h"
+#include "src/tutorial/battle_lessons.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/tutorial_hooks.h"
 #include "src/tutorial/tutorial_skip.h"
@@ -32,7 +34,6 @@ using Stat = StatisticsType;
 
 constexpr const char* kBattlePopupName = "BattlePopup";
 constexpr const char* kHeroPopupName = "HeroPopup";
-constexpr float kFullEnemyProgress = 1;
 
 // Screen state.
 bool TutNoPopup() {
@@ -66,20 +67,8 @@ bool TutShadowReady() {
 
 // Battle state; every clause is false outside a running battle.
 World* TutWorld() { return World::Instance(); }
-bool TutAffordable(ResourceId card) {
-  World* world = TutWorld();
-  return world && world->Core().CanAfford(card);
-}
 float TutEnemyProgress() { return TutWorld() ? TutWorld()->EnemyProgress() : 0; }
-bool TutLeaderTargetNearFront() {
-  World* world = TutWorld();
-  if (!world) return false;
-  LocationData& location = world->Location();
-  UnitData* leader = location.GetLeader();
-  if (!leader) return false;
-  const TargetData target = location.GetTargetForMe(*leader);
-  return PathFinder::Distance({0, location.battleFront}, target.position) <= TutorialConfig::kMeteorReachRows;
-}
+double TutBattlePoints() { return TutWorld() ? PlayerResources::Data()[ResourceId::BattlePoints] : 0; }
 
 // The cell's picture stands above its grid point; the hint points at what the
 // player sees, and a tap there reaches the cell below it.
@@ -96,12 +85,8 @@ engine::Node* TutLeaderNode() {
   auto* view = leader ? dynamic_cast<engine::Behaviour*>(leader->avatar) : nullptr;
   return view ? view->node() : nullptr;
 }
-engine::Node* TutFreePos() { return TutWorld() ? TutWorld()->FocusAnyFreePos() : nullptr; }
-engine::Node* TutAnyEnemy() { return TutWorld() ? TutWorld()->FocusAnyEnemy() : nullptr; }
-engine::Node* TutAnyFriend() { return TutWorld() ? TutWorld()->FocusAnyFriend() : nullptr; }
 
-// A skipped tutorial leaves the first reward to the player.
-bool TutRewardFree() { return !TutorialSkip::IsSkipped() && TutorialHooks::FirstRewardFree(); }
+bool TutRewardFree() { return TutorialHooks::FirstRewardFree(); }
 
 // The card of the open hero popup, read only after the popup test passed.
 std::optional<ResourceId> TutCard() { return TutorialHooks::PopupCard(); }
@@ -215,6 +200,22 @@ std::vector<TutorialStep> LobbySteps() {
   return s;
 }
 
+// A drag step of the first battle's lessons: due by the lesson's own rule,
+// while nothing covers the battle and before the first world's first win.
+TutorialStep LessonStep(Lesson lesson, int analytics, std::string anchor, std::string text) {
+  return Focus(
+      [lesson] {
+        World* world = TutWorld();
+        return world && TutNoPopup() && TutConquered() <= 0 && BattleLessons::Due(lesson, world->Core(), TutShadowReady());
+      },
+      analytics, std::move(anchor),
+      [lesson]() -> engine::Node* {
+        World* world = TutWorld();
+        return world ? world->FocusCell(BattleLessons::Target(lesson, world->Core())) : nullptr;
+      },
+      std::move(text), {1, 1}, Hint::Top);
+}
+
 std::vector<TutorialStep> BattleSteps() {
   const engine::Vec2 one{1, 1};
   std::vector<TutorialStep> s;
@@ -226,31 +227,25 @@ std::vector<TutorialStep> BattleSteps() {
   s.push_back(Info("tutorial_unitMana", nullptr, 7, "unit.Peasant.mana", nullptr, "advice.unitMana", {0.5f, 0.5f}));
   s.push_back(Info("tutorial_milestone", [] { return TutEnemyProgress() >= TutorialConfig::kHalfEnemyProgress; }, 8, "milestone",
                    nullptr, "advice.milestone", {5, 0.5f}));
-  s.push_back(Focus([] {
-                      return TutAffordable(ResourceId::Peasant) && TutStat(Stat::SpawnUnit) <= 0 && TutNoPopup() &&
-                             TutConquered() <= 0;
-                    },
-                    9, "unit.Peasant", TutFreePos, "advice.dragPeasant", one, Hint::Top));
-  s.push_back(Focus([] {
-                      return TutShadowReady() && TutAffordable(ResourceId::Archer) && TutStat(Stat::SpawnUnit) <= 1 &&
-                             TutStat(Stat::EnemyKill) != 0 && TutNoPopup() && TutConquered() <= 0;
-                    },
-                    10, "unit.Archer", TutFreePos, "advice.dragArcher", one, Hint::Top));
-  s.push_back(Focus([] {
-                      return TutShadowReady() && Statistics::GetSpawns(ResourceId::MeteorFall) <= 0 &&
-                             TutEnemyProgress() < kFullEnemyProgress && TutStat(Stat::EnemyKill) != 0 &&
-                             TutLeaderTargetNearFront() && TutAffordable(ResourceId::MeteorFall) && TutNoPopup() &&
-                             TutConquered() <= 0;
-                    },
-                    11, "unit.MeteorFall", TutAnyEnemy, "advice.dragMeteor", one, Hint::Top));
-  s.push_back(Focus([] {
-                      return TutShadowReady() && Statistics::GetSpawns(ResourceId::MeteorFall) > 0 &&
-                             Statistics::GetSpawns(ResourceId::LionShield) <= 0 &&
-                             TutEnemyProgress() < kFullEnemyProgress && TutStat(Stat::EnemyKill) != 0 &&
-                             TutAffordable(ResourceId::LionShield) && TutNoPopup() && TutConquered() <= 0;
-                    },
-                    12, "unit.LionShield", TutAnyFriend, "advice.dragShield", one, Hint::Top));
+  // The points of the first kill are explained as they come.
+  s.push_back(Info(TutorialConfig::kBattlePointsFlag, [] { return TutBattlePoints() > 0; },
+                   TutorialConfig::kBattlePointsStep, "battlePoints", nullptr, "advice.battlePoints", {3, 1}));
+  s.push_back(LessonStep(Lesson::Peasant, 9, "unit.Peasant", "advice.dragPeasant"));
+  s.push_back(LessonStep(Lesson::Archer, 10, "unit.Archer", "advice.dragArcher"));
+  s.push_back(LessonStep(Lesson::Meteor, 11, "unit.MeteorFall", "advice.dragMeteor"));
+  s.push_back(LessonStep(Lesson::Shield, 12, "unit.LionShield", "advice.dragShield"));
   return s;
+}
+
+// Every step of a set also waits for the player not to have left the
+// tutorial: "Skip tutorial" records one flag per set.
+std::vector<TutorialStep> UnlessSkipped(int set, std::vector<TutorialStep> steps) {
+  for (TutorialStep& step : steps) {
+    step.condition = [set, condition = std::move(step.condition)] {
+      return !TutorialSkip::IsSetSkipped(set) && condition && condition();
+    };
+  }
+  return steps;
 }
 
 }  // namespace
@@ -258,8 +253,8 @@ std::vector<TutorialStep> BattleSteps() {
 const HashTable<int, std::vector<TutorialStep>>& TutorialConfig::steps() {
   static const HashTable<int, std::vector<TutorialStep>> table = [] {
     HashTable<int, std::vector<TutorialStep>> built;
-    built[kLobbySet] = LobbySteps();
-    built[kBattleSet] = BattleSteps();
+    built[kLobbySet] = UnlessSkipped(kLobbySet, LobbySteps());
+    built[kBattleSet] = UnlessSkipped(kBattleSet, BattleSteps());
     return built;
   }();
   return table;
@@ -272,12 +267,26 @@ const HashTable<int, std::string>& TutorialConfig::analyticsNames() {
         "info_about_heroes",     "info_about_spells",        "info_about_total_mana", "info_about_mana_cost",
         "info_about_battle_roadmap", "spawn_peasant",        "spawn_archer",          "spell_meteorfall",
         "spell_shield",          "go_to_glory_path",         "glory_path_first_reward", "go_to_cards",
-        "upgrade_peasant",       "summon_paladin",           "upgrade_meteorfall",    "start_second_battle"};
+        "upgrade_peasant",       "summon_paladin",           "upgrade_meteorfall",    "start_second_battle",
+        "info_about_battle_points"};
     HashTable<int, std::string> built;
     for (int i = 0; i < int(std::size(kNames)); ++i) built[i] = kNames[i];
     return built;
   }();
   return names;
+}
+
+std::vector<std::string> TutorialConfig::LessonsToCome(const std::vector<std::string>& wanted) {
+  std::vector<std::string> lessons;
+  for (const std::string& name : wanted) {
+    if (!BattleLessons::Named(name)) {
+      Log::Error("Tutorial: the battle waits for \"" + name + "\", which is no lesson; it waits without it");
+      continue;
+    }
+    lessons.push_back(name);
+  }
+  const bool taught = HintDirector::enabled && !TutorialSkip::IsSetSkipped(kBattleSet) && TutConquered() <= 0;
+  return taught ? lessons : std::vector<std::string>{};
 }
 
 std::vector<TutorialStep> TutorialConfig::StepsOf(int set) {

@@ -34,10 +34,11 @@ class TutorialConfig {
   // Drag steps wait this long after the previous shadow went away, so two
   // hints never follow each other without a moment of play between them.
   static constexpr float kShadowRestSeconds = 2;
-  // MeteorFall is offered once the leader's target stands this close to the front.
-  static constexpr int kMeteorReachRows = 7;
   // The battle's milestone is explained once half the enemies are beaten.
   static constexpr float kHalfEnemyProgress = 0.5f;
+  // The battle points are explained once the first of them are won.
+  static constexpr const char* kBattlePointsFlag = "tutorial_battlePoints";
+  static constexpr int kBattlePointsStep = 20;
 
   // Set number to its ordered steps; built once, on first use.
   static const HashTable<int, std::vector<TutorialStep>>& steps();
@@ -45,6 +46,11 @@ class TutorialConfig {
   static const HashTable<int, std::string>& analyticsNames();
   // The steps of one set (empty for a set that does not exist).
   static std::vector<TutorialStep> StepsOf(int set);
+  // Of the lessons a battle's data waits for before it may end, those its
+  // hints will ask for in the battle about to start: none while the
+  // tutorial is off or skipped or once the first world has been won in.
+  // A name that is no lesson is dropped with a complaint.
+  static std::vector<std::string> LessonsToCome(const std::vector<std::string>& wanted);
 };
 
 }  // namespace drumfield

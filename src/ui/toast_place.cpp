@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/log.h"
+#include "src/framework/text/localization.h"
 
 namespace drumfield {
 
@@ -11,6 +13,9 @@ void ToastPlace::Awake() {
   Subscribe(MessageKey(TOAST_EVENT), [this](const std::any& data) {
     if (const auto* event = std::any_cast<ToastEvent>(&data)) ShowToast(*event);
   });
+  // A save that did not reach the disk is the player's to know about.
+  Subscribe(LocalProfile::MSG_SAVE_FAILED,
+            [this](const std::any&) { ShowToast(ToastEvent{Localization::Translate(kSaveFailedText), false, nullptr}); });
 }
 
 void ToastPlace::ShowToast(const ToastEvent& event) {

@@ -74,4 +74,45 @@ grep -q "Development battle Grimwald 0,0: 4 pieces, enemies: Goblin L1 x2$" "$da
 data="$out/world-lobby"
 "$game" --headless --no-tutorial --dev --data-dir "$data" --assets "$assets" --seed 3 --frames 240 --log "$data.log" 2>"$data.err" ||
   { cat "$data.err"; fail "the lobby of a hostile world did not run"; }
+
+# Two battle cells a thousand steps apart once drowned the lobby in water
+# tiles for minutes; such a world is refused as it is read.
+far="$out/far-assets"
+mkdir -p "$far/Worlds"
+for entry in "$(cd "$(dirname "$0")/../../assets" && pwd)"/*; do
+  [ "$(basename "$entry")" = Worlds ] || ln -s "$entry" "$far/"
+done
+printf '{"world": 1, "cells": [{"grid": {"x": -1000, "y": -1000}, "alwaysOpened": true}, {"grid": {"x": 1000, "y": 1000}}]}' \
+  > "$far/Worlds/Grimwald.json"
+data="$out/far-lobby"
+timeout 120 "$game" --headless --no-tutorial --dev --data-dir "$data" --assets "$far" --seed 3 --frames 240 \
+  --log "$data.log" 2>"$data.err" || { cat "$data.err"; fail "the lobby of a spread-out world did not run in time"; }
+grep -q "the battle cells span 2000 by 2000 grid steps, more than the 128 a map may have; the world is refused" \
+  "$data.log" || fail "no line for the spread-out world"
+
+# A player's build (no --dev) still logs what it refused, and what a newer
+# build wrote survives the run in its place.
+data="$out/player"
+mkdir -p "$data"
+cat > "$data/profile.json" <<JSON
+{"modules": {
+  "PlayerResourcesData": {"\$type": "PlayerResourcesData, Drumfield", "resources": {"Gold": -5, "Ruby": 3, "Energy": 7},
+    "wallet2": [1, 2]},
+  "PetsData": {"\$type": "PetsData, Drumfield", "pets": ["Rex"]}
+}, "updatedAt": 0, "lastOnline": 0, "cloud": {"id": 7}}
+JSON
+"$game" --headless --no-tutorial --data-dir "$data" --seed 3 --frames 180 --log "$data.log" 2>"$data.err" ||
+  { cat "$data.err"; fail "a player's build did not start cleanly with a newer profile"; }
+grep -q "resources.Gold: a negative balance -5 set to 0" "$data.log" || fail "a player's build kept the refusal quiet"
+grep -q "Saved local profile" "$data.log" && fail "a player's build logged a developer's line"
+python3 - "$data/profile.json" <<'PY' || fail "the newer build's content did not survive the run"
+import json, sys
+saved = json.load(open(sys.argv[1]))
+resources = saved["modules"]["PlayerResourcesData"]
+assert resources["resources"]["Ruby"] == 3, resources
+assert resources["resources"]["Gold"] >= 0, resources
+assert resources["wallet2"] == [1, 2], resources
+assert saved["modules"]["PetsData"] == {"$type": "PetsData, Drumfield", "pets": ["Rex"]}, saved["modules"]
+assert saved["cloud"] == {"id": 7}, saved
+PY
 echo ok

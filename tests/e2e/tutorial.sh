@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# A new player follows the hints and nothing else (fixed seed, 540x960): the
-# map cell under the hot spot, the battle popup's start button, the Intro story,
-# every explanation of the battle screen, the Peasant and Archer dragged where
-# the hand points, the meteor on the goblin and the shield on a friend, the win,
-# the first reward of the glory path, the cards (Peasant upgraded, Paladin
-# summoned and put in the deck, MeteorFall upgraded), back to the map and the
-# start of the second battle. Every hint-following tap goes to the hot spot,
-# the copy of the focused element or the tap-anywhere target; no step keeps the
-# player waiting more than 2 s of game time. Analytics hold the steps in order,
-# in one session.
+# A new player does what the hints ask and nothing else (540x960), played by
+# the script verb followhints: the map cell under the hot spot, the battle
+# popup's start button, every explanation of the battle screen, the four
+# lessons of the first battle (Peasant, Archer, the meteor on the goblin, the
+# shield on a friend), the first reward of the glory path, the cards (Peasant
+# upgraded, Paladin summoned and put in the deck, MeteorFall upgraded), back to
+# the map and the start of the second battle. Only the screens that are no
+# hint (the story, the result popup, the chest, the new unit) are tapped at
+# fixed times. Then:
+# - the first battle followed hint by hint on seeds 1 to 10: always won, and
+#   every lesson asked for before the end;
+# - a first battle lost, and the retry: no story again (it waits behind the
+#   battle popup's Story button), and every lesson asked for again;
+# - "Skip tutorial": only the tutorial's own flags, no statistic, no hint and
+#   no nudge afterwards, and the first battle reported as level 1;
+# - the nudge of full mana left unspent, the battle points explained and the
+#   story's page number, photographed in English and Russian.
 set -euo pipefail
 game=$1
 out=$2
@@ -16,93 +23,70 @@ rm -rf "$out" && mkdir -p "$out"
 
 fail() { echo "$*"; exit 1; }
 
-# The drags end on the hot spot the hand sweeps to (a card released during a
-# drag step is played on the tutorial's cell wherever it lands). Taps on the
-# story, the victory popup, the chest and the new-unit popup answer those
-# screens, not a hint.
-cat > "$out/tutorial.script" <<SCRIPT
-2.3 screenshot $out/1-first-cell.png
-2.5 tapnode HotSpot
-3.8 tapnode startBattle
-5 tapnode cutsceneNext
-5.5 tapnode cutsceneNext
-6 tapnode cutsceneNext
-6.5 tapnode cutsceneNext
-7 tapnode cutsceneNext
-7.5 tapnode cutsceneNext
-8.4 screenshot $out/2-leader.png
-8.5 tapnode ClickAnywhere
-9.5 tapnode ClickAnywhere
-10.5 tapnode ClickAnywhere
-11.5 tapnode ClickAnywhere
-12.5 tapnode ClickAnywhere
-13.5 tapnode ClickAnywhere
-14.3 screenshot $out/3-drag-peasant.png
-14.5 dragnode unit.Peasant 270 365 0.5
-# The milestone explanation waits for half the enemies' progress.
-35 tapnode ClickAnywhere
-38 dragnode unit.Archer 270 365 0.5
-42 dragnode unit.MeteorFall 270 480 0.5
-45.3 screenshot $out/4-drag-shield.png
-45.5 dragnode unit.LionShield 270 700 0.5
-53.5 tapnode Claim
-54.5 tapnode glorypath
-55.5 screenshot $out/5-glory-reward.png
-56 tapnode glorypath.0.free
-57 tapnode ChestTap
-57.7 tapnode ChestTap
-58.4 tapnode ChestTap
-59.1 tapnode ChestTap
-59.8 tapnode ChestTap
-60.5 tapnode ChestTap
-61.3 screenshot $out/6-go-cards.png
-61.5 tapnode cards
-63 tapnode cards.Peasant
-64.3 screenshot $out/7-upgrade-peasant.png
-64.5 tapnode heropopup.upgrade
-65.5 tapnode heropopup.close
-67 tapnode cards.Paladin
-68.3 screenshot $out/8-summon-paladin.png
-68.5 tapnode heropopup.summon
-69.5 tapnode Ok
-71 tapnode heropopup.todeck
-72.3 tapnode cards.MeteorFall
-73.8 tapnode heropopup.upgrade
-75.3 tapnode heropopup.close
-76.6 screenshot $out/9-go-map.png
-76.8 tapnode map
-78.3 tapnode HotSpot
-79.6 screenshot $out/10-second-battle.png
-79.8 tapnode startBattle
-81 tapnode cutsceneSkip
-83 quit
-SCRIPT
-data="$out/data"
-"$game" --headless --dev --size 540x960 --data-dir "$data" --seed 1 --script "$out/tutorial.script" \
-  --seconds 84 --log "$out/run.log" 2>"$out/stderr.txt" || { cat "$out/stderr.txt"; fail "the game failed"; }
+# The Intro's six pages, turned as a player reads them.
+story_taps() {
+  local at=$1
+  for i in 0 1 2 3 4 5; do echo "$(python3 -c "print($at + 0.5 * $i)") tapnode cutsceneNext"; done
+}
 
-for shot in 1-first-cell 2-leader 3-drag-peasant 4-drag-shield 5-glory-reward 6-go-cards 7-upgrade-peasant \
-  8-summon-paladin 9-go-map 10-second-battle; do
-  [ -s "$out/$shot.png" ] || fail "missing screenshot $shot"
+# A new profile in `language`, or the game's own default when none is given.
+new_profile() {
+  local dir=$1 language=${2:-}
+  mkdir -p "$dir"
+  [ -z "$language" ] && return 0
+  printf '{"modules": {"LocalizationSettings": {"$type": "LocalizationSettings, Drumfield", "currentLanguage": "%s"}}}' \
+    "$language" > "$dir/profile.json"
+}
+
+play() {
+  local data=$1 seed=$2 script=$3 seconds=$4 log=$5
+  shift 5
+  "$game" --headless --dev --size 540x960 --data-dir "$data" --seed "$seed" --script "$script" \
+    --seconds "$seconds" --log "$log" "$@" 2>"$log.stderr" || { cat "$log.stderr"; fail "the game failed ($log)"; }
+}
+
+# ---- The whole walk (seed 1). ----
+walk="$out/walk"
+mkdir -p "$walk"
+{
+  echo "2 followhints"
+  echo "2.3 screenshot $walk/1-first-cell.png"
+  story_taps 5
+  echo "8.4 screenshot $walk/2-leader.png"
+  echo "15.9 screenshot $walk/3-drag-peasant.png"
+  echo "29.5 screenshot $walk/4-drag-shield.png"
+  echo "34.0 screenshot $walk/5-battle-points.png"
+  echo "47 tapnode Claim"
+  echo "48.6 screenshot $walk/6-glory-reward.png"
+  for at in 50 50.7 51.4 52.1 52.8 53.5; do echo "$at tapnode ChestTap"; done
+  echo "54.2 screenshot $walk/7-go-cards.png"
+  echo "56.5 screenshot $walk/8-upgrade-peasant.png"
+  echo "60.3 screenshot $walk/9-summon-paladin.png"
+  echo "61.7 tapnode Ok"
+  echo "67.2 screenshot $walk/10-go-map.png"
+  echo "69.5 screenshot $walk/11-second-battle.png"
+  echo "71 tapnode cutsceneSkip"
+  echo "73 quit"
+} > "$walk/walk.script"
+new_profile "$walk/data"
+play "$walk/data" 1 "$walk/walk.script" 74 "$walk/run.log"
+for shot in 1-first-cell 2-leader 3-drag-peasant 4-drag-shield 5-battle-points 6-glory-reward 7-go-cards \
+  8-upgrade-peasant 9-summon-paladin 10-go-map 11-second-battle; do
+  [ -s "$walk/$shot.png" ] || fail "missing screenshot $shot"
 done
-grep -q "Playing: victory" "$out/run.log" || fail "the first battle was not won"
-[ "$(grep -c 'Scene loaded: gameplay' "$out/run.log")" = 2 ] || fail "the second battle did not start"
+grep -q "Playing: victory" "$walk/run.log" || fail "the first battle was not won"
+[ "$(grep -c 'Scene loaded: gameplay' "$walk/run.log")" = 2 ] || fail "the second battle did not start"
 
-python3 - "$out/run.log" "$out/tutorial.script" "$data/analytics.jsonl" "$data/profile.json" <<'PY'
+python3 - "$walk/run.log" "$walk/data/analytics.jsonl" "$walk/data/profile.json" <<'PY'
 import json, re, sys
-log, script, analytics, profile = sys.argv[1:5]
-
-# Taps that answer a story, a result, a chest or a new-unit popup follow no hint.
-screens = {"Claim", "ChestTap", "Ok", "cutsceneNext", "cutsceneSkip"}
-shown = [float(m.group(1)) for m in re.finditer(r"TUTORIAL STEP \S+ at ([0-9.]+)", open(log).read())]
-actions = [float(line.split()[0]) for line in open(script)
-           if line.strip() and not line.startswith("#") and line.split()[1] in ("tapnode", "dragnode")
-           and line.split()[2] not in screens]
-# Each hint-following action answers the latest step shown before it, within 2 s.
-for at in actions:
-    before = [t for t in shown if t <= at]
-    assert before, "nothing was shown before the action at %s" % at
-    assert at - before[-1] <= 2.0, "the action at %s waited %.1f s for its step" % (at, at - before[-1])
+log, analytics, profile = sys.argv[1:4]
+lines = open(log).read().splitlines()
+# Every hint was followed once: the first gesture always worked.
+shown = [i for i, l in enumerate(lines) if "TUTORIAL STEP" in l]
+followed = [i for i, l in enumerate(lines) if "HINT FOLLOWED" in l]
+for a, b in zip(shown, shown[1:] + [len(lines)]):
+    n = len([i for i in followed if a < i < b])
+    assert n == 1, "%s was followed %d times" % (lines[a], n)
 
 rows = [json.loads(l) for l in open(analytics)]
 steps = [r for r in rows if r["provider"] == "appmetrica" and r["name"].startswith("tutorial_")]
@@ -110,9 +94,9 @@ got = [(r["name"], r["parameters"]["name"]) for r in steps]
 want = [("tutorial_step", n) for n in (
     "select_first_battle", "start_first_battle", "info_about_leader", "info_about_leader_health",
     "info_about_heroes", "info_about_spells", "info_about_total_mana", "info_about_mana_cost",
-    "spawn_peasant", "info_about_battle_roadmap", "spawn_archer", "spell_meteorfall", "spell_shield",
-    "go_to_glory_path", "glory_path_first_reward", "go_to_cards", "upgrade_peasant", "summon_paladin",
-    "upgrade_meteorfall")]
+    "spawn_peasant", "spawn_archer", "spell_meteorfall", "spell_shield", "info_about_battle_roadmap",
+    "info_about_battle_points", "go_to_glory_path", "glory_path_first_reward", "go_to_cards", "upgrade_peasant",
+    "summon_paladin", "upgrade_meteorfall")]
 want.append(("tutorial_finish", "start_second_battle"))
 assert got == want, got
 assert len({r["parameters"]["session_id"] for r in steps}) == 1, "the steps span several sessions"
@@ -122,8 +106,62 @@ levels = modules["UnitsData"]["levels"]
 assert (levels["Peasant"], levels["Paladin"], levels["MeteorFall"]) == (2, 1, 2), levels
 PY
 
-# A returning player on a new device skips it from the settings corner, which
-# stays usable above the shadow; no hint shows after that, here or in a battle.
+# ---- The first battle on ten seeds, hint by hint. ----
+lessons="spawn_peasant spawn_archer spell_meteorfall spell_shield"
+for seed in 1 2 3 4 5 6 7 8 9 10; do
+  run="$out/seed-$seed"
+  { echo "2 followhints"; story_taps 5; } > "$run.script"
+  new_profile "$run"
+  play "$run" "$seed" "$run.script" 75 "$run.log"
+  python3 - "$run.log" "$run/analytics.jsonl" "$seed" $lessons <<'PY'
+import json, sys
+log, analytics, seed, lessons = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+text = open(log).read()
+assert "Playing: defeat" not in text, "seed %s: the first battle was lost" % seed
+assert "Playing: victory" in text, "seed %s: the first battle was not won in time" % seed
+# The lessons' analytics events come before the battle's end is reported.
+rows = [json.loads(l) for l in open(analytics)]
+names = [r["parameters"].get("name") for r in rows if r["provider"] == "appmetrica"]
+ends = [i for i, r in enumerate(rows) if r["provider"] == "appmetrica" and r["name"] == "progress"
+        and r["parameters"].get("status") == "win"]
+assert ends, "seed %s: no battle was finished" % seed
+for lesson in lessons:
+    assert lesson in names, "seed %s: the lesson %s was never asked for" % (seed, lesson)
+    at = [i for i, r in enumerate(rows) if r["provider"] == "appmetrica" and r["parameters"].get("name") == lesson]
+    assert at[0] < ends[0], "seed %s: %s came after the battle's end" % (seed, lesson)
+PY
+done
+
+# ---- A lost first battle, and the retry. ----
+retry="$out/retry"
+new_profile "$retry/data"
+{
+  echo "2 followhints 19"
+  story_taps 5
+  # Past the Peasant and the Archer, the development key fells the leader.
+  echo "21 key l"
+  echo "22.5 tapnode Claim"
+  # Back in the lobby the story waits behind the battle popup's button,
+  # usable above the tutorial's shadow, and comes back to the lobby.
+  echo "24.5 tapnode HotSpot"
+  echo "25.6 screenshot $retry/battle-popup.png"
+  echo "25.7 tapnode WatchStory"
+  echo "27 tapnode cutsceneSkip"
+  echo "29 quit"
+} > "$retry/lose.script"
+play "$retry/data" 4 "$retry/lose.script" 30 "$retry/lose.log" --ads nofill
+grep -q "Playing: defeat" "$retry/lose.log" || fail "the first attempt was not lost"
+[ "$(grep -c 'Scene loaded: cutscene' "$retry/lose.log")" = 2 ] || fail "the Story button did not play the story"
+[ "$(grep -c 'Scene loaded: lobby' "$retry/lose.log")" = 3 ] || fail "the story did not come back to the lobby"
+{ echo "2 followhints"; echo "65 quit"; } > "$retry/retry.script"
+play "$retry/data" 5 "$retry/retry.script" 66 "$retry/retry.log" --ads nofill
+grep -q "Scene loaded: cutscene" "$retry/retry.log" && fail "the retry played the story again"
+grep -q "Playing: victory" "$retry/retry.log" || fail "the retry was not won"
+for step in 1.9 1.10 1.11 1.12; do
+  grep -q "TUTORIAL STEP $step " "$retry/retry.log" || fail "the retry did not teach step $step again"
+done
+
+# ---- Skip tutorial. ----
 skip="$out/skip"
 mkdir -p "$skip"
 cat > "$skip/skip.script" <<SCRIPT
@@ -132,18 +170,68 @@ cat > "$skip/skip.script" <<SCRIPT
 3.5 tapnode SkipTutorial
 4.2 tapnode OK
 6 screenshot $skip/2-lobby.png
+6.2 tapnode cell.0,0
+7 tapnode startBattle
+8 tapnode cutsceneSkip
+20 screenshot $skip/3-battle.png
+21 quit
 SCRIPT
-"$game" --headless --dev --size 540x960 --data-dir "$skip/data" --seed 3 --script "$skip/skip.script" \
-  --seconds 8 --log "$skip/run.log" 2>"$skip/stderr.txt" || { cat "$skip/stderr.txt"; fail "the skip run failed"; }
-"$game" --headless --dev --size 540x960 --data-dir "$skip/data" --seed 3 --battle Grimwald:0,0 \
-  --seconds 6 --log "$skip/battle.log" 2>/dev/null || fail "the battle after skipping failed"
-python3 - "$skip/run.log" "$skip/battle.log" "$skip/data/profile.json" <<'PY'
+new_profile "$skip/data"
+play "$skip/data" 3 "$skip/skip.script" 22 "$skip/run.log"
+python3 - "$skip/run.log" "$skip/data/profile.json" "$skip/data/analytics.jsonl" <<'PY'
 import json, re, sys
-run, battle, profile = sys.argv[1:4]
-after_skip = open(run).read().split("tutorial_skipped")[0]
-shown = re.findall(r"TUTORIAL STEP (\S+) at ([0-9.]+)", open(run).read())
+run, profile, analytics = sys.argv[1:4]
+text = open(run).read()
+shown = re.findall(r"TUTORIAL STEP (\S+) at ([0-9.]+)", text)
 assert [s for s, t in shown if float(t) > 4.5] == [], shown
-assert "TUTORIAL STEP" not in open(battle).read(), "a battle hint showed after skipping"
-flags = json.load(open(profile))["modules"]["StatisticsData"]["flags"]
-assert flags.get("tutorial_skipped") is True and flags.get("tutorial_leader") is True, flags
+assert "BATTLE NUDGE" not in text, "the nudge showed after skipping"
+assert "Scene loaded: gameplay" in text, "the battle did not start"
+stats = json.load(open(profile))["modules"]["StatisticsData"]
+flags = {k for k, v in stats.get("flags", {}).items() if v}
+assert flags == {"tutorial_skipped", "tutorial_lobbySkipped", "tutorial_battleSkipped"}, flags
+# The battle's own start is all the statistics hold: nothing was made up.
+counters = {k: v for k, v in stats.get("counters", {}).items() if v}
+assert counters == {"StartBattle": 1}, counters
+assert not any(stats.get("spawns", {}).values()), stats.get("spawns")
+rows = [json.loads(l) for l in open(analytics)]
+starts = [r["parameters"] for r in rows if r["name"] == "progress" and r["parameters"].get("status") == "start"]
+assert starts and all(p["level"] == "1" for p in starts), starts
 PY
+
+# ---- Pictures for a person: English and Russian. ----
+for language in en-US ru-RU; do
+  shots="$out/shots-$language"
+  mkdir -p "$shots"
+  # The story's second page, and the battle points explained at the first kill.
+  { echo "2 followhints"; story_taps 5 | sed "1a 5.45 screenshot $shots/story-page.png"
+    echo "34.0 screenshot $shots/battle-points.png"; echo "35 quit"; } > "$shots/first.script"
+  new_profile "$shots/first" "$language"
+  play "$shots/first" 1 "$shots/first.script" 36 "$shots/first.log"
+  grep -q "TUTORIAL STEP 1.8 at 33.7" "$shots/first.log" || fail "$language: the battle points were not explained at 33.7 s"
+  # A later battle left alone with full mana: the nudge, then followed.
+  mkdir -p "$shots/later"
+  cat > "$shots/later/profile.json" <<JSON
+{"modules": {
+  "LocalizationSettings": {"\$type": "LocalizationSettings, Drumfield", "currentLanguage": "$language"},
+  "StatisticsData": {"\$type": "StatisticsData, Drumfield", "counters": {"StartBattle": 2, "Win": 1},
+    "flags": {"tutorial_leader": true, "tutorial_leaderHealth": true, "tutorial_heroes": true, "tutorial_spells": true,
+              "tutorial_allMana": true, "tutorial_unitMana": true, "tutorial_milestone": true,
+              "tutorial_battlePoints": true}},
+  "WorldMapData": {"\$type": "WorldMapData, Drumfield", "currentWorld": 1, "unlockedWorlds": [1],
+    "worlds": {"Grimwald": {"conquered": [{"x": 0, "y": 0}]}}, "totalConquered": 1}
+}}
+JSON
+  printf '8.4 screenshot %s\n9 followhints\n12 quit\n' "$shots/nudge.png" > "$shots/later.script"
+  play "$shots/later" 2 "$shots/later.script" 13 "$shots/later.log" --battle Grimwald:2,0
+  python3 - "$shots/later.log" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+came = re.search(r"BATTLE NUDGE (\w+) at ([0-9.]+)", text)
+assert came, "no nudge came"
+assert came.group(1) == "Peasant", "the nudge offered %s, not the cheapest card" % came.group(1)
+assert 7 <= float(came.group(2)) <= 8.2, "the nudge came at %s" % came.group(2)
+assert re.search(r"HINT FOLLOWED advice.nudge", text), "the nudge was not followed"
+assert re.search(r"BATTLE NUDGE down at", text), "the nudge stayed after the play"
+PY
+  for shot in story-page battle-points nudge; do [ -s "$shots/$shot.png" ] || fail "missing $language $shot"; done
+done

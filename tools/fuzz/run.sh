@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the fuzzers of the game's readers (profile, config, world file,
-# input script) from a build tree made with clang and DRUMFIELD_FUZZ=ON.
+# Runs the fuzzers of the game's readers (profile and deck file, config,
+# world file, input script, notifications.json) from a build tree made with
+# clang and DRUMFIELD_FUZZ=ON.
 #   tools/fuzz/run.sh [--build DIR] [--seconds N | --minutes N] [--only NAME] [--jobs N]
 # Each fuzzer runs for the given time (default 60 s) from its seed corpus;
 # what it finds new is kept in DIR/fuzz/<name>/corpus, a crash as
@@ -28,11 +29,12 @@ seeds_of() {
     config) echo "$root/tests/fuzz/corpus/config" ;;
     world) echo "$root/tests/fuzz/corpus/world $root/assets/Worlds" ;;
     script) echo "$root/tests/fuzz/corpus/script" ;;
+    notifications) echo "$root/tests/fuzz/corpus/notifications" ;;
   esac
 }
 
 status=0
-for name in profile config world script; do
+for name in profile config world script notifications; do
   [ -n "$only" ] && [ "$only" != "$name" ] && continue
   binary=$build/tests/fuzz/drumfield_fuzz_$name
   if [ ! -x "$binary" ]; then

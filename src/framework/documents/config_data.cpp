@@ -30,7 +30,7 @@ std::string ClassNameOf(const ModuleConfig* record) {
 
 namespace config_detail {
 void ReportReplacedRecord(const std::string& key, const ModuleConfig* found) {
-  Log::Error("Config record \"" + key + "\" was " +
+  Log::Problem("Config record \"" + key + "\" was " +
              ClassNameOf(found) +
              "; using a fresh " + key + " instead");
 }

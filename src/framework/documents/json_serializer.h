@@ -47,8 +47,11 @@ bool RegisterRecord() {
   return true;
 }
 
-// Parses JSON text; deeper nesting than the settings allow is refused.
-Json ParseJson(std::string_view text, const JsonSettings& settings = ComposeSerializerSettings());
+// Parses JSON text; deeper nesting than the settings allow is refused. A
+// member named twice in one object keeps its last value, and that is added
+// to `warnings`.
+Json ParseJson(std::string_view text, const JsonSettings& settings = ComposeSerializerSettings(),
+               std::vector<std::string>* warnings = nullptr);
 
 // Indented JSON text. Invalid UTF-8 in texts is replaced, never thrown on.
 std::string DumpJson(const Json& json, const JsonSettings& settings = ComposeSerializerSettings());
@@ -64,10 +67,12 @@ std::string ToJsonText(const T& value, const JsonSettings& settings = ComposeSer
   return DumpJson(ToJson(value, settings), settings);
 }
 
+// With `kept`, what the reader does not understand is kept there, for
+// ToJsonTextKeeping to write back (json_kept.h).
 template <class T>
 void FromJson(const Json& json, T& target, const JsonSettings& settings = ComposeSerializerSettings(),
-              std::vector<std::string>* warnings = nullptr) {
-  JsonReader reader(settings, warnings);
+              std::vector<std::string>* warnings = nullptr, JsonKeptContent* kept = nullptr) {
+  JsonReader reader(settings, warnings, kept);
   reader.Read(json, target);
 }
 
@@ -75,12 +80,25 @@ void FromJson(const Json& json, T& target, const JsonSettings& settings = Compos
 // is an error like any malformed document.
 template <class T>
 T FromJsonText(std::string_view text, const JsonSettings& settings = ComposeSerializerSettings(),
-               std::vector<std::string>* warnings = nullptr) {
-  Json json = ParseJson(text, settings);
+               std::vector<std::string>* warnings = nullptr, JsonKeptContent* kept = nullptr) {
+  Json json = ParseJson(text, settings, warnings);
   if (json.is_null()) throw JsonError("the document is empty");
   T value{};
-  FromJson(json, value, settings, warnings);
+  FromJson(json, value, settings, warnings, kept);
   return value;
+}
+
+// The text of a document read with `kept`, with what was kept put back in
+// its place; each part that has no place any more is added to `lost`, each
+// the game now writes itself to `alreadyThere` (JsonKeptContent::RestoreInto).
+template <class T>
+std::string ToJsonTextKeeping(const T& value, const JsonKeptContent& kept, std::vector<std::string>* lost,
+                              const JsonSettings& settings = ComposeSerializerSettings(),
+                              std::vector<std::string>* alreadyThere = nullptr) {
+  Json json = ToJson(value, settings);
+  std::vector<std::string> missing = kept.RestoreInto(json, alreadyThere);
+  if (lost) lost->insert(lost->end(), missing.begin(), missing.end());
+  return DumpJson(json, settings);
 }
 
 }  // namespace drumfield

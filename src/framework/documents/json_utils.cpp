@@ -1,22 +1,14 @@
 #include "src/framework/documents/json_utils.h"
 
 #include "engine/app/application.h"
-#include "engine/app/persistent_storage.h"
+#include "engine/core/file_io.h"
 #include "engine/core/random.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <system_error>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "src/framework/documents/input_limits.h"
@@ -25,15 +17,7 @@ namespace drumfield {
 
 namespace {
 
-// SaveTextFile writes to "<name>.tmp-" and six random characters first.
-constexpr const char* kSaveTempInfix = ".tmp-";
-constexpr size_t kSaveTempRandomLength = 6;
-
-std::string PersistentFolder() { return engine::Application::persistentDataPath().string(); }
-
-std::string SystemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
-}
+std::filesystem::path PersistentFolder() { return engine::Application::persistentDataPath(); }
 
 // Bare names only: a document never escapes the persistent folder.
 void CheckBareName(std::string_view filename) {
@@ -42,30 +26,33 @@ void CheckBareName(std::string_view filename) {
     throw std::runtime_error("not a plain file name: " + std::string(filename));
 }
 
-void WriteAll(int fd, std::string_view text, const std::string& path) {
-  const char* data = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw std::runtime_error(SystemError("can't write", path));
-    }
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
-}
-
 }  // namespace
 
-Json ParseJson(std::string_view text, const JsonSettings& settings) {
+Json ParseJson(std::string_view text, const JsonSettings& settings, std::vector<std::string>* warnings) {
   const int maxDepth = settings.maxDepth;
-  Json::parser_callback_t limitDepth = [maxDepth](int depth, Json::parse_event_t, Json&) {
+  // The member names met so far in each object being read, innermost last.
+  std::vector<std::unordered_set<std::string>> names;
+  Json::parser_callback_t check = [maxDepth, &names, warnings](int depth, Json::parse_event_t event, Json& parsed) {
     if (depth > maxDepth) throw JsonError("the document is nested too deeply");
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        names.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!names.empty()) names.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!names.empty() && !names.back().insert(parsed.get<std::string>()).second && warnings)
+          warnings->push_back("the member \"" + parsed.get<std::string>() + "\" is named twice in one object; " +
+                              "the last value is kept");
+        break;
+      default:
+        break;
+    }
     return true;
   };
   try {
-    return Json::parse(text.begin(), text.end(), limitDepth, true, false);
+    return Json::parse(text.begin(), text.end(), check, true, false);
   } catch (const Json::exception& e) {
     throw JsonError(e.what());
   }
@@ -77,75 +64,27 @@ std::string DumpJson(const Json& json, const JsonSettings& settings) {
 
 namespace Utils {
 
-std::string LoadTextFile(std::string_view filename) {
+engine::FileContent ReadTextFile(std::string_view filename) {
   CheckBareName(filename);
-  const std::string path = PersistentFolder() + "/" + std::string(filename);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(SystemError("can't open", path));
-  // Read in pieces up to one byte past the limit: the size a folder reports
-  // is not trusted (a pipe or a growing file reports none).
-  constexpr size_t kPiece = 64 * 1024;
-  std::string content;
-  char piece[kPiece];
-  while (in && content.size() <= InputLimits::kMaxDocumentBytes) {
-    in.read(piece, kPiece);
-    content.append(piece, static_cast<size_t>(in.gcount()));
-  }
-  if (in.bad()) throw std::runtime_error(SystemError("can't read", path));
-  if (content.size() > InputLimits::kMaxDocumentBytes)
-    throw std::runtime_error(path + " is larger than " + std::to_string(InputLimits::kMaxDocumentBytes) + " bytes");
-  return content;
+  return engine::ReadRegularFile(PersistentFolder() / std::string(filename), InputLimits::kMaxDocumentBytes);
+}
+
+std::string LoadTextFile(std::string_view filename) {
+  engine::FileContent file = ReadTextFile(filename);
+  if (!file.Ok()) throw std::runtime_error(file.error);
+  return std::move(file.bytes);
 }
 
 void SaveTextFile(std::string_view filename, std::string_view text) {
   CheckBareName(filename);
-  const std::string folder = PersistentFolder();
-  const std::string path = folder + "/" + std::string(filename);
-  std::string temp = path + kSaveTempInfix + std::string(kSaveTempRandomLength, 'X');
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw std::runtime_error(SystemError("can't create a temporary file for", path));
-  try {
-    WriteAll(fd, text, temp);
-    if (::fsync(fd) != 0) throw std::runtime_error(SystemError("can't flush", temp));
-    ::fchmod(fd, 0644);
-    if (::close(fd) != 0) {
-      fd = -1;
-      throw std::runtime_error(SystemError("can't close", temp));
-    }
-    fd = -1;
-    if (::rename(temp.c_str(), path.c_str()) != 0) throw std::runtime_error(SystemError("can't replace", path));
-  } catch (...) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  // The rename itself reaches the disk only once the folder is synced.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  engine::PersistentStorage::Commit();
+  std::string error;
+  if (!engine::WriteFileSafely(PersistentFolder() / std::string(filename), text, &error))
+    throw std::runtime_error(error);
 }
 
 int RemoveStaleTempFiles(std::string_view filename) {
   CheckBareName(filename);
-  namespace fs = std::filesystem;
-  const std::string prefix = std::string(filename) + kSaveTempInfix;
-  std::error_code ec;
-  std::vector<fs::path> stale;
-  for (fs::directory_iterator it(PersistentFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    // mkstemp's six characters exactly, and only plain files.
-    if (name.size() != prefix.size() + kSaveTempRandomLength || name.compare(0, prefix.size(), prefix) != 0) continue;
-    std::error_code typeError;
-    if (it->is_regular_file(typeError) && !it->is_symlink(typeError)) stale.push_back(it->path());
-  }
-  int removed = 0;
-  for (const auto& path : stale) {
-    if (fs::remove(path, ec)) ++removed;
-  }
-  return removed;
+  return engine::RemoveUnfinishedWrites(PersistentFolder() / std::string(filename));
 }
 
 std::string GenerateUUID() {

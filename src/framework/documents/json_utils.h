@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/file_io.h"
 #include "src/framework/documents/json_serializer.h"
 
 // Shared utilities around the documents: deep copies through JSON, plain-text
@@ -21,15 +22,18 @@ T Clone(const T& value) {
 
 // Files live in the engine's persistent folder (engine::Application).
 
-// The whole content of `filename` in the persistent folder; throws when the
-// file is missing, cannot be read or is larger than
+// The content of `filename` in the persistent folder, or why there is none:
+// missing, not a regular file (never waited on), unreadable, or larger than
 // InputLimits::kMaxDocumentBytes.
+engine::FileContent ReadTextFile(std::string_view filename);
+
+// The whole content of `filename` in the persistent folder; throws with the
+// reason when ReadTextFile finds none.
 std::string LoadTextFile(std::string_view filename);
 
-// Creates or replaces `filename` in the persistent folder. The text goes to a
-// temporary file in the same folder, is flushed to disk and renamed over the
-// old file, so a failed write never leaves a half-written document; throws
-// when any step fails (the old file is then untouched).
+// Creates or replaces `filename` in the persistent folder through
+// engine::WriteFileSafely, so a failed write never leaves a half-written
+// document; throws when any step fails (the old file is then untouched).
 void SaveTextFile(std::string_view filename, std::string_view text);
 
 // Removes the temporary files an interrupted SaveTextFile of `filename` left

@@ -7,6 +7,7 @@
 
 #include "engine/core/decimal_text.h"
 #include "src/framework/core/enum_names.h"
+#include "src/framework/documents/json_keys.h"
 #include "src/framework/documents/json_record.h"
 
 namespace drumfield {
@@ -42,21 +43,6 @@ struct WriteVisitor {
     into[name] = writer.Write(value);
   }
 };
-
-template <class K>
-std::string KeyText(const K& key) {
-  if constexpr (std::is_enum_v<K>) {
-    return EnumName(key);
-  } else if constexpr (std::is_same_v<K, bool>) {
-    return key ? "true" : "false";
-  } else if constexpr (std::is_integral_v<K>) {
-    return std::to_string(key);
-  } else if constexpr (std::is_convertible_v<const K&, std::string_view>) {
-    return std::string(std::string_view(key));
-  } else {
-    static_assert(sizeof(K) == 0, "table keys are enumerations, numbers or texts");
-  }
-}
 
 // 0.1f written as 0.1 rather than 0.10000000149011612.
 inline double WidenFloat(float value) {

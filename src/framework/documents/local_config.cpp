@@ -1,6 +1,7 @@
 #include "src/framework/documents/local_config.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "src/framework/documents/json_utils.h"
 #include "src/framework/modules/log.h"
@@ -29,7 +30,7 @@ std::unique_ptr<ConfigData> ReadNewerDocument(const std::string& text, const Con
 
   std::vector<std::string> warnings;
   auto document = std::make_unique<ConfigData>(FromJsonText<ConfigData>(text, settings, &warnings));
-  for (const auto& warning : warnings) Log::Message("config.json: " + warning);
+  for (const auto& warning : warnings) Log::Problem("config.json: " + warning);
   return document;
 }
 
@@ -42,14 +43,17 @@ engine::Promise<> LocalConfig::Initialize() { return LoadLocalConfig(); }
 
 engine::Promise<> LocalConfig::LoadLocalConfig() {
   Log::Message("Loading Local Config...");
+  engine::FileContent file = Utils::ReadTextFile(kConfigFilename);
   try {
-    std::string text = Utils::LoadTextFile(kConfigFilename);
+    if (!file.Ok()) throw std::runtime_error(file.error);
     auto defaults = std::make_unique<ConfigData>(BaseConfigData::CreateDefault());
-    auto newer = ReadNewerDocument(text, *defaults);
+    auto newer = ReadNewerDocument(file.bytes, *defaults);
     TheConfig().data = newer ? std::move(newer) : std::move(defaults);
   } catch (const std::exception& e) {
-    Log::Message("Can't load local Config, creating a blank one...");
-    Log::Message(e.what());
+    // No file is the usual case; a file that is there but unusable is not.
+    auto say = file.status == engine::FileStatus::Missing ? &Log::Message : &Log::Problem;
+    say("Can't load local Config, creating a blank one...");
+    say(e.what());
     TheConfig().data = std::make_unique<ConfigData>(BaseConfigData::CreateDefault());
   }
   return engine::Promise<>::Resolved();
@@ -62,7 +66,7 @@ engine::Promise<> LocalConfig::SaveLocalConfig() {
     Utils::SaveTextFile(kConfigFilename, ToJsonText(*document));
     Log::Message("Saved local Config... ");
   } catch (const std::exception& e) {
-    Log::Error(e.what());
+    Log::Problem(e.what());
   }
   return engine::Promise<>::Resolved();
 }

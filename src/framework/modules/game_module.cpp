@@ -33,7 +33,7 @@ void GameModule::TryToInitialize() {
             Game::ModuleActivated(self);
           })
           .Catch([self](const engine::Error& error) {
-            Log::Error(self.name + " failed to start: " + engine::ErrorText(error));
+            Log::Problem(self.name + " failed to start: " + engine::ErrorText(error));
           });
     } else {
       Log::Message("InQueue: " + self.name + " missing deps: " + JoinNames(Game::MissingDeps(dependencies)));

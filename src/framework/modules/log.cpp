@@ -13,4 +13,6 @@ void Log::Error(const std::string& text) {
   if (Game::IsDebug()) engine::PlatformLog::Error(text);
 }
 
+void Log::Problem(const std::string& text) { engine::PlatformLog::Error(text); }
+
 }  // namespace drumfield

@@ -129,7 +129,7 @@ void Localization::TryToSetSystemLanguage() {
       return;
     }
     const std::string* english = config->languages.Find(SystemLanguage::English);
-    if (!english) Log::Error("LocalizationConfig has no English entry; using " + std::string(kFallbackLanguage));
+    if (!english) Log::Problem("LocalizationConfig has no English entry; using " + std::string(kFallbackLanguage));
     Data().currentLanguage = english ? *english : std::string(kFallbackLanguage);
   }
   TheLocalization().language = Data().currentLanguage;
@@ -137,7 +137,7 @@ void Localization::TryToSetSystemLanguage() {
 
 void Localization::RefreshLanguages() {
   if (Data().currentLanguage.size() > InputLimits::kMaxLanguageCodeLength) {
-    Log::Error("LocalizationSettings.currentLanguage: a code of " + std::to_string(Data().currentLanguage.size()) +
+    Log::Problem("LocalizationSettings.currentLanguage: a code of " + std::to_string(Data().currentLanguage.size()) +
                " characters ignored");
     Data().currentLanguage.clear();
   }

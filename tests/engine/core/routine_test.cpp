@@ -232,3 +232,81 @@ TEST_F(RoutineTest, RealTimeTimersFireFromTheFrameLoop) {
   Frames(6, 0.01f);
   EXPECT_EQ(fired, 1);
 }
+
+namespace {
+
+// Counts the frames of routines that are still alive.
+struct FrameGuard {
+  int* alive;
+  explicit FrameGuard(int* count) : alive(count) { ++*alive; }
+  ~FrameGuard() { --*alive; }
+};
+
+Routine Guarded(int* alive, std::string* log, char tag) {
+  FrameGuard guard(alive);
+  for (;;) {
+    *log += tag;
+    co_await engine::NextFrame();
+  }
+}
+
+Routine StopsItself(engine::Scheduler::Id* self, std::string* log) {
+  *log += 's';
+  co_await engine::NextFrame();
+  engine::Scheduler::Stop(*self);
+  *log += 'S';  // runs on to its next wait, then is never resumed again
+  co_await engine::NextFrame();
+  *log += '!';
+}
+
+Routine Immediate(int* runs) {
+  ++*runs;
+  co_return;
+}
+
+}  // namespace
+
+// Starting and stopping no longer sweeps the whole list every time; what a
+// pass resumes, in which order, and what is freed when must stay the same.
+TEST_F(RoutineTest, StartsAndStopsAmongManyKeepOrderAndFreeStoppedFrames) {
+  constexpr int kRoutines = 64;
+  int alive = 0;
+  std::string log;
+  std::vector<engine::Scheduler::Id> ids;
+  for (int i = 0; i < kRoutines; ++i) ids.push_back(engine::Scheduler::Start(Guarded(&alive, &log, char('A' + i % 26))));
+  EXPECT_EQ(alive, kRoutines);
+  // Every other one stopped from outside: its frame goes at once.
+  for (int i = 0; i < kRoutines; i += 2) engine::Scheduler::Stop(ids[size_t(i)]);
+  EXPECT_EQ(alive, kRoutines / 2);
+  EXPECT_EQ(engine::Scheduler::Count(), size_t(kRoutines / 2));
+  for (int i = 0; i < kRoutines; ++i) EXPECT_EQ(engine::Scheduler::IsRunning(ids[size_t(i)]), i % 2 == 1) << i;
+  engine::Scheduler::Stop(ids[0]);  // twice: nothing more happens
+  engine::Scheduler::Stop(999999);  // an id never given out
+  log.clear();
+  Frames(1);
+  std::string expected;
+  for (int i = 1; i < kRoutines; i += 2) expected += char('A' + i % 26);
+  EXPECT_EQ(log, expected) << "the survivors run in the order they were started";
+  engine::Scheduler::Clear();
+  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(engine::Scheduler::Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfOrFinishesAtOnceLeavesCleanly) {
+  std::string log;
+  engine::Scheduler::Id self = 0;
+  self = engine::Scheduler::Start(StopsItself(&self, &log));
+  Frames(3);
+  EXPECT_EQ(log, "sS");
+  EXPECT_FALSE(engine::Scheduler::IsRunning(self));
+
+  // A completion that starts the next routine at once, many times over.
+  int runs = 0;
+  std::function<void(const engine::Error&)> again = [&](const engine::Error&) {
+    if (runs < 100) engine::Scheduler::Start(Immediate(&runs), nullptr, again);
+  };
+  engine::Scheduler::Start(Immediate(&runs), nullptr, again);
+  EXPECT_EQ(runs, 100);
+  EXPECT_EQ(engine::Scheduler::Count(), 0u);
+  EXPECT_TRUE(errors.empty());
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "src/battle/field_piece.h"
 #include "src/battle/location_data.h"
 #include "src/battle/unit_data.h"
+#include "src/battle/world_event.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
 #include "src/framework/documents/local_profile.h"
@@ -367,6 +369,120 @@ TEST_F(BattleCoreTest, AReplayRefusesAPlayTheBattleWouldRefuseAndNamesItsLine) {
   ASSERT_TRUE(log) << error;
   replay = BattleReplay::Run(*log, {&kPiece});
   EXPECT_EQ(replay.error, "") << "a revive of a leader still standing heals and goes on";
+}
+
+// The lessons a first battle waits for, by the names its hints report.
+const std::vector<std::string> kLessons = {"spawn_peasant", "spell_shield"};
+
+TEST_F(BattleCoreTest, TheLastEnemyKeepsItsLastPointUntilEveryLessonWasAsked) {
+  BattleCore core;
+  BattleSetup setup = SetupOf({{R::Goblin, 1, 2}});
+  setup.lastEnemyStandsUntil = kLessons;
+  core.Start(setup, {&kPiece}, kSeed);
+  std::vector<UnitData*> goblins;
+  for (UnitData* unit : core.Location().units)
+    if (unit->teamID == kEnemyTeam) goblins.push_back(unit);
+  ASSERT_EQ(goblins.size(), 2u);
+  auto strike = [](UnitData& unit, double damage) {
+    WorldEvent hit;
+    hit.stats.Set(StatId::Damage, damage);
+    unit.RecieveEvent(hit);
+  };
+  // With another enemy standing a blow fells as always.
+  strike(*goblins[0], 1000);
+  EXPECT_FALSE(goblins[0]->IsAlive());
+  // The last one keeps its last point, however hard it is hit, until the last lesson is asked for.
+  strike(*goblins[1], 1000);
+  EXPECT_DOUBLE_EQ(goblins[1]->GetStat(StatId::Health), LocationData::kLastStandHealth);
+  core.LessonAsked("spawn_peasant");
+  core.LessonAsked("a lesson nobody waits for");
+  strike(*goblins[1], 1000);
+  EXPECT_TRUE(goblins[1]->IsAlive());
+  EXPECT_EQ(core.LessonsAwaited(), std::vector<std::string>{"spell_shield"});
+  core.LessonAsked("spell_shield");
+  EXPECT_TRUE(core.LessonsAwaited().empty());
+  strike(*goblins[1], 1000);
+  EXPECT_FALSE(goblins[1]->IsAlive());
+  Steps(core, 100);
+  EXPECT_EQ(core.GetStatus(), Status::Won);
+}
+
+TEST_F(BattleCoreTest, TheLastStandEndsOnItsOwnWhenTheLessonsNeverCome) {
+  // One goblin far up the field, which never comes near in this time.
+  BattleCore core;
+  BattleSetup setup = SetupOf({});
+  setup.lastEnemyStandsUntil = kLessons;
+  core.Start(setup, {&kPiece}, kSeed);
+  UnitData* goblin = &core.Location().Spawn({0, 120}, R::Goblin, 1, kEnemyTeam, BattleCore::kEnemyFacing);
+  WorldEvent hit;
+  hit.stats.Set(StatId::Damage, 1000.0);
+  goblin->RecieveEvent(hit);
+  ASSERT_TRUE(goblin->IsAlive());
+  // Held units' time does not count toward the stand.
+  core.HoldUnits(true);
+  Steps(core, int(LocationData::kLongestLastStand * BattleCore::kSimulationSlowdown / BattleCore::kStepSeconds) + 10);
+  EXPECT_TRUE(core.Location().lastEnemyStands);
+  core.HoldUnits(false);
+  Steps(core, int(LocationData::kLongestLastStand * BattleCore::kSimulationSlowdown / BattleCore::kStepSeconds) + 10);
+  EXPECT_FALSE(core.Location().lastEnemyStands);
+  if (goblin->IsAlive()) goblin->RecieveEvent(hit);
+  EXPECT_FALSE(goblin->IsAlive());
+}
+
+TEST_F(BattleCoreTest, EveryCardCountsItsPlaysOfThisBattle) {
+  BattleCore core;
+  core.Start(SetupOf({{R::Goblin, 1, 2}}), {&kPiece}, kSeed);
+  EXPECT_EQ(core.UnitsPlayed(), 0);
+  ASSERT_FALSE(core.Play(R::Peasant, {0, -1}));
+  ASSERT_FALSE(core.Play(R::Archer, {1, -1}));
+  ASSERT_FALSE(core.Play(R::LionShield, core.Location().GetLeader()->position));
+  EXPECT_TRUE(core.Play(R::Peasant, {0, -1})) << "still recharging";
+  EXPECT_EQ(core.PlaysOf(R::Peasant), 1);
+  EXPECT_EQ(core.PlaysOf(R::LionShield), 1);
+  EXPECT_EQ(core.PlaysOf(R::MeteorFall), 0);
+  EXPECT_EQ(core.PlaysOf(R::Ent), 0) << "a card not in the hand";
+  EXPECT_EQ(core.UnitsPlayed(), 2);
+  // A new battle counts afresh, whatever the lifetime statistics say.
+  EXPECT_GE(Statistics::Get(StatisticsType::SpawnUnit), 2);
+  BattleCore next;
+  next.Start(SetupOf({{R::Goblin, 1, 2}}), {&kPiece}, kSeed);
+  EXPECT_EQ(next.UnitsPlayed(), 0);
+}
+
+TEST_F(BattleCoreTest, TheLessonsAndTheDevelopmentDefeatReplayFromTheLog) {
+  auto fight = [](bool lose) {
+    auto core = std::make_unique<BattleCore>();
+    BattleSetup setup = SetupOf({{R::Goblin, 1, 2}}, 2);
+    setup.lastEnemyStandsUntil = kLessons;
+    core->Start(setup, {&kPiece}, kSeed);
+    for (int step = 0; step < 6000 && !core->IsOver(); ++step) {
+      if (step == 10) core->Play(R::Peasant, {0, -1});
+      if (step == 12) core->LessonAsked("spawn_peasant");
+      if (step == 30) core->Play(R::Archer, {1, -1});
+      if (step == 300) core->LessonAsked("spell_shield");
+      if (step > 100 && step % 50 == 0) core->Play(R::Peasant, {0, core->Location().battleFront});
+      if (lose && step == 200) core->DeclareDefeat();
+      if (core->GetStatus() == Status::LeaderFallen) core->Concede();
+      core->Step();
+    }
+    return core;
+  };
+  for (bool lose : {false, true}) {
+    SCOPED_TRACE(lose ? "lost at once" : "fought out");
+    const auto core = fight(lose);
+    ASSERT_TRUE(core->IsOver());
+    EXPECT_EQ(core->GetStatus(), lose ? Status::Lost : Status::Won);
+    const std::string text = core->Log().ToText();
+    EXPECT_NE(text.find("lesson spell_shield\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("taught") != std::string::npos, !lose) << text;
+    std::string error;
+    const auto log = BattleLog::FromText(text, error);
+    ASSERT_TRUE(log) << error;
+    EXPECT_EQ(log->ToText(), text);
+    const BattleReplay::Result replay = BattleReplay::Run(*log, {&kPiece});
+    EXPECT_EQ(replay.error, "");
+    EXPECT_EQ(replay.digest, core->Digest());
+  }
 }
 
 TEST(BattleLogText, UnreadableLinesAreNamed) {

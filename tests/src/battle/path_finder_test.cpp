@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
+#include "src/battle/neighbour_order.h"
 #include "src/battle/simulation_fixture.h"
 
 namespace drumfield::testing {
@@ -28,6 +30,30 @@ TEST(PathFinderMetrics, DistanceAndDirection) {
     EXPECT_EQ(PathFinder::Distance(c.a, c.b), c.distance);
     EXPECT_EQ(PathFinder::Direction(c.a, c.b), c.direction);
   }
+}
+
+// The search shuffles its packed order with a table; every draw must give
+// the order the list's swap-by-swap shuffle gives, or shuffled battles would
+// walk other paths than before.
+TEST(NeighbourOrderTest, PackedShuffleMatchesTheListShuffleForEveryDraw) {
+  engine::Random::Seed(77);
+  std::array<Int2, 8> list = GridSpace::kDirections;
+  NeighbourOrder packed(list);
+  // Draws at the edges of the range as well as random ones.
+  std::vector<uint64_t> draws = {0, 1, ~uint64_t{0}, uint64_t{1} << 63, (uint64_t{1} << 63) - 1};
+  for (int i = 0; i < 20000; ++i) draws.push_back(engine::Random::NextBits());
+  for (const uint64_t draw : draws) {
+    NeighbourOrder::ShuffleList(list, draw);
+    packed.Shuffle(draw);
+    std::array<Int2, 8> written{};
+    packed.WriteTo(written);
+    ASSERT_EQ(written, list) << "draw " << draw;
+  }
+  // Every direction keeps one place.
+  for (size_t d = 0; d < 8; ++d) EXPECT_EQ(__builtin_popcount(packed.PlacesOf(1u << d)), 1);
+  EXPECT_EQ(packed.PlacesOf(0xff), 0xffu);
+  EXPECT_EQ(GridSpace::kDirections[packed.At(static_cast<size_t>(__builtin_ctz(packed.PlacesOf(1u << 3))))],
+            GridSpace::kDirections[3]);
 }
 
 TEST(PathFinderMetrics, RelaxationNeedsNoMoreStepsAndALowerCost) {

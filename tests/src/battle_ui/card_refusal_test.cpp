@@ -108,16 +108,18 @@ TEST_F(CardRefusalTest, ASpellWithNothingUnderItSaysSoAUnitOnlySounds) {
   }
 }
 
-TEST_F(CardRefusalTest, TheSpellTagShowsOnlyWhenSomethingIsUnderIt) {
+TEST_F(CardRefusalTest, TheSpellTagShowsOverAnyFieldCellAndSaysWhatIsUnderIt) {
   BuildHand();
   DragPopover* popover = DragPopover::Instance();
   ASSERT_NE(popover, nullptr);
   struct Case {
     const char* what;
     bool enemyThere;
-    bool shown;
+    std::string text;
   };
-  for (Case c : {Case{"empty ground", false, false}, Case{"a goblin", true, true}}) {
+  const Case cases[] = {{"empty ground", false, Localization::Translate(CardRefusalTextKey(CardRefusal::NoTarget))},
+                        {"a goblin", true, "x1"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.enemyThere) host.Location().Spawn({0, 6}, R::Goblin, 1, kEnemyTeam, {0, -1});
     const engine::Vec2 to = CellScreen({0, 6});
@@ -125,13 +127,20 @@ TEST_F(CardRefusalTest, TheSpellTagShowsOnlyWhenSomethingIsUnderIt) {
     Frames(1);
     PointerMove(to);
     Frames(2);
-    EXPECT_EQ(popover->IsShown(), c.shown);
-    if (c.shown) {
-      EXPECT_EQ(popover->targetsText->text(), "x1");
-    }
+    EXPECT_TRUE(popover->IsShown());
+    EXPECT_EQ(popover->targetsText->text(), c.text);
     PointerUp(to);
     Frames(1);
+    EXPECT_FALSE(popover->IsShown()) << "the tag outlived the drag";
   }
+  // A unit card never shows it.
+  PointerDown(CardScreen("Peasant"));
+  Frames(1);
+  PointerMove(CellScreen({0, 2}));
+  Frames(2);
+  EXPECT_FALSE(popover->IsShown());
+  PointerUp(CellScreen({0, 2}));
+  Frames(1);
 }
 
 TEST(CardRefusalTexts, EveryReasonIsWrittenInEveryShippedLanguage) {

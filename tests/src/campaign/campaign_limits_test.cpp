@@ -100,6 +100,13 @@ TEST_F(CampaignLimitsTest, HostileWorldCellsAreDroppedOrBroughtWithinTheLimits) 
       {"negative chunks", R"({"grid": {"x": 2, "y": 0}, "totalChunks": -1})", true, "totalChunks"},
       {"a balance-sized reward", R"({"grid": {"x": 2, "y": 0}, "rewards": [{"entity": "Gold", "count": 1e308}]})",
        true, "rewards[0]"},
+      {"a negative reward", R"({"grid": {"x": 2, "y": 0}, "rewards": [{"entity": "Gold", "count": -1e15}]})", true,
+       "rewards[0]: count: a negative count"},
+      {"a billion chests", R"({"grid": {"x": 2, "y": 0}, "rewards": [{"entity": "SmallChest", "count": 1e9}]})", true,
+       "rewards: 1e+09 SmallChest limited to 100"},
+      {"a negative energy cost", R"({"grid": {"x": 2, "y": 0}, "energyCost": -1000000})", true, "energyCost: -1000000"},
+      {"an energy cost past the limit", R"({"grid": {"x": 2, "y": 0}, "energyCost": 2147483647})", true,
+       "energyCost: 2147483647"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,8 +120,50 @@ TEST_F(CampaignLimitsTest, HostileWorldCellsAreDroppedOrBroughtWithinTheLimits) 
       const WorldCellData& cell = world.cells.front();
       EXPECT_GE(cell.totalChunks, 0);
       EXPECT_LE(cell.totalChunks, InputLimits::kMaxChunksPerCell);
-      for (const auto& reward : cell.rewards) EXPECT_LE(reward.count, InputLimits::kMaxMagnitude);
+      for (const auto& reward : cell.rewards) {
+        EXPECT_GE(reward.count, 0);
+        EXPECT_LE(reward.count, InputLimits::kMaxMagnitude);
+        if (reward.entity == ResourceId::SmallChest) {
+          EXPECT_LE(reward.count, InputLimits::kMaxChestsPerReward);
+        }
+      }
+      EXPECT_GE(cell.energyCost, 0);
+      EXPECT_LE(cell.energyCost, InputLimits::kMaxEnergyCost);
     }
+  }
+}
+
+// The map draws water over the box around the battle cells: two cells far
+// apart once ran the lobby out of memory.
+TEST_F(CampaignLimitsTest, AWorldWhoseBattleCellsLieTooFarApartIsRefused) {
+  const int limit = InputLimits::kMaxMapSpan;
+  struct Case {
+    const char* what;
+    std::vector<Int2> battleCells;
+    std::vector<Int2> decor;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"corners at 1000", {{-1000, -1000}, {1000, 1000}}, {}, true},
+      {"corners at 10000", {{-10000, 10000}, {10000, -10000}}, {}, true},
+      {"as wide as the limit", {{0, 0}, {limit, 0}}, {}, false},
+      {"one step past it", {{0, 0}, {limit + 2, 0}}, {}, true},
+      {"as tall as the limit", {{0, 0}, {0, limit}}, {}, false},
+      {"far decoration", {{0, 0}, {2, 0}}, {{9000, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string cells;
+    auto add = [&](Int2 p, bool decor) {
+      cells += std::string(cells.empty() ? "" : ", ") + R"({"grid": {"x": )" + std::to_string(p.x) + R"(, "y": )" +
+               std::to_string(p.y) + "}" + (decor ? R"(, "isDecor": true})" : "}");
+    };
+    for (Int2 p : c.battleCells) add(p, false);
+    for (Int2 p : c.decor) add(p, true);
+    std::vector<std::string> problems;
+    WorldData world = WorldData::Parse(R"({"cells": [)" + cells + "]}", &problems);
+    EXPECT_EQ(world.cells.empty(), c.refused);
+    EXPECT_EQ(Mentions(problems, "the world is refused"), c.refused);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "src/campaign/world_cell.h"
 #include "src/campaign/world_map.h"
 #include "src/framework/behaviours/common_with_model.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/game.h"
@@ -312,6 +313,15 @@ TEST_F(LevelMapScene, WaterFillsEveryFreePositionOfTheBoxAroundTheWorld) {
   EXPECT_EQ(tiles, int(expected.size())) << "one tile per position";
   for (Int2 hole : holes) EXPECT_TRUE(water.contains(hole)) << "a hole inside the world is water too";
   EXPECT_TRUE(water.contains({11, 1})) << "the box's odd right edge snaps outwards";
+}
+
+// World files this far apart are refused as they are read; a template made
+// any other way still gets no million-tile sea.
+TEST_F(LevelMapScene, CellsSpreadPastTheMapLimitGetNoWater) {
+  Build({{0, 0}, {2 * InputLimits::kMaxMapSpan, 0}});
+  EXPECT_EQ(map->cells.size(), 2u);
+  EXPECT_EQ(WaterTiles().second, 0);
+  EXPECT_EQ(map->WaterTileCount(), 0);
 }
 
 TEST_F(LevelMapScene, BuildSnapsCellsAndShowsTheirStatus) {

@@ -17,6 +17,7 @@
 #include "src/campaign/world_map.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/scenes/battle_templates.h"
+#include "src/tutorial/battle_lessons.h"
 #include "src/tutorial/cutscenes.h"
 #include "src/framework/documents/json_serializer.h"
 
@@ -37,6 +38,7 @@ WorldCellData BattleCell() {
   cell.enemies = {{ResourceId::Goblin, 2, 3}, {ResourceId::Troll, 1, 1}};
   cell.rewards = {{ResourceId::Gold, 120}, {ResourceId::SmallChest, 1}};
   cell.commonMight = 7;
+  cell.lastEnemyStandsUntil = {"spell_shield"};
   return cell;
 }
 
@@ -179,6 +181,7 @@ TEST(WorldDataTest, FindsBattleCellsOnlyAndFillsTheCurrentBattle) {
   WorldMapData& map = WorldMap::Data();
   WorldData::FillCurrentBattle(map, *world.FindBattleCell({3, 1}));
   EXPECT_EQ(map.currentEnemies, BattleCell().enemies);
+  EXPECT_EQ(map.currentLessons, BattleCell().lastEnemyStandsUntil);
   EXPECT_EQ(map.currentReward, BattleCell().rewards);
   EXPECT_EQ(map.currentChunks, BattleCell().chunks);
   EXPECT_EQ(map.currentTotalChunks, 2);
@@ -271,6 +274,14 @@ TEST_P(BuiltInWorldTest, TheWorldIsACampaignOfRisingBattles) {
     }
     // Without an attacker the battle would be won before it begins.
     EXPECT_TRUE(attacker);
+    // Only the tutorial's first battle waits for its lessons, every one of them.
+    if (GetParam() == WorldId::Grimwald && p == Int2{0, 0}) {
+      std::vector<std::string> all;
+      for (Lesson lesson : BattleLessons::kAll) all.push_back(BattleLessons::Name(lesson));
+      EXPECT_EQ(cell.lastEnemyStandsUntil, all);
+    } else {
+      EXPECT_TRUE(cell.lastEnemyStandsUntil.empty());
+    }
   }
 
   // Every battle cell is reached from (0, 0) through battle cells, and is at

@@ -6,6 +6,7 @@
 
 #include "src/campaign/world_map.h"
 #include "src/economy/player_resources.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/economy/reward_collector.h"
 #include "src/framework/documents/json_utils.h"
 #include "src/framework/documents/local_profile.h"
@@ -104,6 +105,17 @@ TEST_F(UnitsTest, UpgradeSpendsGoldAndCards) {
   EXPECT_EQ(Balances()[R::Gold], 23);
   EXPECT_EQ(Balances()[R::Archer], 2);
   EXPECT_EQ(updates, 1);
+}
+
+// The profile's reader drops a level past the limit, so no upgrade makes one.
+TEST_F(UnitsTest, NoUpgradePastTheLevelTheProfileKeeps) {
+  Cards().levels.Set(R::Archer, InputLimits::kMaxUnitLevel);
+  Balances().Set(R::Gold, InputLimits::kMaxMagnitude);
+  Balances().Set(R::Archer, InputLimits::kMaxMagnitude);
+  EXPECT_FALSE(Units::CanBeUpgraded(R::Archer));
+  EXPECT_FALSE(Cards().UpgradeUnit(R::Archer));
+  EXPECT_EQ(Cards().GetLevel(R::Archer), InputLimits::kMaxUnitLevel);
+  EXPECT_EQ(Balances()[R::Gold], InputLimits::kMaxMagnitude) << "nothing paid";
 }
 
 TEST_F(UnitsTest, SummoningFromLevelZeroMakesTheCardOwned) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 #include "src/economy/reward_collector.h"
 #include "src/economy/statistics.h"
 #include "src/economy/unshown_rewards.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
@@ -179,6 +181,47 @@ TEST(ChestRollTest, OddConfigurationsDoNotHang) {
   }
 }
 
+// A configuration is outside input too: its chests may not pay from nothing,
+// take from the player, or hold kinds past any sense.
+TEST(ChestRollTest, HostileChestConfigurationsAreRefusedAsTheyAreRead) {
+  struct Case {
+    const char* what;
+    const char* json;
+    size_t ranges;
+    int maxUnits;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"an inverted gold range", R"({"maxUnits": 2, "commonResources": [{"entity": "Gold", "from": 1e9, "to": 10},
+                                    {"entity": "Common", "from": 3, "to": 10}]})",
+       1, 2, "runs downwards"},
+      {"a negative gold range", R"({"maxUnits": 2, "commonResources": [{"entity": "Gold", "from": -5e8, "to": -1}]})", 0,
+       2, "goes below 0"},
+      {"the smallest maxUnits", R"({"maxUnits": -2147483648})", 4, ChestSpawnConfig::kDefaultMaxUnits, "maxUnits"},
+      {"the largest maxUnits", R"({"maxUnits": 2147483647})", 4, ChestSpawnConfig::kDefaultMaxUnits, "maxUnits"},
+      {"a sound one", R"({"maxUnits": 3, "commonResources": [{"entity": "Gold", "from": 5, "to": 5}]})", 1, 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> warnings;
+    const auto spawn = FromJsonText<ChestSpawnConfig>(c.json, ComposeSerializerSettings(), &warnings);
+    EXPECT_EQ(spawn.commonResources.size(), c.ranges);
+    EXPECT_EQ(spawn.maxUnits, c.maxUnits);
+    if (c.warning) {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+    } else {
+      EXPECT_TRUE(warnings.empty());
+    }
+    for (const auto& item : Chests::Roll(spawn, ManyCandidates(), kRarities)) EXPECT_GE(item.count, 0);
+  }
+  // Made in code rather than read, the extremes of maxUnits still roll.
+  for (int maxUnits : {INT_MIN, INT_MAX}) {
+    const auto items = Chests::Roll(ChestSpawnConfig(maxUnits, {Range(R::Common, 3, 10)}), ManyCandidates(), kRarities);
+    EXPECT_LE(items.size(), ManyCandidates().size());
+  }
+}
+
 TEST(ChestRollTest, ReplaysFromItsSeed) {
   engine::Random::Seed(77);
   const auto first = Chests::Roll(Spawn(R::EpicChest), ManyCandidates(), kRarities);
@@ -281,6 +324,27 @@ TEST_F(ChestsTest, OpeningCreditsEveryItemOnceAtTheRoll) {
   EXPECT_EQ(Balance(R::Peasant), 10);
   EXPECT_EQ(UnshownRewards::Amount(R::Gold), 0);
   EXPECT_EQ(picks.size(), 4u);
+}
+
+TEST_F(ChestsTest, ManyChestsOfOneKindAreOpenedTogetherAndShownOneByOne) {
+  Statistics::Register(StatisticsType::OpenChest, 1);
+  Chests::OpenMany(R::SmallChest, 3);
+  ASSERT_EQ(opened.size(), 3u);
+  double gold = 0;
+  for (const ChestConfig& chest : opened) {
+    EXPECT_EQ(chest.chest, R::SmallChest);
+    for (const auto& item : chest.resources) gold += item.entity == R::Gold ? item.count : 0;
+  }
+  EXPECT_EQ(Balance(R::Gold), gold) << "every chest credited once";
+  EXPECT_EQ(UnshownRewards::Amount(R::Gold), gold) << "and held until its popup shows it";
+  EXPECT_EQ(Statistics::Get(StatisticsType::OpenChest), 4);
+
+  opened.clear();
+  Chests::OpenMany(R::SmallChest, 0);
+  Chests::OpenMany(R::SmallChest, INT_MIN);
+  EXPECT_TRUE(opened.empty());
+  Chests::OpenMany(R::SmallChest, INT_MAX);
+  EXPECT_EQ(opened.size(), size_t(InputLimits::kMaxChestsPerReward));
 }
 
 TEST_F(ChestsTest, RewardedChestsGoThroughTheChestModule) {

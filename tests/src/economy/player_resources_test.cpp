@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "src/economy/reward_collector.h"
+#include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
@@ -164,11 +165,53 @@ class PlayerResourcesTest : public ::testing::Test {
   std::vector<PickResource> picks;
 };
 
-TEST_F(PlayerResourcesTest, SpendDoesNotCheckAndMayGoNegative) {
+TEST_F(PlayerResourcesTest, SpendDoesNotCheckButNeverLeavesANegativeBalance) {
   Balances()[R::Energy] = 3;
   PlayerResources::SpendResources({{R::Energy, 5}});
-  EXPECT_EQ(Balances()[R::Energy], -2);
+  EXPECT_EQ(Balances()[R::Energy], 0) << "the profile's reader would refuse a negative balance";
   EXPECT_EQ(events, std::vector<std::string>{"update"});
+}
+
+// What the balances' writers leave must be what the profile's reader takes:
+// a saved balance is never refused or changed at the next start.
+TEST_F(PlayerResourcesTest, EveryWriterKeepsBalancesWithinWhatTheReaderTakes) {
+  struct Case {
+    const char* what;
+    double before;
+    Table change;
+    bool spend;
+    double after;
+  };
+  const double top = InputLimits::kMaxMagnitude;
+  const Case cases[] = {
+      {"a win on a balance near the top", 999999999999900, {{R::Gold, 600}}, false, top},
+      {"a reward past the top", 5, {{R::Gold, 1e300}}, false, top},
+      {"a negative reward", 100, {{R::Gold, -1e15}}, false, 0},
+      {"a spend past the balance", 3, {{R::Gold, 5}}, true, 0},
+      {"a negative price", top - 1, {{R::Gold, -10}}, true, top},
+  };
+  for (const Case& c : cases) {
+    Balances().Set(R::Gold, c.before);
+    if (c.spend)
+      PlayerResources::SpendResources(c.change);
+    else
+      PlayerResources::AddResources(c.change);
+    EXPECT_EQ(Balances()[R::Gold], c.after) << c.what;
+    std::vector<std::string> warnings;
+    auto read = FromJsonText<PlayerResourcesData>(ToJsonText(PlayerResources::Data()), ComposeSerializerSettings(),
+                                                  &warnings);
+    EXPECT_EQ(read.resources[R::Gold], c.after) << c.what << ": read back the same";
+    EXPECT_TRUE(warnings.empty()) << c.what << ": " << (warnings.empty() ? "" : warnings[0]);
+  }
+}
+
+TEST(PlayerResourcesData, ANegativeBalanceReadFromAProfileIsSetToZeroAndSaid) {
+  std::vector<std::string> warnings;
+  auto read = FromJsonText<PlayerResourcesData>(R"({"resources": {"Gold": -5, "Energy": -1e15, "Gem": 7}})",
+                                                ComposeSerializerSettings(), &warnings);
+  EXPECT_EQ(read.resources, (Table{{R::Gold, 0}, {R::Energy, 0}, {R::Gem, 7}}));
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0], "resources.Gold: a negative balance -5 set to 0");
 }
 
 TEST_F(PlayerResourcesTest, AddKeepsTimeUntilTheNextSpend) {

@@ -9,6 +9,8 @@
 
 #include "engine/sdk/analytics_event_file.h"
 #include "engine/sdk/attribution_sdk.h"
+#include "src/framework/documents/input_limits.h"
+#include "src/framework/documents/json_serializer.h"
 #include "src/services/analytics_events.h"
 #include "src/services/appmetrica.h"
 #include "src/services/appsflyer.h"
@@ -140,6 +142,40 @@ TEST_F(AnalyticsTest, PlayTimeGoesOnFromTheSavedRecord) {
   Wait(1);
   EXPECT_EQ(analytics.Count("timer"), 1u) << "the frames of the module's node count";
   EXPECT_EQ(*analytics.events.back().second.Find("time"), "1");
+}
+
+// A profile may say anything up to 1e15 seconds; the whole minutes of it once
+// overflowed an int from about 1.3e11.
+TEST_F(AnalyticsTest, AnyPlayTimeFromAProfileIsKeptWithinTheLimitAndCountsSafely) {
+  struct Case {
+    const char* json;
+    float kept;
+    bool warned;
+  };
+  const float top = float(InputLimits::kMaxPlaySeconds);
+  const Case cases[] = {
+      {R"({"gameplayTime": 1.3e11})", top, true},
+      {R"({"gameplayTime": 1e15})", top, true},
+      {R"({"gameplayTime": -5})", 0, true},
+      {R"({"gameplayTime": 120.5})", 120.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::vector<std::string> warnings;
+    auto read = FromJsonText<GamePlayTimeAnalyticsData>(c.json, ComposeSerializerSettings(), &warnings);
+    EXPECT_FLOAT_EQ(read.gameplayTime, c.kept);
+    EXPECT_EQ(!warnings.empty(), c.warned);
+  }
+  for (double seconds : {0.0, 59.9, 60.0, 1.29e11, 1e15, 1e300, -1.0}) {
+    const int minutes = GamePlayTimeAnalyticsData::WholeMinutes(seconds);
+    EXPECT_GE(minutes, 0) << seconds;
+    EXPECT_LE(double(minutes), std::max(0.0, seconds / 60)) << seconds;
+  }
+  Start<Analytics, GamePlayTimeAnalytics>();
+  GamePlayTimeAnalytics::Data().gameplayTime = top;
+  GamePlayTimeAnalytics::Tick(1);
+  EXPECT_LE(GamePlayTimeAnalytics::Data().gameplayTime, top) << "the count stops at the limit";
+  EXPECT_GT(GamePlayTimeAnalytics::Data().gameplayTimeInMinutes, 0);
 }
 
 TEST_F(AnalyticsTest, ProvidersWriteOneJsonLinePerEventAndNeverTheirKeys) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -11,6 +12,8 @@
 #include "src/simulation/simulated_battle.h"
 #include "src/simulation/simulation_runner.h"
 #include "src/simulation/simulation_fixture.h"
+#include "src/tutorial/battle_lessons.h"
+#include "src/tutorial/hint_director.h"
 #include "src/tutorial/tutorial_step.h"
 
 namespace drumfield {
@@ -81,28 +84,28 @@ TEST(BattleBotTest, IdleBotPlaysNothing) {
   EXPECT_EQ(attempts, 0);
 }
 
-TEST(BattleBotTest, TutorialBotPlaysTheHintedDragsInTheirOrderAndTime) {
-  // Three goblins on a long field, so most battles get to all four hints.
-  const SimulatedCell cell = CellOf({{ResourceId::Goblin, 1, 3}}, 3);
-  const ResourceId hinted[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::MeteorFall,
-                               ResourceId::LionShield};
+TEST(BattleBotTest, TutorialBotPlaysTheLessonsInTheirOrderWithoutWaitingForAKill) {
+  // The first battle's two goblins, waiting for the four lessons before the last may fall.
+  SimulatedCell cell = CellOf({{ResourceId::Goblin, 1, 2}}, 2);
+  for (Lesson lesson : BattleLessons::kAll) cell.lessons.push_back(BattleLessons::Name(lesson));
   constexpr int kSeeds = 30;
-  int allFour = 0;
+  int archerBeforeAKill = 0;
   for (int seed = 0; seed < kSeeds; ++seed) {
-    SimulatedBattle battle(cell, SimulatedDecks::NewProfile(), uint64_t(seed));
+    SimulatedBattle battle(cell, SimulatedDecks::NewProfile(), uint64_t(seed), true);
     BattleBot bot(BotKind::Tutorial, uint64_t(seed) + 1);
-    size_t next = 0;
-    float lastPlay = 0;
+    std::vector<ResourceId> firsts;
+    float peasantAt = -1;
     battle.observer = [&](const SimulatedBattle::PlayAttempt& attempt) {
       SCOPED_TRACE(::testing::Message() << "seed " << seed << " " << ResourceIdName(attempt.card.id));
       if (attempt.refusal) return;
-      ASSERT_LT(next, std::size(hinted)) << "a card no hint asked for";
-      EXPECT_EQ(attempt.card.id, hinted[next]);
+      if (std::find(firsts.begin(), firsts.end(), attempt.card.id) != firsts.end()) return;
+      firsts.push_back(attempt.card.id);
       const LocationData& location = battle.Location();
-      if (next > 0) {
-        // Every hint after the Peasant's waits for a kill and a rest after the last shadow.
-        EXPECT_GT(location.enemiesKilled, 0);
-        EXPECT_GE(battle.Seconds() - lastPlay, TutorialConfig::kShadowRestSeconds - SimulatedBattle::kStepSeconds);
+      if (attempt.card.id == ResourceId::Peasant) peasantAt = battle.Seconds();
+      if (attempt.card.id == ResourceId::Archer) {
+        // Straight after the Peasant's shadow has rested, kill or no kill.
+        EXPECT_LE(battle.Seconds() - peasantAt, TutorialConfig::kShadowRestSeconds + HintDirector::kCheckInterval + 0.05f);
+        if (location.enemiesKilled == 0) ++archerBeforeAKill;
       }
       if (attempt.card.spell) {
         // Spells go where the hand points: the unit of that side nearest the front.
@@ -112,17 +115,19 @@ TEST(BattleBotTest, TutorialBotPlaysTheHintedDragsInTheirOrderAndTime) {
         ASSERT_NE(nearest, nullptr);
         EXPECT_EQ(attempt.cell, nearest->position);
       }
-      lastPlay = battle.Seconds();
-      ++next;
     };
     while (!battle.IsOver()) {
       bot.Update(battle);
       battle.Step();
     }
-    EXPECT_EQ(bot.hintsFollowed(), int(next));
-    if (next == std::size(hinted)) ++allFour;
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    const std::vector<ResourceId> lessons = {ResourceId::Peasant, ResourceId::Archer, ResourceId::MeteorFall,
+                                             ResourceId::LionShield};
+    EXPECT_EQ(firsts, lessons);
+    EXPECT_EQ(bot.lessonsAsked(), int(lessons.size()));
+    EXPECT_TRUE(battle.Outcome().won);
   }
-  EXPECT_GT(allFour, kSeeds / 2) << "the hints rarely got past the first ones";
+  EXPECT_EQ(archerBeforeAKill, kSeeds) << "the Archer waited for a kill";
 }
 
 TEST(BattleBotTest, GreedyBeatsRandomBeatsIdle) {

@@ -31,6 +31,7 @@
 #include "src/scenes/cutscene_scene.h"
 #include "src/services/analytics.h"
 #include "src/tutorial/cutscenes.h"
+#include "src/tutorial/tutorial_skip.h"
 #include "support/silent_clip_provider.h"
 
 namespace drumfield {
@@ -116,11 +117,15 @@ TEST_F(CutsceneSceneTest, EveryFrameTakesOneTapAndTheLastLeavesOnceHalfASecondLa
     EXPECT_TRUE(Music::Source()->clip->name().ends_with(CutsceneConfig::kDefaultMusic));
     EXPECT_TRUE(Music::Source()->loop);
 
-    // Every tap but the last reveals a frame.
+    // Every tap but the last reveals a frame, and the page number follows.
+    auto* pageNumber = cutscene.pageNumber.Get();
+    ASSERT_NE(pageNumber, nullptr);
+    EXPECT_EQ(pageNumber->text(), c.frames ? "1/" + std::to_string(c.frames) : "");
     for (size_t tap = 1; tap < c.frames; ++tap) {
       Press("cutsceneNext");
       Run(0.1f);
       EXPECT_EQ(cutscene.slide, int32_t(tap));
+      EXPECT_EQ(pageNumber->text(), std::to_string(tap + 1) + "/" + std::to_string(c.frames));
       EXPECT_EQ(cutscene.frames[tap]->Status(), FrameStatus::Visible);
       EXPECT_EQ(cutscene.frames[tap - 1]->Status(), FrameStatus::Dark);
     }
@@ -218,7 +223,7 @@ TEST_F(CutsceneSceneTest, AStoryFromTheConfigurationFileReplacesTheBuiltInOnes) 
   EXPECT_TRUE(Cutscenes::Find(CutsceneId::AfterFirstBattle).frames.empty()) << "the file's table is the whole table";
 }
 
-TEST_F(CutsceneSceneTest, TheLobbyPlaysACellsStoryEveryTimeBeforeItsBattle) {
+TEST_F(CutsceneSceneTest, TheLobbyPlaysACellsStoryBeforeItsFirstBattleOnly) {
   engine::Node* lobbyNode = engine::Node::Create("Lobby");
   Lobby* lobby = lobbyNode->AddBehaviour<Lobby>();
   WorldCell* cell = engine::Node::Create("Cell")->AddBehaviour<WorldCell>();
@@ -226,19 +231,32 @@ TEST_F(CutsceneSceneTest, TheLobbyPlaysACellsStoryEveryTimeBeforeItsBattle) {
     CutsceneId cutscene;
     const char* loading;
   };
-  for (const Case& c : {Case{CutsceneId::Intro, "cutscene"}, Case{CutsceneId::Intro, "cutscene"},
+  // A retry goes straight into the battle; the story waits behind the battle popup's button.
+  for (const Case& c : {Case{CutsceneId::Intro, "cutscene"}, Case{CutsceneId::Intro, "gameplay"},
                         Case{CutsceneId::None, "gameplay"}}) {
-    SCOPED_TRACE(EnumName(c.cutscene));
+    SCOPED_TRACE(::testing::Message() << EnumName(c.cutscene) << " then " << c.loading);
     log_.clear();
     cell->cutscene = c.cutscene;
+    EXPECT_EQ(Cutscenes::WasShown(c.cutscene), std::string(c.loading) == "gameplay" && c.cutscene != CutsceneId::None);
     lobby->StartGame(*cell);
     EXPECT_TRUE(Logged(std::string("Loading scene ") + c.loading));
-    EXPECT_EQ(Logged("Loading scene gameplay"), c.cutscene == CutsceneId::None);
-    if (c.cutscene != CutsceneId::None) {
+    EXPECT_EQ(Logged("Loading scene cutscene"), std::string(c.loading) == "cutscene");
+    if (std::string(c.loading) == "cutscene") {
       EXPECT_EQ(Cutscenes::CurrentBackScene(), Lobby::kGameplayScene);
       EXPECT_EQ(Cutscenes::CurrentCutscene().frames.size(), 6u);
     }
   }
+}
+
+TEST_F(CutsceneSceneTest, TheFirstBattleAfterSkippingTheTutorialIsReportedAsTheFirstStage) {
+  engine::Node* lobbyNode = engine::Node::Create("Lobby");
+  Lobby* lobby = lobbyNode->AddBehaviour<Lobby>();
+  WorldCell* cell = engine::Node::Create("Cell")->AddBehaviour<WorldCell>();
+  TutorialSkip::Skip();
+  EXPECT_EQ(Statistics::Get(StatisticsType::Win), 0);
+  log_.clear();
+  lobby->StartGame(*cell);
+  EXPECT_TRUE(Logged(R"(ANALYTICS <<< progress <<< { "level": "1", "status": "start" })"));
 }
 
 TEST(CutsceneContentTest, EveryBuiltInStoryHasItsSlidesAndItsTextsInBothLanguages) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,39 @@ TEST_F(TutorialSkipTest, NoStepOfEitherSetShowsAfterSkipping) {
   }
 }
 
-TEST_F(TutorialSkipTest, SkippingTwiceChangesNothingMore) {
-  TutorialSkip::Skip();
-  const double wins = Statistics::Get(StatisticsType::Win);
-  const double spawns = Statistics::Get(StatisticsType::SpawnUnit);
-  TutorialSkip::Skip();
-  EXPECT_EQ(Statistics::Get(StatisticsType::Win), wins);
-  EXPECT_EQ(Statistics::Get(StatisticsType::SpawnUnit), spawns);
+TEST_F(TutorialSkipTest, SkippingRecordsTheTutorialsOwnFlagsAndNoStatistic) {
+  // A player half way through the first battle's explanations.
+  Statistics::Register(StatisticsType::StartBattle, 1);
+  Statistics::RegisterSpawn(ResourceId::Peasant);
+  Statistics::RegisterFlag("tutorial_leader");
+  const StatisticsData before = Statistics::Data();
+  for (int times = 0; times < 2; ++times) {
+    TutorialSkip::Skip();
+    const StatisticsData& after = Statistics::Data();
+    EXPECT_EQ(after.counters, before.counters);
+    EXPECT_EQ(after.spawns, before.spawns);
+    std::set<std::string> flags;
+    for (const auto& [flag, set] : after.flags)
+      if (set) flags.insert(flag);
+    EXPECT_EQ(flags, (std::set<std::string>{"tutorial_leader", "tutorial_skipped", "tutorial_lobbySkipped",
+                                            "tutorial_battleSkipped"}));
+  }
+  EXPECT_TRUE(TutorialSkip::IsSetSkipped(TutorialConfig::kLobbySet));
+  EXPECT_TRUE(TutorialSkip::IsSetSkipped(TutorialConfig::kBattleSet));
+}
+
+TEST_F(TutorialSkipTest, EachSetReadsItsOwnFlagAndAnOlderSkipTakesBothDown) {
+  BottomButton::currentSection = MenuSection::Battle;
+  ASSERT_FALSE(Holding(TutorialConfig::kLobbySet).empty());
+  ASSERT_FALSE(Holding(TutorialConfig::kBattleSet).empty());
+  Statistics::RegisterFlag(TutorialSkip::SetSkippedFlag(TutorialConfig::kBattleSet));
+  EXPECT_FALSE(Holding(TutorialConfig::kLobbySet).empty()) << "the lobby's steps read their own flag";
+  EXPECT_EQ(Holding(TutorialConfig::kBattleSet), std::vector<int>{});
+  FreshProfile();
+  // A profile skipped before the sets had flags of their own.
+  Statistics::RegisterFlag(TutorialSkip::kSkippedFlag);
+  EXPECT_EQ(Holding(TutorialConfig::kLobbySet), std::vector<int>{});
+  EXPECT_EQ(Holding(TutorialConfig::kBattleSet), std::vector<int>{});
 }
 
 TEST_F(TutorialSkipTest, TheDevelopmentOptionIsTakenOutOfTheCommandLine) {

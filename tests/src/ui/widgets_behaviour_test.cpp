@@ -3,6 +3,8 @@
 
 #include "engine/scene/templates.h"
 #include "engine/ui/slider.h"
+#include "src/framework/documents/local_profile.h"
+#include "src/framework/text/localization.h"
 #include "src/ui/slider_value_text.h"
 #include "src/ui/smooth_slider.h"
 #include "src/ui/tab.h"
@@ -137,6 +139,12 @@ TEST_F(ToastsTest, ToastsStackUntilOneAtATimeClearsThem) {
   Publish("Level up!", true);
   Frames(1);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Level up!"}));
+}
+
+TEST_F(ToastsTest, AFailedSaveIsShownAsAToast) {
+  drumfield::Rx::Publish(drumfield::LocalProfile::MSG_SAVE_FAILED);
+  EXPECT_EQ(Shown(),
+            std::vector<std::string>{drumfield::Localization::Translate(drumfield::ToastPlace::kSaveFailedText)});
 }
 
 TEST_F(ToastsTest, EachToastLivesFourSeconds) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "src/framework/documents/json_kept.h"
 #include "src/framework/documents/json_record.h"
 #include "src/framework/documents/json_utils.h"
 #include "src/framework/documents/sequence.h"
@@ -161,15 +163,17 @@ TEST(JsonRecords, TagsOnlyWhereTheClassDiffersFromTheSlot) {
   EXPECT_TRUE(json["any"].is_null());
   EXPECT_FALSE(json.contains("$type")) << "never on the root";
 
-  Document back = Read<Document>(ToJsonText(doc));
+  // A bare base record names no class, so it is not read back (it is kept
+  // as it is when the reader keeps what it does not know).
+  JsonKeptContent kept;
+  Document back = FromJsonText<Document>(ToJsonText(doc), ComposeSerializerSettings(), nullptr, &kept);
   EXPECT_NE(dynamic_cast<WalletData*>(back.modules["WalletData"].get()), nullptr);
   auto* big = dynamic_cast<BigWalletData*>(back.modules["BigWalletData"].get());
   ASSERT_NE(big, nullptr);
   EXPECT_EQ(big->pockets, 2);
-  const BaseSlot& bare = *back.modules["Bare"];
-  EXPECT_EQ(typeid(bare), typeid(BaseSlot));
+  EXPECT_FALSE(back.modules.ContainsKey("Bare"));
   EXPECT_NE(dynamic_cast<BigWalletData*>(back.main.get()), nullptr);
-  EXPECT_EQ(ToJsonText(back), ToJsonText(doc));
+  EXPECT_EQ(ToJsonTextKeeping(back, kept, nullptr), ToJsonText(doc));
 }
 
 TEST(JsonRecords, TypeTagResolution) {
@@ -179,22 +183,133 @@ TEST(JsonRecords, TypeTagResolution) {
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(other->volume, 0.5f);
 
-  // A tag after the first member is an ordinary unknown member.
+  // A tag after the first member names no class: the record is not read.
   doc = Read<Document>(R"({"modules": {"a": {"volume": 0.5, "$type": "OtherData, Drumfield"}}})");
-  const BaseSlot& untagged = *doc.modules["a"];
-  EXPECT_EQ(typeid(untagged), typeid(BaseSlot));
+  EXPECT_FALSE(doc.modules.ContainsKey("a"));
 
+  // A class this build does not know, or one the slot cannot hold, loses only
+  // its own record.
   struct Case {
     const char* text;
+    const char* warning;
   };
-  for (const char* text : {
-           R"({"modules": {"a": {"$type": "NoSuchData, Drumfield"}}})",
-           R"({"modules": {"a": {"$type": 5}}})",
-           R"({"main": {"$type": "OtherData, Drumfield"}})",  // not derived from the slot's class
-           R"({"main": {"$type": "Reward, Drumfield"}})",
-       }) {
-    EXPECT_THROW(Read<Document>(text), JsonError) << text;
+  const Case unknown[] = {
+      {R"({"modules": {"a": {"$type": "NoSuchData, Drumfield"}, "b": {"$type": "OtherData, Drumfield"}}})",
+       "modules.a: a record of the unknown type \"NoSuchData, Drumfield\", ignored"},
+      {R"({"main": {"$type": "OtherData, Drumfield"}, "modules": {"b": {"$type": "OtherData, Drumfield"}}})",
+       "main: a record of the unknown type \"OtherData, Drumfield\""},  // not derived from the slot's class
+      {R"({"main": {"$type": "Reward, Drumfield"}, "modules": {"b": {"$type": "OtherData, Drumfield"}}})",
+       "main: a record of the unknown type"},
+  };
+  for (const Case& c : unknown) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> warnings;
+    Document read = Read<Document>(c.text, &warnings);
+    EXPECT_FALSE(read.modules.ContainsKey("a"));
+    EXPECT_EQ(read.main, nullptr);
+    EXPECT_NE(dynamic_cast<OtherData*>(read.modules["b"].get()), nullptr) << "the record beside it is read";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].find(c.warning), 0u) << warnings[0];
   }
+  EXPECT_THROW(Read<Document>(R"({"modules": {"a": {"$type": 5}}})"), JsonError) << "a tag is a text";
+}
+
+// What a newer build writes and this one does not know survives reading and
+// writing again, in its place (json_kept.h).
+TEST(JsonRecords, UnknownContentIsKeptAndWrittenBackInItsPlace) {
+  const std::string text = R"({
+    "modules": {
+      "w": {"$type": "WalletData, Drumfield", "balances": {"Gold": 5, "Ruby": 7}, "favourite": 9,
+            "rewards": [{"id": 0, "count": 1, "shiny": true}, {"id": 42, "count": 2}],
+            "pets": ["cat"]},
+      "n": {"$type": "NewerData, Drumfield", "x": [1, {"y": 2}]},
+      "u": {"untagged": true}
+    },
+    "main": {"$type": "BigWalletData, Drumfield", "pockets": 3, "zipper": "gold"},
+    "version2": {"a": 1}})";
+  std::vector<std::string> warnings;
+  JsonKeptContent kept;
+  Document doc = FromJsonText<Document>(text, ComposeSerializerSettings(), &warnings, &kept);
+  auto* wallet = dynamic_cast<WalletData*>(doc.modules["w"].get());
+  ASSERT_NE(wallet, nullptr);
+  EXPECT_EQ(wallet->balances, (HashTable<Coin, double>{{Coin::Gold, 5}}));
+  EXPECT_EQ(wallet->favourite, Coin::Gem) << "an unknown value leaves the default in its slot";
+  ASSERT_EQ(wallet->rewards.size(), 2u) << "an unknown value in a list keeps its place";
+  EXPECT_EQ(kept.Describe(), (std::vector<std::string>{
+                                 "main.zipper = \"gold\"",
+                                 "modules.n = {\"$type\":\"NewerData, Drumfield\",\"x\":[1,{\"y\":2}]}",
+                                 "modules.u = {\"untagged\":true}",
+                                 "modules.w.balances.Ruby = 7",
+                                 "modules.w.favourite = 9",
+                                 "modules.w.pets = [\"cat\"]",
+                                 "modules.w.rewards[0].shiny = true",
+                                 "modules.w.rewards[1].id = 42",
+                                 "version2 = {\"a\":1}",
+                             }));
+
+  std::vector<std::string> lost;
+  const std::string saved = ToJsonTextKeeping(doc, kept, &lost);
+  EXPECT_TRUE(lost.empty()) << lost.front();
+  const Json written = Json::parse(saved), read = Json::parse(text);
+  for (const char* place : {"/modules/w/balances/Ruby", "/modules/w/favourite", "/modules/w/rewards/0/shiny",
+                            "/modules/w/rewards/1/id", "/modules/w/pets", "/modules/n", "/modules/u", "/main/zipper",
+                            "/main/pockets", "/version2"}) {
+    const Json::json_pointer at(place);
+    EXPECT_EQ(written.at(at), read.at(at)) << place;
+  }
+
+  // Read again, the same is kept, and written the same.
+  JsonKeptContent again;
+  Document reread = FromJsonText<Document>(saved, ComposeSerializerSettings(), nullptr, &again);
+  EXPECT_EQ(again.Describe(), kept.Describe());
+  EXPECT_EQ(ToJsonTextKeeping(reread, again, nullptr), saved);
+}
+
+// Where the game has changed what held a kept part, the part has no place:
+// it is reported lost rather than put somewhere else.
+TEST(JsonRecords, KeptContentWithoutItsPlaceIsReportedLost) {
+  const std::string text = R"({"modules": {"w": {"$type": "WalletData, Drumfield", "favourite": 9,
+      "rewards": [{"id": 0, "count": 1, "shiny": true}], "history": [1, 77], "extra": 1}}})";
+  struct Case {
+    const char* what;
+    std::function<void(WalletData&)> change;
+    std::vector<std::string> lost;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](WalletData&) {}, {}},
+      {"the game chose a value", [](WalletData& w) { w.favourite = Coin::Energy; }, {"modules.w.favourite = 9"}},
+      {"a list entry added", [](WalletData& w) { w.rewards.push_back({}); }, {"modules.w.rewards[0].shiny = true"}},
+      {"the list emptied", [](WalletData& w) { w.rewards.clear(); }, {"modules.w.rewards[0].shiny = true"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JsonKeptContent kept;
+    Document doc = FromJsonText<Document>(text, ComposeSerializerSettings(), nullptr, &kept);
+    c.change(*dynamic_cast<WalletData*>(doc.modules["w"].get()));
+    std::vector<std::string> lost;
+    const Json saved = Json::parse(ToJsonTextKeeping(doc, kept, &lost));
+    EXPECT_EQ(lost, c.lost);
+    EXPECT_EQ(saved["modules"]["w"]["extra"], 1) << "what still has its place goes back";
+  }
+  // A whole record gone takes its kept members with it.
+  JsonKeptContent kept;
+  Document doc = FromJsonText<Document>(text, ComposeSerializerSettings(), nullptr, &kept);
+  doc.modules.Remove("w");
+  std::vector<std::string> lost;
+  ToJsonTextKeeping(doc, kept, &lost);
+  EXPECT_EQ(lost.size(), 3u);
+}
+
+TEST(JsonRecords, AMemberNamedTwiceKeepsItsLastValueAndIsReported) {
+  std::vector<std::string> warnings;
+  WalletData wallet = Read<WalletData>(R"({"name": "first", "history": [1], "name": "second",
+                                            "last": {"count": 1, "count": 2}})",
+                                       &warnings);
+  EXPECT_EQ(wallet.name, "second");
+  EXPECT_EQ(wallet.last.count, 2);
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "the member \"name\" is named twice in one object; the last value is kept",
+                          "the member \"count\" is named twice in one object; the last value is kept"}));
 }
 
 TEST(JsonRecords, WrongTypesFailTheRead) {

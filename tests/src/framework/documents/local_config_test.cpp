@@ -91,8 +91,7 @@ TEST_F(LocalConfigTest, BrokenNewerFilesFallBackToTheDefaults) {
            "[]",
            "null",
            R"({"version": 1.5})",
-           R"({"version": "1.5", "modules": {"X": {"$type": "NoSuchConfig, Drumfield"}}})",
-           R"({"version": "1.5", "modules": {"X": {"$type": "ProfileData, Drumfield"}}})",
+           R"({"version": "1.5", "modules": {"X": {"$type": 7}}})",
            R"({"version": "1.5", "modules": []})",
            R"({"version": "1.5", "updateLinks": {"Apple": 5}})",
            "{\"version\": \"1.5\", \"modules\": {\"\xff\": {}}}",
@@ -101,6 +100,20 @@ TEST_F(LocalConfigTest, BrokenNewerFilesFallBackToTheDefaults) {
     WriteFile("config.json", text);
     EXPECT_TRUE(IsDefault(Load()));
   }
+}
+
+// A newer build's configuration may hold classes this build does not have:
+// only those records are left out, the rest of the file is used.
+TEST_F(LocalConfigTest, ARecordOfAnUnknownClassLosesOnlyThatRecord) {
+  WriteFile("config.json", R"({"version": "9.0", "modules": {
+      "X": {"$type": "NoSuchConfig, Drumfield", "a": 1},
+      "Y": {"$type": "ProfileData, Drumfield"},
+      "TuningConfig": {"$type": "TuningConfig, Drumfield", "price": 7}}})");
+  ConfigData& newer = Load();
+  EXPECT_EQ(newer.modules.Keys(), std::vector<std::string>{"TuningConfig"});
+  EXPECT_EQ(newer.GetConfigFor<TuningConfig>()->price, 7);
+  EXPECT_TRUE(Logged("config.json: modules.X: a record of the unknown type \"NoSuchConfig, Drumfield\", ignored"));
+  EXPECT_TRUE(Logged("config.json: modules.Y: a record of the unknown type"));
 }
 
 TEST_F(LocalConfigTest, GetConfigForAddsTheRecordOnceAndReplacesAWrongClass) {
@@ -116,8 +129,8 @@ TEST_F(LocalConfigTest, GetConfigForAddsTheRecordOnceAndReplacesAWrongClass) {
   ConfigData& newer = Load();
   EXPECT_EQ(newer.GetConfigFor<TuningConfig>()->price, 5);
   EXPECT_TRUE(Logged("Config record \"TuningConfig\" was OtherTuningConfig"));
-  EXPECT_NE(newer.GetConfigFor<OtherTuningConfig>(), nullptr) << "an untagged record reads as a bare ModuleConfig";
-  EXPECT_TRUE(Logged("Config record \"OtherTuningConfig\" was ModuleConfig"));
+  EXPECT_NE(newer.GetConfigFor<OtherTuningConfig>(), nullptr) << "an untagged record is left out, a fresh one made";
+  EXPECT_TRUE(Logged("modules.OtherTuningConfig: a record without a type tag, ignored"));
   EXPECT_NE(newer.GetConfigFor<LocalizationConfig>(), nullptr);
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+// How a frame's quads become draw calls, shared by the SDL backend and the
+// tests and benchmarks that count its calls.
+//
+// A quad is drawn from its texture (a grey copy for grayscale), multiplied
+// by its colour; an added tint that shows is a second, additive draw of the
+// texture's white silhouette. A draw of an opaque picture or colour at full
+// strength needs no blending. Consecutive draws that share a texture (one
+// atlas page serves many pictures), a variant of it, a blend mode and a
+// clip rectangle go to the GPU as one call.
+enum class TextureVariant { kNormal, kGray, kSilhouette, kCount };
+enum class DrawBlend { kNone, kBlend, kAdd };
+
+struct QuadDraw {
+  TextureVariant variant = TextureVariant::kNormal;
+  DrawBlend blend = DrawBlend::kBlend;
+  // Vertex colour, 0..1.
+  Rgba color;
+};
+
+// The draws of `quad` in order (0, 1 or 2 of them, into `out`); `opaque`
+// tells whether its texture is fully opaque (Texture::IsOpaque).
+int DrawsOf(const DrawQuad& quad, bool opaque, QuadDraw out[2]);
+
+// What a run of draws shares; a change of any of it starts a new call.
+struct BatchKey {
+  const Texture* texture = nullptr;
+  TextureVariant variant = TextureVariant::kNormal;
+  DrawBlend blend = DrawBlend::kBlend;
+  bool clipped = false;
+  Rect clip;
+  bool operator==(const BatchKey& o) const {
+    return texture == o.texture && variant == o.variant && blend == o.blend && clipped == o.clipped &&
+           (!clipped || clip == o.clip);
+  }
+};
+
+// The draw calls the backend issues for `list` (the clear and the bars
+// around a letterboxed screen not counted).
+size_t CountDrawCalls(const DrawList& list);
+
+}  // namespace engine
