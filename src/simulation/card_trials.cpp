@@ -14,13 +14,22 @@ namespace {
 // z of the two-sided 95 % interval.
 constexpr double kInterval95 = 1.959963984540054;
 
-SimulatedDeck TrialDeck(ResourceId card, int level) {
+bool IsSpell(ResourceId card) {
+  auto definition = ObjectsConfigLibrary::Definition(card);
+  return definition && definition->HasTag(UnitTag::Spell);
+}
+
+// The leader alone, or with the spells' escort, and then `card` (None: no card).
+SimulatedDeck TrialDeck(ResourceId card, int level, bool escorted) {
   SimulatedDeck deck;
   deck.units = {ResourceId::HumanLeader};
   deck.levels.Set(ResourceId::HumanLeader, 1);
+  if (escorted) {
+    deck.units.push_back(CardTrials::kSpellEscort);
+    deck.levels.Set(CardTrials::kSpellEscort, level);
+  }
   if (card == ResourceId::None) return deck;
-  auto definition = ObjectsConfigLibrary::Definition(card);
-  if (definition && definition->HasTag(UnitTag::Spell)) {
+  if (IsSpell(card)) {
     deck.spells.push_back(card);
   } else {
     deck.units.push_back(card);
@@ -29,9 +38,11 @@ SimulatedDeck TrialDeck(ResourceId card, int level) {
   return deck;
 }
 
+double ManaPaidForTheCard(const BattleOutcome& o, bool spell) { return spell ? o.spellManaSpent : o.manaSpent; }
+
 // The ratio of the summed gains to the summed mana, with its interval by the
 // delta method: battles in which little was paid weigh little.
-CardTrialResult Evaluate(const std::vector<BattleOutcome>& outcomes, double baseline, int level) {
+CardTrialResult Evaluate(const std::vector<BattleOutcome>& outcomes, double baseline, int level, bool spell) {
   CardTrialResult result;
   result.level = level;
   if (outcomes.empty()) return result;
@@ -39,7 +50,7 @@ CardTrialResult Evaluate(const std::vector<BattleOutcome>& outcomes, double base
   double gained = 0, spent = 0, wins = 0;
   for (const BattleOutcome& o : outcomes) {
     gained += o.enemyHealthRemoved - baseline;
-    spent += o.manaSpent;
+    spent += ManaPaidForTheCard(o, spell);
     wins += o.won ? 1 : 0;
   }
   result.winRate = wins / n;
@@ -48,7 +59,7 @@ CardTrialResult Evaluate(const std::vector<BattleOutcome>& outcomes, double base
   const double meanSpent = spent / n;
   double variance = 0;
   for (const BattleOutcome& o : outcomes) {
-    const double z = (o.enemyHealthRemoved - baseline - result.value * o.manaSpent) / meanSpent;
+    const double z = (o.enemyHealthRemoved - baseline - result.value * ManaPaidForTheCard(o, spell)) / meanSpent;
     variance += z * z;
   }
   const double half = n > 1 ? kInterval95 * std::sqrt(variance / (n - 1) / n) : 0;
@@ -83,14 +94,16 @@ std::vector<ResourceId> CardTrials::TriedCards() {
 std::vector<CardValue> CardTrials::Measure(const std::vector<const FieldPiece*>& pieces, int runs, int threads,
                                            uint64_t seed) {
   const std::vector<ResourceId> cards = TriedCards();
-  // Per level: the leader alone first, then every card; all meet the same battles.
+  // Per level: the leader alone and the spells' escort alone first, then
+  // every card; all meet the same battles.
   std::vector<SimulationJob> jobs;
   for (int level : kLevels) {
     const SimulatedCell cell = ReferenceCell(pieces, level);
     const uint64_t levelSeed = SimulationRunner::MixSeed(seed, uint64_t(level));
-    SimulationJob alone{cell, TrialDeck(ResourceId::None, level), BotKind::Idle, runs, levelSeed};
-    jobs.push_back(alone);
-    for (ResourceId card : cards) jobs.push_back({cell, TrialDeck(card, level), BotKind::Greedy, runs, levelSeed});
+    jobs.push_back({cell, TrialDeck(ResourceId::None, level, false), BotKind::Idle, runs, levelSeed});
+    jobs.push_back({cell, TrialDeck(ResourceId::None, level, true), BotKind::Greedy, runs, levelSeed});
+    for (ResourceId card : cards)
+      jobs.push_back({cell, TrialDeck(card, level, IsSpell(card)), BotKind::Greedy, runs, levelSeed});
   }
   const auto outcomes = SimulationRunner::Run(jobs, threads);
 
@@ -105,13 +118,17 @@ std::vector<CardValue> CardTrials::Measure(const std::vector<const FieldPiece*>&
     }
     values.push_back(value);
   }
+  auto meanRemoved = [](const std::vector<BattleOutcome>& outcomes) {
+    double removed = 0;
+    for (const BattleOutcome& o : outcomes) removed += o.enemyHealthRemoved;
+    return removed / double(std::max<size_t>(1, outcomes.size()));
+  };
   size_t job = 0;
   for (int level : kLevels) {
-    double baseline = 0;
-    for (const BattleOutcome& o : outcomes[job]) baseline += o.enemyHealthRemoved;
-    baseline /= std::max<size_t>(1, outcomes[job].size());
-    ++job;
-    for (CardValue& value : values) value.levels.push_back(Evaluate(outcomes[job++], baseline, level));
+    const double alone = meanRemoved(outcomes[job++]);
+    const double escortAlone = meanRemoved(outcomes[job++]);
+    for (CardValue& value : values)
+      value.levels.push_back(Evaluate(outcomes[job++], value.spell ? escortAlone : alone, level, value.spell));
   }
   JudgeStrictLosses(values);
   return values;

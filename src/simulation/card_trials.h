@@ -14,7 +14,7 @@ namespace drumfield {
 struct CardTrialResult {
   int level = 0;
   // Enemy health removed per mana point paid for the card, beyond what the
-  // leader alone removes; its 95 % interval.
+  // leader (and a spell's escort) removes without it; its 95 % interval.
   double value = 0;
   double low = 0;
   double high = 0;
@@ -39,10 +39,12 @@ struct CardValue {
 
 // Measures every card the player can play by what it does for its mana: the
 // card alone in the hand beside the leader, played by the greedy bot in a
-// reference battle against a mixed pack at the card's level, again and again. Unit cards are compared with unit cards and
-// spells with spells: a card is a strict loss when one of its kind that costs
-// less brings more for every mana point. Leaders are never paid for and are
-// not tried.
+// reference battle against a mixed pack at the card's level, again and again.
+// A spell works on the units beside it, so it is tried beside an escort of
+// Peasants of its level and measured against the escort alone. Unit cards are
+// compared with unit cards and spells with spells: a card is a strict loss
+// when one of its kind that costs less brings more for every mana point.
+// Leaders are never paid for and are not tried.
 class CardTrials {
  public:
   static constexpr std::array<int, 2> kLevels{1, 5};
@@ -55,6 +57,8 @@ class CardTrials {
   static constexpr std::array<ReferenceEnemy, 3> kReferencePack{
       {{ResourceId::Spider, 10}, {ResourceId::Goblin, 10}, {ResourceId::Archer, 5}}};
   static constexpr int kReferencePieces = 2;
+  // What the spells are tried beside.
+  static constexpr ResourceId kSpellEscort = ResourceId::Peasant;
 
   // The trials' battle at `level` on the given field pieces.
   static SimulatedCell ReferenceCell(const std::vector<const FieldPiece*>& pieces, int level);

@@ -61,7 +61,10 @@ std::optional<CardRefusal> SimulatedBattle::Play(size_t index, Int2 cell) {
   } else {
     attempt.card = Hand()[index];
     attempt.refusal = core_.Play(attempt.card.id, cell);
-    if (!attempt.refusal) manaSpent_ += attempt.card.manaPrice;
+    if (!attempt.refusal) {
+      manaSpent_ += attempt.card.manaPrice;
+      if (attempt.card.spell) spellManaSpent_ += attempt.card.manaPrice;
+    }
   }
   if (observer) observer(attempt);
   return attempt.refusal;
@@ -88,6 +91,7 @@ BattleOutcome SimulatedBattle::Outcome() const {
   outcome.cardsPlayed = core_.CardsPlayed();
   outcome.manaUnspent = core_.GetMana();
   outcome.manaSpent = manaSpent_;
+  outcome.spellManaSpent = spellManaSpent_;
   outcome.enemyHealthRemoved = std::max(0.0, enemyHealthAtStart_ - EnemyHealthLeft());
   if (const UnitData* leader = core_.Location().GetLeader()) {
     const double max = leader->GetMaxStat(StatId::Health);

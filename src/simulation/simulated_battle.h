@@ -51,8 +51,9 @@ struct BattleOutcome {
   int lessonsAsked = 0;
   int cardsPlayed = 0;
   double manaUnspent = 0;
-  // Mana paid for the cards played.
+  // Mana paid for the cards played, and the part of it paid for spells.
   double manaSpent = 0;
+  double spellManaSpent = 0;
   // Health the enemies lost, out of what they had at the start.
   double enemyHealthRemoved = 0;
 };
@@ -117,6 +118,7 @@ class SimulatedBattle {
   bool over_ = false;
   bool timedOut_ = false;
   double manaSpent_ = 0;
+  double spellManaSpent_ = 0;
   double enemyHealthAtStart_ = 0;
 };
 

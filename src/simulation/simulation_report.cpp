@@ -350,11 +350,12 @@ std::string SimulationReport::CardSheet(const std::vector<CardValue>& cards) {
     pack += (pack.empty() ? "" : ", ") + std::to_string(enemy.count) + " " + ResourceIdName(enemy.unit);
   text += Printf("Each card alone in the hand beside the leader, played by the greedy bot against a pack of %s, all\n"
                  "at the card's level; value is the enemy health removed for each mana point paid for the card, beyond what the\n"
-                 "leader alone removes, with its 95 %% interval. A card is a strict loss when a card of its kind\n"
-                 "(unit or spell) that costs less mana brings more for each mana point, the two intervals apart.\n"
-                 "Leaders are never paid for and stand at level 1 in every battle; they are not tried. Support\n"
-                 "spells help the units beside them, so alone with the leader they show little.\n\n",
-                 pack.c_str());
+                 "leader alone removes, with its 95 %% interval. Spells work on the units beside them, so a spell is tried\n"
+                 "beside a %s of its level and measured against the %s alone. A card is a strict loss when a card of its\n"
+                 "kind (unit or spell) that costs less mana brings more for each mana point, the two intervals apart.\n"
+                 "Leaders are never paid for and stand at level 1 in every battle; they are not tried.\n\n",
+                 pack.c_str(), ResourceIdName(CardTrials::kSpellEscort).c_str(),
+                 ResourceIdName(CardTrials::kSpellEscort).c_str());
   text += "| card | kind | mana | opens with |";
   std::string rule = "|---|---|---:|---|";
   if (!cards.empty()) {
