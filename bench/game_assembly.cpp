@@ -11,6 +11,7 @@ std::unique_ptr<drumfield::GameContext> MakeGame() {
   auto game = drumfield::NewGame();
   // The unit tables exist before any worker thread reads them.
   drumfield::UnitsConfigInUse();
+  drumfield::BuiltInUnitsConfig();
   return game;
 }
 

@@ -7,6 +7,7 @@
 #include "src/framework/modules/log.h"
 #include "src/battle/objects_config_library.h"
 #include "src/framework/documents/json_serializer.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
 namespace {
@@ -85,5 +86,7 @@ std::shared_ptr<UnitConfig> UnitsConfig::Get(ResourceId id) {
 }
 
 DRUMFIELD_RECORD_DEFINE(UnitsConfig)
+
+UnitsConfig& BuiltInUnitsConfig() { return GameContext::Current().Get<UnitsConfig>(); }
 
 }  // namespace drumfield

@@ -61,8 +61,8 @@ void Units::Unlock(ResourceId res) {
 
 UnitsConfig& UnitsConfigInUse() {
   if (auto config = Units::Config()) return *config;
-  // The current game's own copy of the built-in tables, for a game with no configuration.
-  return GameContext::Current().Get<UnitsConfig>();
+  // A game with no configuration plays with its own copy of the built-in tables.
+  return BuiltInUnitsConfig();
 }
 
 }  // namespace drumfield

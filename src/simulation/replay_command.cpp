@@ -127,6 +127,7 @@ int ReplayCommand::Run(const Options& options) {
   // Everything shared is read here, on this thread, before any battle runs.
   ObjectsConfigLibrary::configs();
   UnitsConfigInUse();
+  BuiltInUnitsConfig();
   FieldPieces pieces;
   const std::vector<const FieldPiece*> field = pieces.LoadAll(log->setup.fieldPieces);
   for (size_t i = 0; i < field.size(); ++i) {

@@ -56,6 +56,7 @@ std::vector<std::vector<BattleOutcome>> SimulationRunner::Run(const std::vector<
   // Shared read-only tables are built here, once, before any worker reads them.
   ObjectsConfigLibrary::configs();
   UnitsConfigInUse();
+  BuiltInUnitsConfig();
 
   std::vector<std::vector<BattleOutcome>> results(jobs.size());
   std::vector<std::pair<size_t, int>> battles;

@@ -12,7 +12,9 @@
 #include "src/battle/battle_replay.h"
 #include "src/battle/field_piece.h"
 #include "src/battle/location_data.h"
+#include "src/battle/objects_config_library.h"
 #include "src/battle/unit_data.h"
+#include "src/battle/units_config.h"
 #include "src/battle/world_event.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
@@ -40,8 +42,15 @@ BattleSetup SetupOf(std::vector<EnemySpawnInfo> enemies, int pieces = 1) {
   return setup;
 }
 
+// The Archer costs two mana in these tests, whatever the catalogue asks: the
+// rules of mana are tried on prices of the tests' own.
+constexpr double kArcherPrice = 2;
+
 class BattleCoreTest : public ::testing::Test {
  protected:
+  // The test's game plays with a price of its own; the next game starts from the catalogue.
+  void SetUp() override { BuiltInUnitsConfig().Get(R::Archer)->manaPrice = kArcherPrice; }
+
   // A battle whose enemies never come: one goblin far up an empty field.
   void StartQuiet(BattleCore& core) {
     core.Start(SetupOf({}), {&kPiece}, kSeed);

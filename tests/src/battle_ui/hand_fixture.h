@@ -166,6 +166,10 @@ class BattleHandTest : public ::testing::Test {
   }
 
   // The card definition of `id` acts by recording the call and answering `result`.
+  // The card `id` costs `mana` in this test, whatever the catalogue asks:
+  // the hand's rules are tried on a price of the test's own.
+  void PriceCard(ResourceId id, double mana) { BuiltInUnitsConfig().Get(id)->manaPrice = mana; }
+
   void RecordActs(ResourceId id, bool result = true) {
     // The game's own definition: the next test's game starts from the catalogue again.
     auto definition = UnitsConfigInUse().Get(id);

@@ -62,6 +62,7 @@ TEST(BattleBotTest, NeverBreaksARuleOfTheHand) {
   };
   // The workers read this test's game (its unit tables), made ready here.
   UnitsConfigInUse();
+  BuiltInUnitsConfig();
   GameContext& game = GameContext::Current();
   std::vector<std::thread> workers;
   for (int t = 0; t < kThreads; ++t) {
@@ -143,8 +144,8 @@ TEST(BattleBotTest, GreedyBeatsRandomBeatsIdle) {
   };
   const std::vector<Case> cases = {
       {"skeletons and zombies", CellOf({{ResourceId::Skeleton, 3, 4}, {ResourceId::Zombie, 2, 2}})},
-      {"a goblin swarm", CellOf({{ResourceId::Goblin, 3, 6}})},
-      {"an orc band", CellOf({{ResourceId::Orc, 3, 3}, {ResourceId::Goblin, 3, 2}})},
+      {"a goblin swarm", CellOf({{ResourceId::Goblin, 2, 6}})},
+      {"an orc band", CellOf({{ResourceId::Orc, 2, 3}, {ResourceId::Goblin, 2, 2}})},
   };
   constexpr int kRuns = 40;
   constexpr int kIdleRuns = 3;
