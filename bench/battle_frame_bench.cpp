@@ -32,7 +32,7 @@
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
 #include "src/scenes/gameplay_scene.h"
-#include "support/game_state.h"
+#include "src/app/game_assembly.h"
 
 namespace drumfield {
 namespace {
@@ -50,9 +50,11 @@ constexpr int kFramesPerBattle = 600;
 const ResourceId kFriends[] = {ResourceId::Peasant, ResourceId::Archer, ResourceId::Paladin, ResourceId::Mage};
 const ResourceId kEnemies[] = {ResourceId::Goblin, ResourceId::Troll, ResourceId::Orc, ResourceId::Skeleton};
 
-// The framework with the modules a battle reads, on a blank engine.
-void StartFramework() {
-  engine::Application::ResetForTests();
+// A game of its own with the modules a battle reads, started.
+std::unique_ptr<GameContext> StartFramework() {
+  auto game = NewGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
+                       ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
+                       ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});
   engine::PlatformLog::SetQuiet(true);
   engine::PlatformLog::SetSink([](engine::PlatformLog::Level, const std::string&) {});
   auto platform = std::make_unique<engine::NullPlatform>();
@@ -60,10 +62,6 @@ void StartFramework() {
   engine::Application::SetPlatform(std::move(platform));
   engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "drumfield-battle-frame-bench");
   engine::Random::Seed(5);
-  testing_support::ResetGameState();
-  Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
-                       ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
-                       ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Statistics>()});
   Game::Init();
   engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
   // The frames a windowed battle composes while its curtain is up.
@@ -75,6 +73,7 @@ void StartFramework() {
   units.clear();
   for (ResourceId id : kEnemies) units.push_back(ResourceIdName(id));
   PrepareUnitSprites(units, kEnemyTeam);
+  return game;
 }
 
 // Loads a fresh battle and fills it: two armies facing each other across
@@ -131,7 +130,7 @@ void KeepEffectsInFlight(World& world, int frame) {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-  StartFramework();
+  const auto game = StartFramework();
   World* world = &LayOutBattle();
   int frame = 0;
   int killed = 0;
@@ -157,10 +156,6 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["quads"] = double(platform.lastFrame().size());
   state.counters["draw_calls"] = double(engine::CountDrawCalls(platform.lastFrame()));
   state.counters["enemies_killed"] = double(killed + world->Location().enemiesKilled);
-  engine::SceneManager::Shutdown();
-  Game::ResetForTests({});
-  engine::Application::ResetForTests();
-  engine::PlatformLog::SetSink(nullptr);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_renderer.h"
+#include "src/app/game_assembly.h"
 #include "src/cards/hero_thumb.h"
 #include "src/cards/heroes_menu.h"
 #include "src/cards/units.h"
@@ -32,12 +33,9 @@ constexpr int kScrollSweep = 120;
 // A lobby canvas with the cards section on a profile that owns half the
 // collection and holds copies of the rest.
 HeroesMenu* BuildCardsScreen() {
-  engine::Application::ResetForTests();
   auto platform = std::make_unique<engine::NullPlatform>();
   platform->SetWindowSize(kCardsScreen);
   engine::Application::SetPlatform(std::move(platform));
-  LocalProfile{}.Reset();
-  Units{}.Reset();
   UnitsData& cards = Units::Data();
   bool owned = true;
   for (const auto* list : {&UnitsConfigInUse().playerUnits, &UnitsConfigInUse().playerSpells}) {
@@ -63,13 +61,8 @@ size_t CardCount(HeroesMenu* menu) {
   return thumbs.size();
 }
 
-void TearDownCardsScreen() {
-  engine::Application::ResetForTests();
-  Units{}.Reset();
-  LocalProfile{}.Reset();
-}
-
 void BM_CardsScreenBuild(benchmark::State& state) {
+  const auto game = NewGame();
   HeroesMenu* menu = BuildCardsScreen();
   engine::DrawList list;
   for (auto _ : state) {
@@ -81,11 +74,11 @@ void BM_CardsScreenBuild(benchmark::State& state) {
     benchmark::DoNotOptimize(list.quads().data());
   }
   state.counters["cards"] = double(CardCount(menu));
-  TearDownCardsScreen();
 }
 BENCHMARK(BM_CardsScreenBuild)->Unit(benchmark::kMillisecond);
 
 void BM_CardsScreenScrollFrame(benchmark::State& state) {
+  const auto game = NewGame();
   HeroesMenu* menu = BuildCardsScreen();
   engine::ScrollRect* scroll = menu->node()->GetBehaviourInChildren<engine::ScrollRect>();
   int frame = 0;
@@ -95,7 +88,6 @@ void BM_CardsScreenScrollFrame(benchmark::State& state) {
     engine::Application::Step(kCardsFrame);
   }
   state.counters["cards"] = double(CardCount(menu));
-  TearDownCardsScreen();
 }
 BENCHMARK(BM_CardsScreenScrollFrame)->Unit(benchmark::kMillisecond);
 

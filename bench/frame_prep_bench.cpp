@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/app/application.h"
+#include "engine/core/runtime.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -28,8 +29,9 @@ constexpr Int2 kScreen{1080, 1920};
 // A battle-like world: a tilted camera and 500 sprites in groups (a unit
 // with its shadow and parts), a few textures, mixed layers and tints.
 struct World {
+  // The world's own engine: its scene, cameras and drawables.
+  Runtime runtime;
   World() {
-    Application::ResetForTests();
     auto platform = std::make_unique<NullPlatform>();
     platform->SetWindowSize(kScreen);
     Application::SetPlatform(std::move(platform));
@@ -57,7 +59,6 @@ struct World {
     }
     Application::Step(1.0f / 60);  // Awake/Start everything
   }
-  ~World() { Application::ResetForTests(); }
 };
 
 void BM_PrepareWorldFrame500Sprites(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/app/application.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_follow.h"
@@ -10,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
+#include "src/app/game_assembly.h"
 #include "src/art/art_asset_provider.h"
 #include "src/campaign/level_map.h"
 #include "src/campaign/level_map_pointer.h"
@@ -55,18 +57,15 @@ engine::ObjectTemplate TwentyFiveCellWorld() {
 // The map scene as the lobby has it: a follow camera with the map's pointer,
 // the map with the lobby's water and marker templates.
 struct MapScene {
+  // A game with no modules of its own.
+  std::unique_ptr<GameContext> game = NewGame({});
   MapScene() {
-    engine::Application::ResetForTests();
     auto platform = std::make_unique<engine::NullPlatform>();
     platform->SetWindowSize(kPhoneScreen);
     engine::Application::SetPlatform(std::move(platform));
-    engine::Input::Reset();
+    engine::PlatformLog::SetQuiet(true);
     RegisterArtProvider();
     RegisterLobbyTemplates();
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    Game::ResetForTests({});
     Game::Init();
 
     target = engine::Node::Create("MapTarget");
@@ -93,13 +92,6 @@ struct MapScene {
     rebuilds = Rx::Subscribe(Lobby::MSG_GLOBAL_UPDATE, [this](const std::any&) { ++builds; });
     engine::Application::Step(1.0f / 60);  // starts everything; the map builds
   }
-  ~MapScene() {
-    engine::Input::Reset();
-    engine::Application::ResetForTests();
-    Game::ResetForTests({});
-    Rx::ResetForTests();
-  }
-
   engine::Node* target = nullptr;
   LevelMap* map = nullptr;
   RxListenerPtr rebuilds;

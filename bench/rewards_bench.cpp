@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "src/app/game_assembly.h"
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/null_platform.h"
@@ -28,9 +29,7 @@ constexpr engine::Int2 kScreen{1080, 1920};
 constexpr float kFrame = 1.0f / 60;
 
 void BM_RollChest(benchmark::State& state) {
-  LocalProfile{}.Reset();
-  Statistics{}.Reset();
-  Units{}.Reset();
+  const auto game = NewGame();
   // Not the first chest: the real roll, every rarity, five kinds.
   Statistics::Register(StatisticsType::OpenChest, 1);
   engine::Random::Seed(3);
@@ -38,18 +37,14 @@ void BM_RollChest(benchmark::State& state) {
     ChestConfig chest = Chests::GenerateRandomChest(ResourceId::LegendaryChest);
     benchmark::DoNotOptimize(chest.resources.data());
   }
-  Units{}.Reset();
-  Statistics{}.Reset();
-  LocalProfile{}.Reset();
 }
 BENCHMARK(BM_RollChest)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithFiftyFlyers(benchmark::State& state) {
-  engine::Application::ResetForTests();
+  const auto game = NewGame();
   auto platform = std::make_unique<engine::NullPlatform>();
   platform->SetWindowSize(kScreen);
   engine::Application::SetPlatform(std::move(platform));
-  LocalProfile{}.Reset();
   engine::Node* canvas = Widgets::MakeCanvas("Canvas");
   ResourceBar* bar = RewardWidgets::MakeResourceBar(canvas, "Gold", ResourceId::Gold, {300, 96});
   engine::Application::Step(kFrame);
@@ -71,8 +66,6 @@ void BM_FrameWithFiftyFlyers(benchmark::State& state) {
     benchmark::DoNotOptimize(list.quads().data());
   }
   state.counters["flyers"] = double(flyers.size());
-  engine::Application::ResetForTests();
-  LocalProfile{}.Reset();
 }
 BENCHMARK(BM_FrameWithFiftyFlyers)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "bench_game.h"
+
 #include "src/simulation/campaign_path.h"
 #include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulation_runner.h"
@@ -27,6 +29,7 @@ SimulationJob MidCampaignJob() {
 }
 
 void BM_SimulateBattle(benchmark::State& state) {
+  GameContext::Scope reading(BenchGame());
   const SimulationJob job = MidCampaignJob();
   double battleSeconds = 0;
   int wins = 0;

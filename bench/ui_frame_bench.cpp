@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/app/application.h"
+#include "engine/core/runtime.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -28,7 +29,6 @@ constexpr int kTexts = 100;
 constexpr Int2 kScreen{1080, 1920};
 
 void Blank() {
-  Application::ResetForTests();
   auto platform = std::make_unique<NullPlatform>();
   platform->SetWindowSize(kScreen);
   Application::SetPlatform(std::move(platform));
@@ -126,6 +126,8 @@ void AddTextColumn() {
 
 template <class Build>
 void Run(benchmark::State& state, Build build, bool uiOnly) {
+  // A blank engine of the benchmark's own.
+  Runtime runtime;
   Blank();
   build();
   Application::Step(1.0f / 60);  // Awake/Start everything
@@ -140,7 +142,6 @@ void Run(benchmark::State& state, Build build, bool uiOnly) {
     benchmark::DoNotOptimize(list.quads().data());
   }
   state.counters["quads"] = double(list.size());
-  Application::ResetForTests();
 }
 
 void BM_PrepareUi200Elements(benchmark::State& state) {

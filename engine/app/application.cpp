@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
@@ -15,10 +16,19 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<Platform>& PlatformSlot() {
-  static std::unique_ptr<Platform> platform = std::make_unique<Platform>();
-  return platform;
-}
+// The running game's application: its platform, settings and frame state.
+struct ApplicationState {
+  std::unique_ptr<Platform> platform = std::make_unique<Platform>();
+  bool development = false;
+  bool quitRequested = false;
+  float fixedAccumulator = 0;
+  std::filesystem::path persistent;
+  std::filesystem::path assetsOverride;
+  std::function<void()> injector;
+};
+
+ApplicationState& App() { return Runtime::Current().Get<ApplicationState>(); }
+std::unique_ptr<Platform>& PlatformSlot() { return App().platform; }
 
 // Calls `hook` on every active behaviour: the active scene first, then the
 // persistent one.
@@ -50,7 +60,7 @@ void RunUpdate() {
 void Application::Step(float realDt) {
   Input::BeginFrame();
   PlatformSlot()->PollEvents();
-  if (injector_) injector_();
+  if (auto& injector = App().injector) injector();
   Time::Advance(realDt);
 
   RunUpdate();
@@ -66,16 +76,17 @@ void Application::Step(float realDt) {
 void Application::StartBehaviour(Behaviour& behaviour) { behaviour.CallStartIfNeeded(); }
 
 void Application::FixedSteps() {
-  fixedAccumulator_ += Time::deltaTime();
+  float& accumulator = App().fixedAccumulator;
+  accumulator += Time::deltaTime();
   // A long frame runs a bounded number of steps rather than spiralling.
   constexpr int kMaxStepsPerFrame = 8;
   int steps = 0;
-  while (fixedAccumulator_ >= Time::kFixedDeltaTime && steps < kMaxStepsPerFrame) {
-    fixedAccumulator_ -= Time::kFixedDeltaTime;
+  while (accumulator >= Time::kFixedDeltaTime && steps < kMaxStepsPerFrame) {
+    accumulator -= Time::kFixedDeltaTime;
     ++steps;
     ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
   }
-  if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
+  if (steps == kMaxStepsPerFrame) accumulator = 0;
 }
 
 void Application::SetPlatform(std::unique_ptr<Platform> platform) {
@@ -113,14 +124,23 @@ std::filesystem::path Application::DefaultPersistentDataPath() {
 }
 
 const std::filesystem::path& Application::persistentDataPath() {
-  if (persistent_.empty()) persistent_ = DefaultPersistentDataPath();
+  std::filesystem::path& persistent = App().persistent;
+  if (persistent.empty()) persistent = DefaultPersistentDataPath();
   std::error_code ec;
-  std::filesystem::create_directories(persistent_, ec);
-  if (ec) PlatformLog::Error("Cannot create the data folder " + persistent_.string() + ": " + ec.message());
-  return persistent_;
+  std::filesystem::create_directories(persistent, ec);
+  if (ec) PlatformLog::Error("Cannot create the data folder " + persistent.string() + ": " + ec.message());
+  return persistent;
 }
 
-void Application::SetPersistentDataPath(std::filesystem::path path) { persistent_ = std::move(path); }
+void Application::SetPersistentDataPath(std::filesystem::path path) { App().persistent = std::move(path); }
+
+void Application::SetInputInjector(std::function<void()> injector) { App().injector = std::move(injector); }
+bool Application::isDevelopmentBuild() { return App().development; }
+void Application::SetDevelopmentBuild(bool development) { App().development = development; }
+const std::filesystem::path& Application::assetsOverride() { return App().assetsOverride; }
+void Application::SetAssetsOverride(std::filesystem::path path) { App().assetsOverride = std::move(path); }
+void Application::Quit() { App().quitRequested = true; }
+bool Application::IsQuitRequested() { return App().quitRequested; }
 
 void Application::NotifyFocus(bool focused) {
   ForEachBehaviour([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
@@ -132,17 +152,6 @@ void Application::NotifyPause(bool paused) {
 
 void Application::NotifyQuit() {
   ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
-}
-
-void Application::ResetForTests() {
-  Scheduler::Clear();
-  SceneManager::Shutdown();
-  Input::Reset();
-  Time::Reset();
-  quitRequested_ = false;
-  fixedAccumulator_ = 0;
-  SetPlatform(nullptr);
-  injector_ = nullptr;
 }
 
 }  // namespace engine

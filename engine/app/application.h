@@ -14,20 +14,21 @@ class Behaviour;
 //
 // One frame, Step(realDt): input snapshot, Update, routines due, LateUpdate,
 // fixed steps as time accumulates, render, end-of-frame routines, deferred
-// destruction, then a requested scene change.
+// destruction, then a requested scene change. Its settings and its platform
+// belong to the running game (engine/core/runtime.h).
 class Application {
  public:
   static void Step(float realDt);
 
   // Runs after the platform's events and before Update; headless scripts
   // inject their input here.
-  static void SetInputInjector(std::function<void()> injector) { injector_ = std::move(injector); }
+  static void SetInputInjector(std::function<void()> injector);
 
   static void SetPlatform(std::unique_ptr<Platform> platform);
   static Platform& platform();
 
-  static bool isDevelopmentBuild() { return development_; }
-  static void SetDevelopmentBuild(bool development) { development_ = development; }
+  static bool isDevelopmentBuild();
+  static void SetDevelopmentBuild(bool development);
   // The build's version, "1.0.0".
   static std::string version();
   // The device language as a locale tag from the environment ("ru-RU", "en-US").
@@ -40,32 +41,24 @@ class Application {
   static std::filesystem::path DefaultPersistentDataPath();
 
   // Asset folder given on the command line; empty when not set.
-  static const std::filesystem::path& assetsOverride() { return assetsOverride_; }
-  static void SetAssetsOverride(std::filesystem::path path) { assetsOverride_ = std::move(path); }
+  static const std::filesystem::path& assetsOverride();
+  static void SetAssetsOverride(std::filesystem::path path);
 
   // Lifecycle events, delivered to every active behaviour of every scene.
   static void NotifyFocus(bool focused);
   static void NotifyPause(bool paused);
   // Asks the run to end after this frame.
-  static void Quit() { quitRequested_ = true; }
-  static bool IsQuitRequested() { return quitRequested_; }
+  static void Quit();
+  static bool IsQuitRequested();
   // Sends the quit event to every behaviour; the runner calls it once.
   static void NotifyQuit();
 
   // Calls Start once, before the behaviour's first Update.
   static void StartBehaviour(Behaviour& behaviour);
 
-  // Everything back to a blank start (tests).
-  static void ResetForTests();
 
  private:
   static void FixedSteps();
-  static inline bool development_ = false;
-  static inline bool quitRequested_ = false;
-  static inline float fixedAccumulator_ = 0;
-  static inline std::filesystem::path persistent_;
-  static inline std::filesystem::path assetsOverride_;
-  static inline std::function<void()> injector_;
 };
 
 }  // namespace engine

@@ -267,6 +267,7 @@ class RunSession {
 
   // Loads the first scene; an exit code when the run cannot start.
   std::optional<int> Start(const RunHooks& hooks) {
+    keepAlive_ = hooks.keepAlive;
     if (hooks.setup) hooks.setup(options_);
     Application::SetPlatform(hooks.makePlatform ? hooks.makePlatform(options_) : nullptr);
     Application::platform().SetWindowSize(options_.size);
@@ -297,7 +298,7 @@ class RunSession {
     RunDue(true);
     runTime_ += dt;
     ++frame_;
-    if (!options_.headless) Application::platform().PaceFrame(Time::targetFrameRate);
+    if (!options_.headless) Application::platform().PaceFrame(Time::targetFrameRate());
     return true;
   }
 
@@ -354,6 +355,7 @@ class RunSession {
   }
 
   RunOptions options_;
+  std::shared_ptr<void> keepAlive_;
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
   double runTime_ = 0;

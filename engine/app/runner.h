@@ -57,6 +57,9 @@ struct RunHooks {
   std::function<void(const RunOptions&)> setup;
   // Builds the window or headless renderer; the null platform when absent.
   std::function<std::unique_ptr<Platform>(const RunOptions&)> makePlatform;
+  // What the run keeps alive until it ends (the game it runs): in a browser
+  // the run goes on after main has returned.
+  std::shared_ptr<void> keepAlive;
 };
 
 enum ExitCode : int {

@@ -14,6 +14,7 @@
 #include "engine/app/application.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/render/sdl_texture.h"
 
 #ifndef DRUMFIELD_ASSETS_DIR
@@ -32,6 +33,8 @@ constexpr int kMaxImageSide = 8192;
 // No picture, sound or text of the game comes near this.
 constexpr std::uintmax_t kMaxAssetBytes = 64u * 1024 * 1024;
 
+// The running game's asset store: where it reads, its providers and every
+// answer it has given.
 struct State {
   fs::path rootOverride;
   fs::path root;  // the root the index was built for
@@ -47,10 +50,7 @@ struct State {
   size_t fileReads = 0;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+State& S() { return Runtime::Current().Get<State>(); }
 
 std::string Lower(std::string s) {
   for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));

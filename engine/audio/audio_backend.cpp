@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<AudioBackend>& Slot() {
-  static std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
-  return backend;
-}
+// The running game's audio backend.
+struct AudioState {
+  std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
+};
+
+std::unique_ptr<AudioBackend>& Slot() { return Runtime::Current().Get<AudioState>().backend; }
 
 }  // namespace
 

@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace engine {
 namespace {
 
+// Ids are unique in the process, across games; they are names, not state.
 uint64_t NextClipId() {
-  static uint64_t next = 0;
+  static std::atomic<uint64_t> next{0};
   return ++next;
 }
 

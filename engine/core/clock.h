@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 namespace engine {
 
-// Wall-clock Unix time. Tests set it; otherwise it follows the system clock.
+// Wall-clock Unix time. A run may set it (tests, tools); otherwise it
+// follows the system clock. Each running game has its own setting.
 class Clock {
  public:
   static int64_t UnixSeconds();
@@ -12,9 +12,6 @@ class Clock {
   static void Set(double unixSeconds);
   static void Advance(double seconds);
   static void UseSystem();
-
- private:
-  static inline std::optional<double> fixed_;
 };
 
 }  // namespace engine

@@ -4,8 +4,11 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/runtime.h"
+
 namespace engine {
 namespace {
+// The log as the running game sees it: its file, its capture, its listeners.
 struct LogState {
   std::ofstream file;
   std::string filePath;
@@ -15,18 +18,21 @@ struct LogState {
   int nextListener = 1;
   bool notifying = false;
 };
-LogState& TheLog() {
-  static LogState state;
-  return state;
-}
+LogState& TheLog() { return Runtime::Current().Get<LogState>(); }
 }  // namespace
 
 void PlatformLog::Info(const std::string& text) { Write(Level::Info, text); }
 void PlatformLog::Error(const std::string& text) { Write(Level::Error, text); }
 
 void PlatformLog::Write(Level level, const std::string& text) {
-  auto& s = TheLog();
   const char* tag = level == Level::Error ? "E " : "I ";
+  Runtime* runtime = Runtime::Find();
+  if (!runtime) {
+    // A thread with no game (a worker, the process's start or end) writes to stderr alone.
+    std::fprintf(stderr, "%s%s\n", tag, text.c_str());
+    return;
+  }
+  auto& s = runtime->Get<LogState>();
   if (!s.quiet) {
     std::fprintf(stderr, "%s%s\n", tag, text.c_str());
   }

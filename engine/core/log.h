@@ -5,7 +5,8 @@
 namespace engine {
 
 // The platform log: stderr, plus a file when one is opened (--log). Tests can
-// capture lines through a sink.
+// capture lines through a sink. The file, the sink, the quiet switch and the
+// listeners belong to the running game; a thread with none writes to stderr.
 class PlatformLog {
  public:
   enum class Level { Info, Error };

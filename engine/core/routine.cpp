@@ -5,14 +5,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
-
-uint64_t g_pass = 1;
 
 struct Entry {
   Scheduler::Id id = 0;
@@ -39,12 +38,11 @@ struct SchedulerState {
   std::vector<RealTimer> timers;
   Scheduler::Id nextId = 1;
   int resumeDepth = 0;
+  // Counts the passes, so a wait set during a pass is not resumed by it.
+  uint64_t pass = 1;
 };
 
-SchedulerState& TheScheduler() {
-  static SchedulerState state;
-  return state;
-}
+SchedulerState& TheScheduler() { return Runtime::Current().Get<SchedulerState>(); }
 
 void SetWait(Routine::Handle h, detail::Wait::Kind kind, double until) {
   auto& ctx = *h.promise().context;
@@ -53,7 +51,7 @@ void SetWait(Routine::Handle h, detail::Wait::Kind kind, double until) {
   ctx.wait.kind = kind;
   ctx.wait.until = until;
   ctx.wait.setFrame = Time::frameCount();
-  ctx.wait.setPass = g_pass;
+  ctx.wait.setPass = TheScheduler().pass;
 }
 
 bool HostGone(const Entry& e) {
@@ -99,9 +97,9 @@ void Finish(Entry& e, bool listed = true) {
   }
 }
 
-bool IsDue(const detail::Wait& w, bool endOfFrame) {
+bool IsDue(const detail::Wait& w, bool endOfFrame, uint64_t pass) {
   using K = detail::Wait::Kind;
-  if (w.setPass >= g_pass) return false;
+  if (w.setPass >= pass) return false;
   switch (w.kind) {
     case K::EndOfFrame:
       return endOfFrame;
@@ -136,7 +134,7 @@ void CompactWhenWorthIt() {
 
 }  // namespace
 
-uint64_t CurrentSchedulerPass() { return g_pass; }
+uint64_t CurrentSchedulerPass() { return TheScheduler().pass; }
 
 void Seconds::await_suspend(Routine::Handle h) const {
   SetWait(h, detail::Wait::Kind::Seconds, double(Time::time()) + seconds);
@@ -169,7 +167,7 @@ Scheduler::Id Scheduler::Start(Routine routine, Behaviour* host, std::function<v
   state.running.emplace(id, e);
   // The first wait set while starting must not be resumed by a pass already
   // under way, so the start counts as a pass of its own.
-  ++g_pass;
+  ++state.pass;
   if (ResumeEntry(*e)) {
     if (state.resumeDepth == 0 && state.entries.back().get() == e) {
       // Finished at once and still last: it leaves without a sweep. Its
@@ -181,7 +179,7 @@ Scheduler::Id Scheduler::Start(Routine routine, Behaviour* host, std::function<v
       Finish(*e);
     }
   }
-  ++g_pass;
+  ++state.pass;
   CompactWhenWorthIt();
   return id;
 }
@@ -207,7 +205,7 @@ size_t Scheduler::Count() { return TheScheduler().running.size(); }
 
 void Scheduler::RunPass(bool endOfFrame) {
   auto& state = TheScheduler();
-  ++g_pass;
+  ++state.pass;
   // Snapshot: routines started during the pass wait for the next one.
   std::vector<Entry*> snapshot;
   snapshot.reserve(state.entries.size());
@@ -219,7 +217,7 @@ void Scheduler::RunPass(bool endOfFrame) {
       MarkStopped(*e);
       continue;
     }
-    if (!IsDue(e->context->wait, endOfFrame)) continue;
+    if (!IsDue(e->context->wait, endOfFrame, state.pass)) continue;
     if (ResumeEntry(*e)) Finish(*e);
   }
   --state.resumeDepth;

@@ -4,30 +4,28 @@
 namespace engine {
 
 // Frame time as the game sees it. The application advances it once per frame;
-// logic reads it from here only.
+// logic reads it from here only. Each running game has its own clock.
 class Time {
  public:
   static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr int kDefaultTargetFrameRate = 60;
 
-  static float time() { return time_; }
-  static float deltaTime() { return deltaTime_; }
-  static float unscaledTime() { return realTime_; }
-  static float realtimeSinceStartup() { return realTime_; }
-  static float unscaledDeltaTime() { return realDelta_; }
+  static float time();
+  static float deltaTime();
+  static float unscaledTime();
+  static float realtimeSinceStartup() { return unscaledTime(); }
+  static float unscaledDeltaTime();
   static float fixedDeltaTime() { return kFixedDeltaTime; }
-  static int64_t frameCount() { return frameCount_; }
+  static int64_t frameCount();
 
-  static float timeScale;
-  static int targetFrameRate;
+  // Scales game time against real time; 0 stops it.
+  static float timeScale();
+  static void SetTimeScale(float scale);
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
 
   // Called by the application at the start of a frame.
   static void Advance(float realDt);
-  // Back to the state at start-up (tests).
-  static void Reset();
-
- private:
-  static inline float time_ = 0, deltaTime_ = 0, realTime_ = 0, realDelta_ = 0;
-  static inline int64_t frameCount_ = 0;
 };
 
 }  // namespace engine

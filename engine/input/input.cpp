@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/runtime.h"
+
 namespace engine {
 namespace {
 struct InputState {
@@ -14,10 +16,7 @@ struct InputState {
   std::vector<Input::Touch> touches;
   bool activity = false;
 };
-InputState& S() {
-  static InputState s;
-  return s;
-}
+InputState& S() { return Runtime::Current().Get<InputState>(); }
 bool ValidButton(int b) { return b >= 0 && b < Input::kButtons; }
 }  // namespace
 

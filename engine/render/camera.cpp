@@ -4,16 +4,19 @@
 #include <cmath>
 
 #include "engine/app/application.h"
+#include "engine/core/runtime.h"
 #include "engine/render/world_renderer.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
 
-std::vector<Camera*>& Cameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+// The running game's enabled cameras.
+struct CameraList {
+  std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& Cameras() { return Runtime::Current().Get<CameraList>().cameras; }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/runtime.h"
+
 namespace engine {
 namespace {
 
@@ -13,22 +15,25 @@ struct Entry {
   RenderPasses::Pass pass;
 };
 
-std::vector<Entry>& Entries() {
-  static std::vector<Entry> entries;
-  return entries;
-}
+// The running game's passes.
+struct PassesState {
+  std::vector<Entry> entries;
+  int nextHandle = 0;
+};
+
+std::vector<Entry>& Entries() { return Runtime::Current().Get<PassesState>().entries; }
 
 }  // namespace
 
 int RenderPasses::Register(const std::string& name, int order, Pass pass) {
-  static int nextHandle = 0;
   Unregister(name);
   auto& entries = Entries();
-  Entry entry{++nextHandle, name, order, std::move(pass)};
+  const int handle = ++Runtime::Current().Get<PassesState>().nextHandle;
+  Entry entry{handle, name, order, std::move(pass)};
   auto at = std::upper_bound(entries.begin(), entries.end(), order,
                              [](int o, const Entry& e) { return o < e.order; });
   entries.insert(at, std::move(entry));
-  return nextHandle;
+  return handle;
 }
 
 void RenderPasses::Unregister(int handle) {

@@ -2,21 +2,26 @@
 
 #include <cmath>
 
+#include "engine/core/runtime.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
 
-std::vector<WorldDrawable*>& Drawables() {
-  static std::vector<WorldDrawable*> drawables;
-  return drawables;
-}
+// The running game's enabled world drawables, and the count that orders
+// drawables which tie on everything else.
+struct DrawableList {
+  std::vector<WorldDrawable*> drawables;
+  uint32_t nextSequence = 0;
+};
+
+DrawableList& TheDrawables() { return Runtime::Current().Get<DrawableList>(); }
+std::vector<WorldDrawable*>& Drawables() { return TheDrawables().drawables; }
 
 }  // namespace
 
 void WorldDrawable::OnEnable() {
-  static uint32_t nextSequence = 0;
-  sequence_ = ++nextSequence;
+  sequence_ = ++TheDrawables().nextSequence;
   Drawables().push_back(this);
 }
 

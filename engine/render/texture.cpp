@@ -1,12 +1,14 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
 
+// Ids are unique in the process, across games; they are names, not state.
 uint64_t NextTextureId() {
-  static uint64_t next = 0;
+  static std::atomic<uint64_t> next{0};
   return ++next;
 }
 

@@ -4,12 +4,26 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_passes.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+struct SortedDrawable {
+  SortKey key;
+  const WorldDrawable* drawable;
+};
+
+// Kept between frames, so a frame sorts without allocating.
+struct WorldPassScratch {
+  std::vector<SortedDrawable> items;
+};
+
+}  // namespace
 
 WorldPose ComputeWorldPose(const Node& node) {
   WorldPose pose;
@@ -79,9 +93,7 @@ void AddWrappedQuad(DrawList& list, const TexturePtr& texture, const std::array<
 }
 
 void WorldRenderer::EnsureRegistered() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
+  // Registering again under the same name replaces the pass.
   RenderPasses::Register(kPassName, RenderPasses::kWorld, &WorldRenderer::Build);
 }
 
@@ -91,11 +103,7 @@ void WorldRenderer::Build(DrawList& list) {
   if (cameras.empty()) return;
   list.clearColor = cameras.front()->backgroundColor;
 
-  struct Item {
-    SortKey key;
-    const WorldDrawable* drawable;
-  };
-  static std::vector<Item> items;
+  std::vector<SortedDrawable>& items = Runtime::Current().Get<WorldPassScratch>().items;
   for (Camera* camera : cameras) {
     WorldView view = WorldView::Of(*camera, list.screenSize());
     items.clear();
@@ -104,8 +112,8 @@ void WorldRenderer::Build(DrawList& list) {
       if (!node || !(camera->cullingMask & (1u << (node->layer & 31)))) continue;
       items.push_back({{d->sortingLayer, d->sortingOrder, view.Depth(d->SortPoint()), d->sequence()}, d});
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
-    for (const Item& item : items) item.drawable->Emit(list, view);
+    std::sort(items.begin(), items.end(), [](const SortedDrawable& a, const SortedDrawable& b) { return a.key < b.key; });
+    for (const SortedDrawable& item : items) item.drawable->Emit(list, view);
   }
   items.clear();
 }

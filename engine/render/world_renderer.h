@@ -10,7 +10,7 @@ namespace engine {
 class WorldRenderer {
  public:
   static constexpr const char* kPassName = "world";
-  // Registers the pass once; cameras call it when they are enabled.
+  // Registers the pass in the running game; cameras call it when they are enabled.
   static void EnsureRegistered();
   static void Build(DrawList& list);
 };

@@ -3,20 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
 namespace {
 
-std::vector<Weak<Node>>& PendingNodes() {
-  static std::vector<Weak<Node>> pending;
-  return pending;
-}
-std::vector<Weak<Behaviour>>& PendingBehaviours() {
-  static std::vector<Weak<Behaviour>> pending;
-  return pending;
-}
+// What the running game destroys at the end of the frame.
+struct PendingDestruction {
+  std::vector<Weak<Node>> nodes;
+  std::vector<Weak<Behaviour>> behaviours;
+};
+
+std::vector<Weak<Node>>& PendingNodes() { return Runtime::Current().Get<PendingDestruction>().nodes; }
+std::vector<Weak<Behaviour>>& PendingBehaviours() { return Runtime::Current().Get<PendingDestruction>().behaviours; }
 
 Routine DestroyLater(Weak<Node> node, float seconds) {
   co_await Seconds(seconds);

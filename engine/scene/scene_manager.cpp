@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,15 @@ struct RegisteredScene {
   SceneManager::Builder builder;
 };
 
+// The scenes this program can build: builders registered once, which hold
+// no state of any game, so every game of the process shares them.
+std::map<std::string, RegisteredScene>& SceneBuilders() {
+  static std::map<std::string, RegisteredScene> scenes;
+  return scenes;
+}
+
+// The scenes of the running game and who listens to their changes.
 struct ManagerState {
-  std::map<std::string, RegisteredScene> scenes;
   std::unique_ptr<Scene> active;
   std::unique_ptr<Scene> persistent;
   std::string pending;
@@ -26,10 +34,7 @@ struct ManagerState {
   int nextListener = 1;
 };
 
-ManagerState& TheManager() {
-  static ManagerState state;
-  return state;
-}
+ManagerState& TheManager() { return Runtime::Current().Get<ManagerState>(); }
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -50,14 +55,14 @@ void SceneManager::Register(const std::string& path, Builder builder) {
   std::string name = path;
   std::replace(name.begin(), name.end(), '\\', '/');
   if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-  TheManager().scenes[key] = {name, std::move(builder)};
+  SceneBuilders()[key] = {name, std::move(builder)};
 }
 
-bool SceneManager::IsRegistered(const std::string& nameOrPath) { return TheManager().scenes.count(Key(nameOrPath)) > 0; }
+bool SceneManager::IsRegistered(const std::string& nameOrPath) { return SceneBuilders().count(Key(nameOrPath)) > 0; }
 
 std::vector<std::string> SceneManager::RegisteredNames() {
   std::vector<std::string> out;
-  for (auto& [key, scene] : TheManager().scenes) out.push_back(scene.name);
+  for (auto& [key, scene] : SceneBuilders()) out.push_back(scene.name);
   return out;
 }
 
@@ -82,8 +87,8 @@ void SceneManager::ProcessPendingLoad() {
 
 bool SceneManager::LoadSceneNow(const std::string& nameOrPath) {
   auto& state = TheManager();
-  auto it = state.scenes.find(Key(nameOrPath));
-  if (it == state.scenes.end()) {
+  auto it = SceneBuilders().find(Key(nameOrPath));
+  if (it == SceneBuilders().end()) {
     PlatformLog::Error("Scene '" + nameOrPath + "' is not registered; staying in '" + ActiveSceneName() + "'");
     return false;
   }

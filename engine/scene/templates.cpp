@@ -7,6 +7,7 @@
 
 namespace engine {
 namespace {
+// Templates are code registered once; they hold no state of any game.
 std::map<std::string, ObjectTemplate>& Registry() {
   static std::map<std::string, ObjectTemplate> registry;
   return registry;

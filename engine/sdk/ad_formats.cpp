@@ -1,22 +1,10 @@
 #include "engine/sdk/ad_formats.h"
 
-#include <random>
-
 #include "engine/core/routine.h"
 #include "engine/sdk/ad_network.h"
 #include "engine/sdk/ad_overlay.h"
 
 namespace engine {
-namespace {
-// The network's own dice: advertisements must not shift the game's seeded
-// random sequence, or a session would not replay.
-bool RollFill() {
-  const float rate = AdNetwork::FillRate();
-  if (rate >= 1) return true;
-  static std::minstd_rand dice(20240611u);
-  return std::uniform_real_distribution<float>(0, 1)(dice) < rate;
-}
-}  // namespace
 
 void FullScreenAd::Later(float delay, std::function<void(FullScreenAd&)> fn) {
   std::weak_ptr<FullScreenAd> weak = weak_from_this();
@@ -33,7 +21,7 @@ void FullScreenAd::Load() {
     Later(0, [](FullScreenAd& ad) { ad.FailLoad(AdNetwork::kNotInitializedMessage); });
     return;
   }
-  const bool fills = AdNetwork::Mode() != AdFillMode::NoFill && RollFill();
+  const bool fills = AdNetwork::Mode() != AdFillMode::NoFill && AdNetwork::RollFill();
   Later(AdNetwork::LoadSeconds(), [fills, attempt](FullScreenAd& ad) {
     if (ad.attempt_ != attempt || ad.state_ != State::Loading) return;
     if (!fills) {

@@ -1,12 +1,18 @@
 #include "engine/sdk/ad_network.h"
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 #include "engine/core/routine.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
+
+constexpr unsigned kDiceSeed = 20240611u;
+
+// The stand-in network as the running game sees it.
 struct AdState {
   bool started = false;
   bool initialized = false;
@@ -15,10 +21,7 @@ struct AdState {
   bool silent = false;
   std::vector<std::function<void(const std::string&)>> waiting;
 };
-AdState& TheAd() {
-  static AdState state;
-  return state;
-}
+AdState& TheAd() { return Runtime::Current().Get<AdState>(); }
 // What the command line and the game chose for this run.
 struct AdSettings {
   AdFillMode mode = AdFillMode::Fill;
@@ -26,11 +29,11 @@ struct AdSettings {
   float loadSeconds = AdNetwork::kDefaultLoadSeconds;
   float videoSeconds = AdNetwork::kCountdownSeconds;
   AdHouseCard card;
+  // The network's own dice: advertisements must not shift the game's seeded
+  // random sequence, or a session would not replay.
+  std::minstd_rand dice{kDiceSeed};
 };
-AdSettings& Settings() {
-  static AdSettings settings;
-  return settings;
-}
+AdSettings& Settings() { return Runtime::Current().Get<AdSettings>(); }
 }  // namespace
 
 void AdNetwork::Initialize(std::function<void(const std::string& status)> onInitialized) {
@@ -106,9 +109,10 @@ bool AdNetwork::ExtractCommandLine(std::vector<std::string>& args, std::string& 
 void AdNetwork::SetSilentForTests(bool silent) { TheAd().silent = silent; }
 bool AdNetwork::IsSilent() { return TheAd().silent; }
 
-void AdNetwork::ResetForTests() {
-  TheAd() = AdState{};
-  Settings() = AdSettings{};
+bool AdNetwork::RollFill() {
+  const float rate = FillRate();
+  if (rate >= 1) return true;
+  return std::uniform_real_distribution<float>(0, 1)(Settings().dice) < rate;
 }
 
 }  // namespace engine

@@ -90,11 +90,14 @@ class AdNetwork {
   // an unknown mode or a missing value.
   static bool ExtractCommandLine(std::vector<std::string>& args, std::string& error);
 
-  // Shown advertisements neither open, pay, close nor time out (tests of the
-  // callers' own time-outs).
+  // Whether a load fills, by the fill rate.
+  static bool RollFill();
+
+  // Shown advertisements neither open, pay, close nor time out. A real
+  // network may never answer; tests stand in for one that does not, to check
+  // the callers' own time-outs.
   static void SetSilentForTests(bool silent);
   static bool IsSilent();
-  static void ResetForTests();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
@@ -18,10 +19,11 @@
 namespace engine {
 namespace {
 
-Weak<AdOverlay>& CurrentOverlay() {
-  static Weak<AdOverlay> current;
-  return current;
-}
+// The overlay on screen in the running game.
+struct OverlayState {
+  Weak<AdOverlay> current;
+};
+Weak<AdOverlay>& CurrentOverlay() { return Runtime::Current().Get<OverlayState>().current; }
 
 // Colours of the house card, from the game's interface palette.
 constexpr Rgba kBackdrop{0.05f, 0.04f, 0.08f, 1};

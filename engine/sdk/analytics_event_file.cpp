@@ -6,19 +6,18 @@
 #include "engine/core/clock.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
-bool& Enabled() {
-  static bool enabled = true;
-  return enabled;
-}
-
-// A failing file is reported once, until a line gets through again.
-bool& LastAppendFailed() {
-  static bool failed = false;
-  return failed;
-}
+// The running game's event file: whether it is written, and whether the last
+// line failed (a failing file is reported once, until a line gets through again).
+struct EventFileState {
+  bool enabled = true;
+  bool lastAppendFailed = false;
+};
+bool& Enabled() { return Runtime::Current().Get<EventFileState>().enabled; }
+bool& LastAppendFailed() { return Runtime::Current().Get<EventFileState>().lastAppendFailed; }
 }  // namespace
 
 void AnalyticsEventFile::Append(const std::string& provider, const std::string& name,

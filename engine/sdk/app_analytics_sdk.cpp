@@ -1,5 +1,7 @@
 #include "engine/sdk/app_analytics_sdk.h"
 
+#include "engine/core/runtime.h"
+
 namespace engine {
 
 void LocalAppAnalytics::Activate(const AppAnalyticsConfig& config) {
@@ -31,14 +33,13 @@ void LocalAppAnalytics::ReportError(const std::string& identifier, const std::st
 }
 
 namespace {
-bool& LocationRunning() {
-  static bool running = false;
-  return running;
-}
+struct LocationState {
+  bool running = false;
+};
+bool& LocationRunning() { return Runtime::Current().Get<LocationState>().running; }
 }  // namespace
 
 void LocationService::Start() { LocationRunning() = true; }
 bool LocationService::IsRunning() { return LocationRunning(); }
-void LocationService::ResetForTests() { LocationRunning() = false; }
 
 }  // namespace engine

@@ -64,7 +64,6 @@ class LocationService {
  public:
   static void Start();
   static bool IsRunning();
-  static void ResetForTests();
 };
 
 }  // namespace engine

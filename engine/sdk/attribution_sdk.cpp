@@ -1,17 +1,17 @@
 #include "engine/sdk/attribution_sdk.h"
 
+#include "engine/core/runtime.h"
+
 namespace engine {
 namespace {
+// The stand-in SDK as the running game sees it.
 struct AttributionState {
   std::string devKey;
   std::string appId;
   std::string deviceId;
   bool started = false;
 };
-AttributionState& TheAttribution() {
-  static AttributionState state;
-  return state;
-}
+AttributionState& TheAttribution() { return Runtime::Current().Get<AttributionState>(); }
 }  // namespace
 
 void AttributionSdk::Initialize(const std::string& devKey, const std::string& appId) {
@@ -28,6 +28,4 @@ void AttributionSdk::SendEvent(const std::string& name, const AnalyticsEventFile
 }
 
 void AttributionSdk::SetDeviceIdForTests(std::string id) { TheAttribution().deviceId = std::move(id); }
-void AttributionSdk::ResetForTests() { TheAttribution() = AttributionState{}; }
-
 }  // namespace engine

@@ -19,8 +19,9 @@ class AttributionSdk {
   static const std::string& DeviceId();
   static void SendEvent(const std::string& name, const AnalyticsEventFile::Parameters& values);
 
+  // The desktop has no device id; tests stand in for a phone's SDK, which
+  // hands one out, to check what the game does with it.
   static void SetDeviceIdForTests(std::string id);
-  static void ResetForTests();
 };
 
 }  // namespace engine

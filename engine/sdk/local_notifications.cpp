@@ -6,18 +6,17 @@
 #include "engine/core/clock.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
+// The stand-in's schedule as the running game sees it.
 struct NotificationState {
   bool initialized = false;
   bool lastWriteOk = true;
   std::vector<LocalNotification> pending;
 };
-NotificationState& TheNotification() {
-  static NotificationState state;
-  return state;
-}
+NotificationState& TheNotification() { return Runtime::Current().Get<NotificationState>(); }
 
 std::filesystem::path FilePath() { return Application::persistentDataPath() / LocalNotifications::kFileName; }
 
@@ -120,6 +119,5 @@ void LocalNotifications::CancelAll() {
 
 const std::vector<LocalNotification>& LocalNotifications::Pending() { return TheNotification().pending; }
 bool LocalNotifications::LastWriteSucceeded() { return TheNotification().lastWriteOk; }
-void LocalNotifications::ResetForTests() { TheNotification() = NotificationState{}; }
 
 }  // namespace engine

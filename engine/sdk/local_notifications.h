@@ -47,7 +47,6 @@ class LocalNotifications {
   static std::vector<LocalNotification> ReadFile();
   // The set a text of the file's shape holds; what does not fit is skipped.
   static std::vector<LocalNotification> Parse(std::string_view text);
-  static void ResetForTests();
 };
 
 }  // namespace engine

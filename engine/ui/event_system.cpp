@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -13,10 +14,12 @@
 namespace engine {
 namespace {
 
-Weak<EventSystem>& Current() {
-  static Weak<EventSystem> current;
-  return current;
-}
+// The running game's event system: the first one enabled.
+struct CurrentEventSystem {
+  Weak<EventSystem> system;
+};
+
+Weak<EventSystem>& Current() { return Runtime::Current().Get<CurrentEventSystem>().system; }
 
 // Two presses on the same element this close together count as a double click.
 constexpr float kMultiClickSeconds = 0.3f;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/runtime.h"
 #include "engine/render/font.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -12,17 +13,16 @@
 namespace engine {
 namespace {
 
-Text::SpriteResolver& Resolver() {
-  static Text::SpriteResolver resolver;
-  return resolver;
-}
+// The running game's icon lookup, font stand-in and layout count.
+struct TextState {
+  Text::SpriteResolver resolver;
+  std::shared_ptr<const TextMeasurer> measurer;
+  int64_t layouts = 0;
+};
 
-std::shared_ptr<const TextMeasurer>& MeasurerOverride() {
-  static std::shared_ptr<const TextMeasurer> measurer;
-  return measurer;
-}
-
-int64_t layouts = 0;
+TextState& TheText() { return Runtime::Current().Get<TextState>(); }
+Text::SpriteResolver& Resolver() { return TheText().resolver; }
+std::shared_ptr<const TextMeasurer>& MeasurerOverride() { return TheText().measurer; }
 
 int PixelSize(const TextStyle& style, float scale) { return std::max(1, int(std::lround(style.size * scale))); }
 
@@ -72,7 +72,7 @@ SpritePtr Text::ResolveSprite(const std::string& name) { return Resolver() ? Res
 
 void Text::SetMeasurerForTests(std::shared_ptr<const TextMeasurer> measurer) { MeasurerOverride() = std::move(measurer); }
 
-int64_t Text::layoutCount() { return layouts; }
+int64_t Text::layoutCount() { return TheText().layouts; }
 
 float Text::CanvasScale() const {
   // The canvas the last layout pass placed this text in.
@@ -87,7 +87,7 @@ Text::Key Text::MakeKey(float width, float height, bool wrapping) const {
 
 const TextLayout& Text::LayoutFor(Key key, TextLayout& cache, Key& cachedKey, bool& valid) {
   if (valid && cachedKey == key) return cache;
-  ++layouts;
+  ++TheText().layouts;
   if (&cache == &layout_) piecesReady_ = false;
   TextStyle base;
   base.size = key.fontSize > 0 ? key.fontSize : 1;

@@ -42,7 +42,9 @@ class Text : public Graphic, public LayoutSource {
   static void SetSpriteResolver(SpriteResolver resolver);
   static const SpriteResolver& spriteResolver();
   static SpritePtr ResolveSprite(const std::string& name);
-  // Replaces the font measurements (tests); null restores the fonts.
+  // Replaces the font measurements in the running game; null restores the
+  // fonts. Tests stand in for the platform's fonts, whose glyph widths differ
+  // from machine to machine, so a layout they check is the same everywhere.
   static void SetMeasurerForTests(std::shared_ptr<const TextMeasurer> measurer);
 
   // The layout for the current box (computed when stale).

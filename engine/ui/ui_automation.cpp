@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/app/script.h"
 #include "engine/core/routine.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
@@ -21,11 +22,13 @@ struct Entry {
   int id;
   UiAutomation::Locator locator;
 };
-std::vector<Entry>& Locators() {
-  static std::vector<Entry> locators;
-  return locators;
-}
-int lastId = 0;
+// The running game's locators.
+struct LocatorList {
+  std::vector<Entry> locators;
+  int lastId = 0;
+};
+
+std::vector<Entry>& Locators() { return Runtime::Current().Get<LocatorList>().locators; }
 
 Node* FindActiveUi(Node& node, const std::string& name) {
   if (!node.activeSelf()) return nullptr;
@@ -103,8 +106,9 @@ constexpr size_t kMaxScriptArgs = 64;
 }  // namespace
 
 int UiAutomation::AddLocator(Locator locator) {
-  Locators().push_back({++lastId, std::move(locator)});
-  return lastId;
+  const int id = ++Runtime::Current().Get<LocatorList>().lastId;
+  Locators().push_back({id, std::move(locator)});
+  return id;
 }
 
 void UiAutomation::RemoveLocator(int id) {

@@ -57,8 +57,9 @@ void InstallUiAnchors() {
 
 // The tutorial's steps read the reward track and the open card popup.
 void InstallTutorialHooks() {
-  TutorialHooks::firstRewardFree = [] { return GloryPath::Data().FirstUntaken() == 0; };
-  TutorialHooks::popupCard = []() -> std::optional<ResourceId> {
+  TutorialHooks hooks;
+  hooks.firstRewardFree = [] { return GloryPath::Data().FirstUntaken() == 0; };
+  hooks.popupCard = []() -> std::optional<ResourceId> {
     PopupManager* manager = PopupManager::Instance();
     engine::Panel* popup = manager ? manager->CurrentPopup() : nullptr;
     if (!popup || !popup->node()) return std::nullopt;
@@ -66,20 +67,22 @@ void InstallTutorialHooks() {
     if (!card || !card->model()) return std::nullopt;
     return *card->model();
   };
+  TutorialHooks::Install(std::move(hooks));
 }
 
 }  // namespace
 
-void AssembleGame() {
-  static bool assembled = false;
-  if (assembled) return;
-  assembled = true;
-  Game::SetDefaultRegistry(GameModules);
+std::unique_ptr<GameContext> NewGame() { return NewGame(GameModules()); }
+
+std::unique_ptr<GameContext> NewGame(std::vector<ModuleFactory> registry) {
+  auto game = std::make_unique<GameContext>(std::move(registry));
+  // What a new configuration document holds is code, the same in every game.
   ConfigData::SetDefaultRecords(AddDefaultConfigRecords);
   SceneLoader::AddSceneLeavingListener([] { Anchor::ResetAnchors(); });
   InstallRewardViewHooks();
   InstallUiAnchors();
   InstallTutorialHooks();
+  return game;
 }
 
 }  // namespace drumfield

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/image/svg_image.h"
 #include "src/art/sound_bank.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
 
@@ -47,8 +48,15 @@ void ArtAssetProvider::List(const std::string& folder, bool recursive, std::vect
     add("Music", SoundBank::MusicNames());
 }
 
+namespace {
+// The provider registered with the current game's asset store.
+struct RegisteredArt {
+    std::shared_ptr<ArtAssetProvider> provider;
+};
+}  // namespace
+
 void RegisterArtProvider() {
-    static std::shared_ptr<ArtAssetProvider> provider;
+    std::shared_ptr<ArtAssetProvider>& provider = GameContext::Current().Get<RegisteredArt>().provider;
     if (provider) return;
     provider = std::make_shared<ArtAssetProvider>(engine::AssetStore::Root().string());
     engine::AssetStore::AddProvider(provider);

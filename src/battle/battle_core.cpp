@@ -9,6 +9,7 @@
 #include "src/battle/field_piece.h"
 #include "src/battle/location_data.h"
 #include "src/battle/objects_config_library.h"
+#include "src/battle/units_config.h"
 #include "src/battle/unit_data.h"
 #include "src/economy/statistics.h"
 #include "src/framework/behaviours/common_utils.h"
@@ -260,8 +261,8 @@ void BattleCore::Record(BattleLogEntry::Kind kind, ResourceId card, Int2 cell) {
 
 double BattleCore::PriceOf(ResourceId card) {
   // The price is the built-in catalogue's; the rest of a card is the definition in use.
-  auto builtIn = ObjectsConfigLibrary::Find(card);
-  return builtIn ? builtIn->manaPrice : UnitConfig::kDefaultManaPrice;
+  const auto* builtIn = BuiltInUnitsConfig().units.Find(card);
+  return builtIn && *builtIn ? (*builtIn)->manaPrice : UnitConfig::kDefaultManaPrice;
 }
 
 const BattleCard* BattleCore::Card(ResourceId card) const {

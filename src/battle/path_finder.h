@@ -104,7 +104,7 @@ class PathFinder {
     std::vector<int> steps_;
   };
 
-  static constexpr int kDefaultQuote = 5;
+  static constexpr int kDefaultQuota = 5;
   // A cell whose cost, less its own step cost, exceeds this is not expanded.
   static constexpr int kCostCutOff = 149;
   // The search gives up sweeping at this sweep ("ERROR1!").
@@ -131,11 +131,13 @@ class PathFinder {
   engine::RandomStream* random = nullptr;
 
   HashTable<int, PathFindingThreadInfo> threads;
-  int quote = kDefaultQuote;
+  // `quote`: the quota of searches still allowed in the current frame.
+  int quote = kDefaultQuota;
   PathCellMap cells;
 
   static int Distance(engine::Int2 a, engine::Int2 b);
   static engine::Int2 Direction(engine::Int2 a, engine::Int2 b);
+  // Sets the per-frame search quota (`quote`).
   void SetQuote(int value) { quote = value; }
 
   // A new cost grid over the inclusive rectangle.

@@ -1,21 +1,39 @@
 #include "src/battle/units_config.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "src/framework/modules/log.h"
 #include "src/battle/objects_config_library.h"
 #include "src/framework/documents/json_serializer.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
+namespace {
+
+// Definitions of a document's own: a game that changes one never changes the
+// built-in catalogue, which every game of the process starts from.
+template <class Table>
+Table OwnCopies(const Table& shared) {
+  Table own;
+  for (const auto& [id, definition] : shared) {
+    using Definition = typename std::decay_t<decltype(definition)>::element_type;
+    own.Set(id, definition ? std::make_shared<Definition>(*definition) : nullptr);
+  }
+  return own;
+}
+
+}  // namespace
 
 UnitsConfig::UnitsConfig()
-    : units(ObjectsConfigLibrary::configs()),
+    : units(OwnCopies(ObjectsConfigLibrary::configs())),
       rarities{ResourceId::Common, ResourceId::Uncommon, ResourceId::Legendary},
       unitStats{StatId::Attack, StatId::Defense,    StatId::Speed, StatId::Range,
                 StatId::CritChance, StatId::Health, StatId::Damage},
       spellStats{StatId::Damage,   StatId::Healing,  StatId::CritChance,
                  StatId::Cooldown, StatId::Duration, StatId::Reflection},
-      buffs(BuffsLibrary::Buffs()),
+      buffs(OwnCopies(BuffsLibrary::Buffs())),
       playerUnits{ResourceId::HumanLeader, ResourceId::Peasant,  ResourceId::Archer,      ResourceId::Paladin,
                   ResourceId::Mage,        ResourceId::Bear,     ResourceId::Fairy,       ResourceId::Ent,
                   ResourceId::Griffin,     ResourceId::ElfLeader, ResourceId::ElfArcher,  ResourceId::Dwarf,
@@ -68,5 +86,7 @@ std::shared_ptr<UnitConfig> UnitsConfig::Get(ResourceId id) {
 }
 
 DRUMFIELD_RECORD_DEFINE(UnitsConfig)
+
+UnitsConfig& BuiltInUnitsConfig() { return GameContext::Current().Get<UnitsConfig>(); }
 
 }  // namespace drumfield

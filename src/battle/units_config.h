@@ -65,5 +65,9 @@ struct UnitsConfig : ModuleConfig {
 // configuration once the configuration document is loaded, the built-in
 // one before.
 UnitsConfig& UnitsConfigInUse();
+// The built-in tables as the current game has them: its own copy of the
+// catalogue, whatever a configuration document says (a card's price comes
+// from here).
+UnitsConfig& BuiltInUnitsConfig();
 
 }  // namespace drumfield

@@ -25,11 +25,8 @@ class BattleHandHost {
   static BattleHandHost* Current();
   // The current battle's core, or null outside a battle.
   static BattleCore* CurrentCore();
-  // Registers `host` as the current battle (null to clear).
-  static void Register(BattleHandHost* host) { registered_ = host; }
-
- private:
-  static inline BattleHandHost* registered_ = nullptr;
+  // Registers `host` as the current game's battle (null to clear).
+  static void Register(BattleHandHost* host);
 };
 
 }  // namespace drumfield

@@ -163,6 +163,7 @@ void AddMilestoneTicks(engine::Node* gauge, BattleHUD& hud) {
   auto* ticks = row->AddBehaviour<Ticks>();
   // Set from the battle's enemy count on the first refresh.
   ticks->count = 0;
+  // A template is code, made once; it holds no state of a game.
   static engine::ObjectTemplate tickTemplate = engine::Templates::Make("MilestoneTick", BuildMilestoneTick);
   ticks->tickTemplate = tickTemplate;
   hud.enemyTicks = ticks;
@@ -224,26 +225,6 @@ void BuildManaRow(engine::Node* root, BattleHUD& hud) {
   slider->boxTemplate = engine::Templates::Make("ManaBox", BuildManaBox, &typeid(ObjectSliderEntry));
   Anchor::Add(boxes, kManaAnchor);
   hud.objectSlider = slider;
-}
-
-engine::Node* BuildHudToast(engine::Node* parent) {
-  engine::Node* node = Widgets::MakeNode("Toast", parent);
-  engine::RectTransform::Of(node)->Stretch();
-  auto* frame = node->AddBehaviour<engine::Image>();
-  frame->sprite = UiSkin::ToastFrame();
-  frame->type = engine::Image::Type::Sliced;
-  frame->raycastTarget = false;
-  auto* text = Widgets::MakeLabel(node, "Text", "", UiSkin::kLabelSize, UiSkin::kLightText);
-  engine::RectTransform::Of(text->node())->Stretch(kToastTextInset, 0, kToastTextInset, 0);
-  node->AddBehaviour<Toast>()->text = text;
-  return node;
-}
-
-void BuildToastPlace(engine::Node* root) {
-  engine::Node* toasts = Widgets::MakeNode("Toasts", root);
-  engine::RectTransform::Of(toasts)->Place({0.5f, 0}, {0, kToastBottom}, kToastSize);
-  static engine::ObjectTemplate toastTemplate = engine::Templates::Make("HudToast", BuildHudToast, &typeid(Toast));
-  toasts->AddBehaviour<ToastPlace>()->toastTemplate = toastTemplate;
 }
 
 }  // namespace
@@ -354,7 +335,7 @@ BattleHUD* BattleHUD::Build(engine::Node* canvas) {
   BuildMilestone(root, *hud);
   BuildPauseButton(root, *hud);
   BuildManaRow(root, *hud);
-  BuildToastPlace(root);
+  ToastPlace::Build(root, {kToastSize, kToastBottom, kToastTextInset, 0});
   // The tutorial points at the hand's rows by these names.
   if (engine::Node* heroes = canvas->Find(kSpawnRowName)) Anchor::Add(heroes, kHeroBarAnchor);
   if (engine::Node* spells = canvas->Find(kSpellRowName)) Anchor::Add(spells, kSpellBarAnchor);

@@ -26,7 +26,7 @@ void DragPopover::Awake() {
 }
 
 void DragPopover::LateUpdate() {
-  const auto* config = DragToWorld::unitConfig.get();
+  const auto* config = DragToWorld::unitConfig().get();
   const bool shown = WorldCursorHandler::Instance() && WorldCursorHandler::Instance()->IsOverWorld() &&
                      DragToWorld::NeedSlowDown() && config && config->HasTag(UnitTag::Spell);
   if (body) body->SetActive(shown);

@@ -15,6 +15,7 @@
 #include "src/battle_ui/spawn_thumb.h"
 #include "src/battle_ui/world_cursor_handler.h"
 #include "src/battle_ui/world_target_marker.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/audio/sound.h"
 #include "src/tutorial/focus_shadow.h"
@@ -24,21 +25,28 @@ namespace {
 
 constexpr float kRadiansToDegrees = 57.29577951308232f;
 
+// The current game's drag: the card's definition, whether the battle slows
+// for it and the card that drags.
+struct DragState {
+  std::shared_ptr<UnitConfig> unitConfig;
+  bool needSlowDown = false;
+  DragToWorld* active = nullptr;
+};
+
+DragState& Drag() { return GameContext::Current().Get<DragState>(); }
+
 }  // namespace
+
+std::shared_ptr<UnitConfig> DragToWorld::unitConfig() { return Drag().unitConfig; }
+bool DragToWorld::NeedSlowDown() { return Drag().needSlowDown; }
 
 DragToWorld::~DragToWorld() {
   // A card destroyed mid-drag must not leave the battle believing a drag runs.
-  if (active_ == this) {
-    active_ = nullptr;
-    needSlowDown_ = false;
-    unitConfig = nullptr;
+  if (Drag().active == this) {
+    Drag().active = nullptr;
+    Drag().needSlowDown = false;
+    Drag().unitConfig = nullptr;
   }
-}
-
-void DragToWorld::ResetForTests() {
-  active_ = nullptr;
-  needSlowDown_ = false;
-  unitConfig = nullptr;
 }
 
 void DragToWorld::Start() { TakeParts(); }
@@ -55,7 +63,7 @@ void DragToWorld::TakeParts() {
 void DragToWorld::OnPointerDown(engine::PointerEventData& e) {
   TakeParts();
   // One drag at a time: a second finger on another card starts nothing.
-  if (active_ && active_ != this) return;
+  if (Drag().active && Drag().active != this) return;
   if (!thumb) {
     Sound::Play("error", 1);
     return;
@@ -64,14 +72,14 @@ void DragToWorld::OnPointerDown(engine::PointerEventData& e) {
     thumb->Refuse(*refusal);
     return;
   }
-  unitConfig = UnitsConfigInUse().Get(thumb->Id());
+  Drag().unitConfig = UnitsConfigInUse().Get(thumb->Id());
   Sound::Play("card1", 1);
   Log::Message("down");
   dragging = true;
-  active_ = this;
+  Drag().active = this;
   WorldCursorHandler::FollowPointer(e.pointerId);
   if (useBorder && BorderMarker::Instance()) BorderMarker::Instance()->SetVisibility(true);
-  needSlowDown_ = true;
+  Drag().needSlowDown = true;
   if (visualPart) visualPart->SetActive(true);
   Redraw();
 }
@@ -125,9 +133,9 @@ std::optional<engine::Int2> DragToWorld::DropCell() {
 
 void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
   // The release of a press that started nothing leaves another card's drag alone.
-  if (active_ && active_ != this) return;
+  if (Drag().active && Drag().active != this) return;
   Sound::Play("card2", 1);
-  needSlowDown_ = false;
+  Drag().needSlowDown = false;
   WorldCursorHandler* cursor = WorldCursorHandler::Instance();
   // The release may come between two frames: judge it where the pointer let go.
   if (cursor) cursor->RefreshAt(e.position);
@@ -146,9 +154,9 @@ void DragToWorld::OnPointerUp(engine::PointerEventData& e) {
   }
   dragging = false;
   if (visualPart) visualPart->SetActive(false);
-  if (active_ == this) active_ = nullptr;
+  if (Drag().active == this) Drag().active = nullptr;
   WorldCursorHandler::FollowPointer(std::nullopt);
-  unitConfig = nullptr;
+  Drag().unitConfig = nullptr;
 }
 
 }  // namespace drumfield

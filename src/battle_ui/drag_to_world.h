@@ -22,9 +22,10 @@ struct UnitConfig;
 // ground, and the release plays the card on the marked cell.
 class DragToWorld : public Common, public engine::PointerDownHandler, public engine::PointerUpHandler {
  public:
-  // The definition of the card being dragged; none between drags.
-  static inline std::shared_ptr<UnitConfig> unitConfig;
-  static bool NeedSlowDown() { return needSlowDown_; }
+  // The definition of the card being dragged in the current game; none
+  // between drags.
+  static std::shared_ptr<UnitConfig> unitConfig();
+  static bool NeedSlowDown();
 
   engine::RectTransform* line = nullptr;
   engine::Node* visualPart = nullptr;
@@ -49,15 +50,10 @@ class DragToWorld : public Common, public engine::PointerDownHandler, public eng
   // Where the release plays the card, or none for a void drop.
   static std::optional<engine::Int2> DropCell();
 
-  static void ResetForTests();
-
  private:
   void Redraw();
   // The scene parts are set after the behaviour is added: read them late.
   void TakeParts();
-
-  static inline bool needSlowDown_ = false;
-  static inline DragToWorld* active_ = nullptr;
 };
 
 }  // namespace drumfield

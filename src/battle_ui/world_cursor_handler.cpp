@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_events.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
 namespace {
@@ -67,14 +68,28 @@ bool WorldCursorHandler::IsOverUIElement(engine::Vec2 screen) {
   return false;
 }
 
+namespace {
+
+// The pointer the current game's card drag follows.
+struct FollowedPointer {
+  std::optional<int> id;
+};
+
+}  // namespace
+
+void WorldCursorHandler::FollowPointer(std::optional<int> pointerId) {
+  GameContext::Current().Get<FollowedPointer>().id = pointerId;
+}
+
 engine::Vec2 WorldCursorHandler::PointerScreenPosition() {
+  const std::optional<int>& followedPointer = GameContext::Current().Get<FollowedPointer>().id;
   const auto& touches = engine::Input::touches();
-  if (followedPointer_ && *followedPointer_ != engine::PointerEventData::kMousePointerId) {
+  if (followedPointer && *followedPointer != engine::PointerEventData::kMousePointerId) {
     for (const auto& t : touches) {
-      if (t.fingerId == *followedPointer_) return t.position;
+      if (t.fingerId == *followedPointer) return t.position;
     }
   }
-  if (followedPointer_ && *followedPointer_ == engine::PointerEventData::kMousePointerId) {
+  if (followedPointer && *followedPointer == engine::PointerEventData::kMousePointerId) {
     return engine::Input::mousePosition();
   }
   if (!touches.empty()) return touches.front().position;

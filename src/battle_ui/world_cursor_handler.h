@@ -45,14 +45,13 @@ class WorldCursorHandler : public Common, public SingleInstance<WorldCursorHandl
   static engine::Vec2 PointerScreenPosition();
   // The pointer a drag follows from now on (the mouse or a finger id); none
   // when the drag is over.
-  static void FollowPointer(std::optional<int> pointerId) { followedPointer_ = pointerId; }
+  static void FollowPointer(std::optional<int> pointerId);
 
  private:
   engine::Camera* Camera() const;
 
   engine::Vec3 worldPosition_;
   bool isOverWorld_ = true;
-  static inline std::optional<int> followedPointer_;
 };
 
 }  // namespace drumfield

@@ -24,6 +24,7 @@ class WorldTargetMarker : public Common, public SingleInstance<WorldTargetMarker
 
   void Awake() override;
 
+  // `SetVisiblity`, spelled as the battle's controls have always called it: shows or hides the marker.
   void SetVisiblity(bool visible);
   // Moves and redraws the marker for card `oid` at ground point `pos`; with
   // `useBorder` the marker itself never passes the front row.

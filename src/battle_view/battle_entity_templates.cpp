@@ -39,6 +39,7 @@ engine::Texture::Pixel PlaceholderTone(BulletType look) {
 engine::SpritePtr LookSprite(BulletType look) {
   const std::string name = EnumName(look);
   if (engine::SpritePtr art = AssetDB::LoadSprite("Projectiles/" + name)) return art;
+  // Drawn in code once; they hold no state of a game.
   static engine::SpritePtr placeholders[std::size(kLooks) + 1];
   engine::SpritePtr& cached = placeholders[std::min<size_t>(size_t(look), std::size(kLooks))];
   if (!cached) {

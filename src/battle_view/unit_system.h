@@ -17,6 +17,7 @@ class UnitData;
 // frame with the time the battle controller gives it.
 class UnitSystem : public Common, public SingleInstance<UnitSystem> {
  public:
+  // The highlight tint.
   static inline const engine::Rgba hightlight{1, 1, 0, 0.55f};
   // Tints ease toward their target at this rate per second.
   static constexpr float kTintEaseRate = 10;

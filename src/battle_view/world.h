@@ -41,6 +41,7 @@ class World : public Common, public SingleInstance<World>, private BattlePresent
   engine::Node* target = nullptr;
   // The focus of tutorial hints.
   engine::Node* subTarget = nullptr;
+  // The unit system: the pool of unit views on the same scene object.
   UnitSystem* us = nullptr;
   // What the scene builder connects the battle to.
   BattleHooks hooks;

@@ -5,9 +5,22 @@
 #include "engine/app/application.h"
 #include "engine/core/file_io.h"
 #include "src/battle/battle_log.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 
 namespace drumfield {
+namespace {
+
+struct RecorderState {
+  bool enabled = false;
+};
+
+bool& Enabled() { return GameContext::Current().Get<RecorderState>().enabled; }
+
+}  // namespace
+
+void BattleRecorder::Enable(bool enabled) { Enabled() = enabled; }
+bool BattleRecorder::IsEnabled() { return Enabled(); }
 
 bool BattleRecorder::Extract(std::vector<std::string>& args) {
   const auto found = std::remove(args.begin(), args.end(), std::string(kFlag));
@@ -19,7 +32,7 @@ bool BattleRecorder::Extract(std::vector<std::string>& args) {
 std::filesystem::path BattleRecorder::Path() { return engine::Application::persistentDataPath() / kFileName; }
 
 void BattleRecorder::Keep(const BattleLog& log) {
-  if (!enabled_ || !engine::Application::isDevelopmentBuild()) return;
+  if (!Enabled() || !engine::Application::isDevelopmentBuild()) return;
   const std::filesystem::path path = Path();
   std::string error;
   if (engine::WriteFileSafely(path, log.ToText(), &error)) {

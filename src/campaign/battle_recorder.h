@@ -19,15 +19,13 @@ class BattleRecorder {
 
   // Takes every "--battle-log" out of `args`; true when there was one.
   static bool Extract(std::vector<std::string>& args);
-  static void Enable(bool enabled) { enabled_ = enabled; }
-  static bool IsEnabled() { return enabled_; }
+  // Whether the current game keeps its battles' logs.
+  static void Enable(bool enabled);
+  static bool IsEnabled();
   // Where the log goes: beside profile.json.
   static std::filesystem::path Path();
   // Writes `log` over the last one when the option is on in a development build.
   static void Keep(const BattleLog& log);
-
- private:
-  static inline bool enabled_ = false;
 };
 
 }  // namespace drumfield

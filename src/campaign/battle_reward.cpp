@@ -7,15 +7,18 @@
 #include "src/economy/player_resources.h"
 #include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/rx.h"
 
 namespace drumfield::BattleReward {
 namespace {
 
-std::vector<std::any>& ChestsAwayFromLobby() {
-  static std::vector<std::any> waiting;
-  return waiting;
-}
+// Chests won while the current game was away from the lobby.
+struct ChestsWaiting {
+  std::vector<std::any> chests;
+};
+
+std::vector<std::any>& ChestsAwayFromLobby() { return GameContext::Current().Get<ChestsWaiting>().chests; }
 
 }  // namespace
 

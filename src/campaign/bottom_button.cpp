@@ -5,10 +5,29 @@
 
 #include "src/campaign/lobby.h"
 #include "src/framework/audio/sound.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/ui/toast_event.h"
 
 namespace drumfield {
+namespace {
+
+struct SectionState {
+  bool opened = false;
+  MenuSection currentSection = MenuSection::None;
+};
+
+SectionState& TheSection() { return GameContext::Current().Get<SectionState>(); }
+
+}  // namespace
+
+bool BottomButton::IsSectionOpened() { return TheSection().opened; }
+MenuSection BottomButton::CurrentSection() { return TheSection().currentSection; }
+
+void BottomButton::NoteSection(MenuSection section) {
+  TheSection().opened = section != MenuSection::None;
+  TheSection().currentSection = section;
+}
 
 void BottomButton::Awake() {
   if (auto* screen = body.Get()) screen->SetActive(false);
@@ -35,8 +54,7 @@ void BottomButton::Pop() {
 }
 
 void BottomButton::OnSectionChange(const MenuSectionOpening& m) {
-  opened = m.section != MenuSection::None;
-  currentSection = m.section;
+  NoteSection(m.section);
   engine::Node* screen = body.Get();
   if (!screen) return;
   const bool mine = m.section == section;
@@ -47,7 +65,7 @@ void BottomButton::OnSectionChange(const MenuSectionOpening& m) {
 
 void BottomButton::Actualize() {
   const bool unlocked = Lobby::IsSectionUnlocked(section);
-  if (auto* frame = activeFrame.Get()) frame->SetActive(section == currentSection);
+  if (auto* frame = activeFrame.Get()) frame->SetActive(section == CurrentSection());
   if (auto* icon = lockedIcon.Get()) icon->SetActive(!unlocked);
   if (auto* icon = unlockedIcon.Get()) icon->SetActive(unlocked);
 }

@@ -34,11 +34,12 @@ class BottomButton : public Common {
   void Actualize();
 
   static void Open(const MenuSectionOpening& m);
-  static bool IsSectionOpened() { return opened; }
-  static MenuSection CurrentSection() { return currentSection; }
-
-  static inline bool opened = false;
-  static inline MenuSection currentSection = MenuSection::None;
+  // `opened` and `currentSection`: the last section opened in the current
+  // game, shared by all buttons.
+  static bool IsSectionOpened();
+  static MenuSection CurrentSection();
+  // Takes `section` as the last one opened, as every button does when the bar switches.
+  static void NoteSection(MenuSection section);
 
  private:
   void OnSectionChange(const MenuSectionOpening& m);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "src/campaign/world_data.h"
 #include "src/campaign/world_map.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
 namespace {
@@ -18,7 +19,16 @@ bool ParseInt(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+struct PendingBattle {
+  std::optional<DevBattle::Request> request;
+};
+
+std::optional<DevBattle::Request>& PendingRequest() { return GameContext::Current().Get<PendingBattle>().request; }
+
 }  // namespace
+
+void DevBattle::SetPending(std::optional<Request> request) { PendingRequest() = request; }
+const std::optional<DevBattle::Request>& DevBattle::Pending() { return PendingRequest(); }
 
 std::optional<DevBattle::Request> DevBattle::Parse(std::string_view text, std::string& error) {
   const std::string quoted = "'" + std::string(text) + "'";
@@ -78,9 +88,10 @@ bool DevBattle::Extract(std::vector<std::string>& args, std::optional<std::strin
 }
 
 std::string DevBattle::SceneAfterStartUp(const std::string& fallback) {
-  if (!pending_) return fallback;
-  const Request request = *pending_;
-  pending_.reset();  // once per run: the lobby after the battle is the real one
+  std::optional<Request>& pending = PendingRequest();
+  if (!pending) return fallback;
+  const Request request = *pending;
+  pending.reset();  // once per run: the lobby after the battle is the real one
   std::optional<WorldData> data = WorldData::Load(request.world);
   const WorldCellData* cell = data ? data->FindBattleCell(request.cell) : nullptr;
   const std::string where =

@@ -31,16 +31,14 @@ class DevBattle {
   // when the flag comes without a value.
   static bool Extract(std::vector<std::string>& args, std::optional<std::string>& value, std::string& error);
 
-  static void SetPending(std::optional<Request> request) { pending_ = request; }
-  static const std::optional<Request>& Pending() { return pending_; }
+  // The battle the current game opens with, if any.
+  static void SetPending(std::optional<Request> request);
+  static const std::optional<Request>& Pending();
 
   // Where the splash goes once the game has started: with a pending battle
   // the campaign's current-battle fields are filled from its cell and the
   // battle scene is next; otherwise `fallback`.
   static std::string SceneAfterStartUp(const std::string& fallback);
-
- private:
-  static inline std::optional<Request> pending_;
 };
 
 }  // namespace drumfield

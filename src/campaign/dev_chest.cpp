@@ -14,6 +14,7 @@
 #include "src/economy/chests.h"
 #include "src/economy/reward_collector.h"
 #include "src/framework/modules/game.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/rx.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/rewards/chest_popup.h"
@@ -38,13 +39,19 @@ bool HasBehaviour(engine::Node& node, auto* tag) {
   return false;
 }
 
+// The current game's development chest: the kind asked for, whether the
+// lobby listener is in, the chest the opener hands out and the popup it waits to open.
+struct DevChestState {
+  std::optional<ResourceId> requested;
+  bool installed = false;
+  ResourceId handing = ResourceId::None;
+  std::optional<ChestConfig> popupPending;
+};
+
+DevChestState& TheDevChest() { return GameContext::Current().Get<DevChestState>(); }
+
 // Waits for the lobby and the game, adds what the lobby does not have yet
 // (the chest popup, counters to watch), then hands the chest out.
-ResourceId& Pending() {
-  static ResourceId chest = ResourceId::None;
-  return chest;
-}
-
 class DevChestOpener : public engine::Behaviour {
  public:
   static constexpr float kSettleSeconds = 1;
@@ -54,14 +61,14 @@ class DevChestOpener : public engine::Behaviour {
   void Update() override {
     waited_ += engine::Time::unscaledDeltaTime();
     if (done_ || !Game::IsInited() || waited_ < kSettleSeconds) return;
-    const ResourceId chest = Pending();
+    const ResourceId chest = TheDevChest().handing;
     PopupManager* manager = PopupManager::Instance();
     // The lobby's own manager: one left from the splash does not count.
     if (!manager || !manager->node() || manager->node()->scene() != node()->scene()) return;
     done_ = true;
     engine::Node* canvas = manager->node();
     bool hasPopup = false;
-    for (auto& popup : manager->AllPopups) hasPopup = hasPopup || (popup && popup->name() == ChestPopup::kName);
+    for (auto& popup : manager->AllPopups()) hasPopup = hasPopup || (popup && popup->name() == ChestPopup::kName);
     // Asked before the popups are added: the chest popup has a bar of its own.
     const bool hasBars = HasBehaviour(*canvas, static_cast<ResourceBar*>(nullptr));
     if (!hasPopup) RewardWidgets::AddRewardPopups(canvas);
@@ -80,7 +87,7 @@ class DevChestOpener : public engine::Behaviour {
     // The lobby's queue opens the popup when it has one; otherwise it opens here.
     engine::Weak<PopupManager> weakManager = manager;
     Rx::WaitOnce(Chests::MSG_OPEN_CHEST, [weakManager](const std::any& data) {
-      pending_ = std::any_cast<ChestConfig>(data);
+      TheDevChest().popupPending = std::any_cast<ChestConfig>(data);
     });
     engine::PlatformLog::Info("Development chest: " + ResourceIdName(chest) + " in " + canvas->name());
     if (onHandedOut) onHandedOut();
@@ -88,19 +95,19 @@ class DevChestOpener : public engine::Behaviour {
   }
 
   void LateUpdate() override {
-    if (!pending_) return;
+    std::optional<ChestConfig>& pending = TheDevChest().popupPending;
+    if (!pending) return;
     PopupManager* manager = PopupManager::Instance();
     if (manager && !manager->CurrentPopup()) {
       engine::PlatformLog::Info("Development chest: opening its popup");
-      manager->OpenPopup(ChestPopup::kName, *pending_);
+      manager->OpenPopup(ChestPopup::kName, *pending);
     }
-    pending_.reset();
+    pending.reset();
   }
 
  private:
   bool done_ = false;
   float waited_ = 0;
-  static inline std::optional<ChestConfig> pending_;
 };
 
 }  // namespace
@@ -119,22 +126,24 @@ bool DevChest::Extract(std::vector<std::string>& args, std::optional<std::string
 }
 
 void DevChest::Install(ResourceId chest) {
-  static bool installed = false;
-  static std::optional<ResourceId> pending;
-  pending = chest;
-  if (installed) return;
-  installed = true;
+  DevChestState& state = TheDevChest();
+  state.requested = chest;
+  if (state.installed) return;
+  state.installed = true;
   // The listener stays registered (the manager walks its list while calling
   // it); it hands out one chest per run, the lobby after a battle is the real one.
   engine::SceneManager::AddLoadedListener([](engine::Scene& scene) {
+    std::optional<ResourceId>& pending = TheDevChest().requested;
     if (!pending) return;
     std::string name = scene.name();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (name.find(kLobbyScene) == std::string::npos) return;
     // A lobby that is left at once (sent on to the splash first) takes its
     // opener with it; the next lobby gets a new one.
-    engine::Node::Create("DevChest")->AddBehaviour<DevChestOpener>()->onHandedOut = [] { pending.reset(); };
-    Pending() = *pending;
+    engine::Node::Create("DevChest")->AddBehaviour<DevChestOpener>()->onHandedOut = [] {
+      TheDevChest().requested.reset();
+    };
+    TheDevChest().handing = *pending;
   });
 }
 

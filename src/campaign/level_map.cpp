@@ -26,11 +26,6 @@
 namespace drumfield {
 namespace {
 
-engine::Weak<LevelMap>& CurrentMap() {
-  static engine::Weak<LevelMap> map;
-  return map;
-}
-
 std::string Text(engine::Vec3 v) {
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", double(v.x), double(v.y), double(v.z));
@@ -62,10 +57,8 @@ LevelMap::StatusLook LevelMap::LookOf(MapCellStatus status) {
   return {LookMaterial::Grey, {0.4f, 0.4f, 0.5f, 1}};
 }
 
-LevelMap* LevelMap::Instance() { return CurrentMap().Get(); }
-
 void LevelMap::Awake() {
-  CurrentMap() = this;
+  RegisterInstance();
   openBattle = [](WorldCell& cell) {
     if (auto* manager = PopupManager::Instance()) manager->Open<BattlePopup>(engine::Weak<WorldCell>(&cell));
   };
@@ -97,7 +90,7 @@ void LevelMap::Start() {
 
 void LevelMap::OnDestroy() {
   engine::UiAutomation::RemoveLocator(locatorId_);
-  if (CurrentMap().Get() == this) CurrentMap() = nullptr;
+  ReleaseInstance();
 }
 
 void LevelMap::Build() {

@@ -15,6 +15,7 @@
 #include "src/battle/world_id.h"
 #include "src/campaign/map_cell_status.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace engine {
 class CameraFollow;
@@ -28,7 +29,7 @@ class WorldCell;
 // world's template under itself, snaps every cell to the grid, rings the
 // world with water and shows each cell's status; taps on open cells offer
 // their battle.
-class LevelMap : public Common {
+class LevelMap : public Common, public SingleInstance<LevelMap> {
  public:
   static constexpr float dx = LevelMapGrid::dx;
   static constexpr float dy = LevelMapGrid::dy;
@@ -52,7 +53,6 @@ class LevelMap : public Common {
   static StatusLook LookOf(MapCellStatus status);
 
   // The map created last, or null.
-  static LevelMap* Instance();
 
   engine::MaterialPtr greyMaterial, colorMaterial, wavyMeterial;
   std::vector<WorldCell*> cells;

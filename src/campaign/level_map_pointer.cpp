@@ -7,21 +7,14 @@
 namespace drumfield {
 namespace {
 
-engine::Weak<LevelMapPointer>& CurrentPointer() {
-  static engine::Weak<LevelMapPointer> pointer;
-  return pointer;
-}
-
 engine::Vec3 Flat(engine::Vec2 p) { return {p.x, p.y, 0}; }
 
 }  // namespace
 
-LevelMapPointer* LevelMapPointer::Instance() { return CurrentPointer().Get(); }
-
-void LevelMapPointer::Awake() { CurrentPointer() = this; }
+void LevelMapPointer::Awake() { RegisterInstance(); }
 
 void LevelMapPointer::OnDestroy() {
-  if (CurrentPointer().Get() == this) CurrentPointer() = nullptr;
+  ReleaseInstance();
 }
 
 engine::Vec3 LevelMapPointer::ScreenToWorldPoint(engine::Vec3 p) const {

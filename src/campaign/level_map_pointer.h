@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
@@ -13,13 +14,12 @@ enum class PointerState { None = 0, Down = 1, Up = 2, Hold = 3 };
 // Turns the finger or the mouse into map pans and taps. A press that began
 // over the interface never pans; a release within `clickThreshold` pixels of
 // its press is a tap on the map.
-class LevelMapPointer : public engine::Behaviour {
+class LevelMapPointer : public engine::Behaviour, public SingleInstance<LevelMapPointer> {
  public:
   static constexpr float kDefaultClickThreshold = 5;
   // Pixels to the right over which the world-per-pixel scale is measured.
   static constexpr float kScaleProbePixels = 10;
 
-  static LevelMapPointer* Instance();
 
   engine::Plane plane = engine::Plane::Map();
   engine::Weak<engine::Node> target;

@@ -26,10 +26,10 @@
 namespace drumfield {
 namespace {
 
-engine::Weak<Lobby>& CurrentLobby() {
-  static engine::Weak<Lobby> lobby;
-  return lobby;
-}
+// Victories seen by the last lobby of this game; -1 before the first.
+struct SectionsSeen {
+  int victories = -1;
+};
 
 bool NoPopupOpen() {
   PopupManager* manager = PopupManager::Instance();
@@ -38,10 +38,8 @@ bool NoPopupOpen() {
 
 }  // namespace
 
-Lobby* Lobby::Instance() { return CurrentLobby().Get(); }
-
 void Lobby::Awake() {
-  CurrentLobby() = this;
+  RegisterInstance();
   Subscribe(MSG_GLOBAL_UPDATE, [this](const std::any&) { Populate(); });
   Subscribe(Chests::MSG_OPEN_CHEST, [this](const std::any& data) { OpenSeqPopup(kChestPopup, data); });
   Subscribe(Units::MSG_UNLOCKED, [this](const std::any& data) { OpenSeqPopup(kUnlockPopup, data); });
@@ -80,7 +78,7 @@ void Lobby::OnGameReady() {
 }
 
 void Lobby::OnDestroy() {
-  if (CurrentLobby().Get() == this) CurrentLobby() = nullptr;
+  ReleaseInstance();
 }
 
 void Lobby::OpenSeqPopup(const std::string& popupName, const std::any& data) {
@@ -152,15 +150,16 @@ std::string Lobby::LockedSectionText(MenuSection section) {
 std::vector<MenuSection> Lobby::TakeNewlyOpenedSections() {
   // The first lobby of a run only takes note: a restart tells nothing it
   // told before, and nothing a player has long known.
+  int& victoriesSeen = GameContext::Current().Get<SectionsSeen>().victories;
   const int now = WorldMap::Data().totalConquered;
   std::vector<MenuSection> opened;
-  if (victoriesSeen_ >= 0) {
+  if (victoriesSeen >= 0) {
     for (MenuSection section : kBarOrder) {
       const int at = VictoriesToOpen(section);
-      if (at > victoriesSeen_ && at <= now) opened.push_back(section);
+      if (at > victoriesSeen && at <= now) opened.push_back(section);
     }
   }
-  victoriesSeen_ = now;
+  victoriesSeen = now;
   return opened;
 }
 

@@ -14,6 +14,7 @@
 #include "src/economy/pick_resource.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 #include "src/framework/modules/message_key.h"
 
 namespace drumfield {
@@ -23,7 +24,7 @@ class WorldCell;
 // The home screen between battles: the header of the current world, the
 // section switch of the bottom bar, the queue that shows reward popups one
 // after another, the attention marks and the start of a battle.
-class Lobby : public Common {
+class Lobby : public Common, public SingleInstance<Lobby> {
  public:
   // The reward routing's token: rewards handed out anywhere redraw the lobby.
   static inline const MessageKey MSG_GLOBAL_UPDATE = RewardMessages::MSG_GLOBAL_UPDATE;
@@ -51,7 +52,6 @@ class Lobby : public Common {
   static constexpr int kShopOpenAt = 3;
   static constexpr int kSpellsOpenAt = 5;
 
-  static Lobby* Instance();
 
   ActionQueue queue;
   engine::Weak<engine::Text> currentWorldTitle;
@@ -85,8 +85,6 @@ class Lobby : public Common {
   // Sections that opened since the last lobby of this run, in bar order;
   // remembers the current victories, so each opening is told once.
   static std::vector<MenuSection> TakeNewlyOpenedSections();
-  // Forgets the victories seen, as a fresh run has (tests).
-  static void ResetOpenedSectionsForTests() { victoriesSeen_ = -1; }
   // The toast that tells of sections just opened ("Now open: Shop!").
   static std::string OpenedSectionsText(const std::vector<MenuSection>& sections);
   void UpdateAttentions();
@@ -100,8 +98,6 @@ class Lobby : public Common {
   void AnnounceOpenedSections();
   engine::Routine AttentionLoop();
   bool ready_ = false;
-  // Victories seen by the last lobby of this run; -1 before the first.
-  static inline int victoriesSeen_ = -1;
 };
 
 }  // namespace drumfield

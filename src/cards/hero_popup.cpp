@@ -32,8 +32,6 @@ namespace {
 using engine::RectTransform;
 using engine::Vec2;
 
-engine::Weak<HeroPopup> heroPopupInstance;
-
 constexpr Vec2 kHeroWindowSize{980, 1620};
 constexpr float kHeroContentWidth = 880;
 constexpr float kPortraitSide = 330;
@@ -105,12 +103,10 @@ engine::Slider* PriceBar(engine::Node* parent, const std::string& name, const st
 
 }  // namespace
 
-HeroPopup* HeroPopup::Instance() { return heroPopupInstance.Get(); }
-
-void HeroPopup::Awake() { heroPopupInstance = this; }
+void HeroPopup::Awake() { RegisterInstance(); }
 
 void HeroPopup::OnDestroy() {
-  if (heroPopupInstance.Get() == this) heroPopupInstance.Reset();
+  ReleaseInstance();
 }
 
 void HeroPopup::Populate() { PopulateFrom({}); }

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "src/economy/resource_id.h"
 #include "src/framework/behaviours/common_with_model.h"
+#include "src/framework/behaviours/single_instance.h"
 
 namespace drumfield {
 
@@ -18,7 +19,7 @@ class UnitDetailsAvatar;
 // The card popup: the card's picture, level, rarity, description and stat
 // rows, the price of its next level against what the player holds, and the
 // buttons that upgrade or summon it and put it into its deck.
-class HeroPopup : public CommonWithModel<ResourceId> {
+class HeroPopup : public CommonWithModel<ResourceId>, public SingleInstance<HeroPopup> {
  public:
   static constexpr const char* kName = "HeroPopup";
   static constexpr const char* kReplacePopup = "ReplacePopup";
@@ -37,7 +38,6 @@ class HeroPopup : public CommonWithModel<ResourceId> {
   static constexpr float kLevelPopSeconds = 0.5f;
   static constexpr float kLevelPopScale = 0.5f;
 
-  static HeroPopup* Instance();
 
   engine::Weak<engine::Text> title;
   engine::Weak<engine::Text> descText;

@@ -7,6 +7,7 @@
 #include "src/economy/reward_collector.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/rx.h"
 #include "src/framework/core/containers.h"
 
@@ -60,8 +61,8 @@ void Units::Unlock(ResourceId res) {
 
 UnitsConfig& UnitsConfigInUse() {
   if (auto config = Units::Config()) return *config;
-  static UnitsConfig builtIn;
-  return builtIn;
+  // A game with no configuration plays with its own copy of the built-in tables.
+  return BuiltInUnitsConfig();
 }
 
 }  // namespace drumfield

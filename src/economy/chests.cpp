@@ -16,6 +16,7 @@
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/rx.h"
 
@@ -102,8 +103,8 @@ ChestConfig ChestsConfig::DefaultFirstChest() {
 
 ChestsConfig& ChestsConfigInUse() {
   if (auto config = Chests::Config()) return *config;
-  static ChestsConfig builtIn;
-  return builtIn;
+  // The current game's own copy of the built-in tables, for a game with no configuration.
+  return GameContext::Current().Get<ChestsConfig>();
 }
 
 ModuleTypes Chests::GetDependencies() { return ModuleTypesOf<LocalConfig, LocalProfile, PlayerResources, Units>(); }

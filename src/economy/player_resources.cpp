@@ -11,6 +11,7 @@
 #include "src/framework/text/formats.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/rx.h"
 #include "src/framework/documents/json_serializer.h"
@@ -19,11 +20,12 @@ namespace drumfield {
 
 namespace {
 
-// Each broken refill is reported once per session, not at every check.
-std::set<ResourceId>& ReportedBadRefills() {
-  static std::set<ResourceId> reported;
-  return reported;
-}
+// Each broken refill is reported once per game, not at every check.
+struct BadRefills {
+  std::set<ResourceId> reported;
+};
+
+std::set<ResourceId>& ReportedBadRefills() { return GameContext::Current().Get<BadRefills>().reported; }
 
 // Keeps every balance a count within the reader's bounds; returns the ids
 // that had gone below 0.

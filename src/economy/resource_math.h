@@ -30,22 +30,22 @@ ResourceTable Merge(const ResourceTable& a, const ResourceTable& b);
 
 namespace detail {
 template <class K, class V>
-HashTable<K, V> SummTables(const HashTable<K, V>& a, const HashTable<K, V>& b) {
+HashTable<K, V> SumTables(const HashTable<K, V>& a, const HashTable<K, V>& b) {
   HashTable<K, V> result(a);
   for (const auto& [key, value] : b) result[key] += value;
   return result;
 }
 }  // namespace detail
 
-// `a` plus `b`, key by key; nothing is skipped, Time included.
+// `a` plus `b`, key by key (`Summ` is the sum); nothing is skipped, Time included.
 template <class K>
 HashTable<K, double> Summ(const HashTable<K, double>& a, const HashTable<K, double>& b) {
-  return detail::SummTables(a, b);
+  return detail::SumTables(a, b);
 }
 
 template <class K>
 HashTable<K, int> SummInt(const HashTable<K, int>& a, const HashTable<K, int>& b) {
-  return detail::SummTables(a, b);
+  return detail::SumTables(a, b);
 }
 
 // `a` minus `b`, key by key; nothing is skipped.

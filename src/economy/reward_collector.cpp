@@ -2,21 +2,21 @@
 
 #include "src/economy/pick_resource.h"
 #include "src/economy/player_resources.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/rx.h"
 
 namespace drumfield {
 
 namespace {
 
-RewardCollector::ChestRoute& Chests() {
-  static RewardCollector::ChestRoute route;
-  return route;
-}
+// Where the current game sends chests and cards.
+struct Routes {
+  RewardCollector::ChestRoute chests;
+  RewardCollector::UnitRoute units;
+};
 
-RewardCollector::UnitRoute& Units() {
-  static RewardCollector::UnitRoute route;
-  return route;
-}
+RewardCollector::ChestRoute& Chests() { return GameContext::Current().Get<Routes>().chests; }
+RewardCollector::UnitRoute& Units() { return GameContext::Current().Get<Routes>().units; }
 
 }  // namespace
 

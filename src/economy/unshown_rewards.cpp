@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/rx.h"
 
 namespace drumfield {
 
-HashTable<ResourceId, double>& UnshownRewards::Held() {
-  static HashTable<ResourceId, double> held;
-  return held;
-}
+namespace {
+
+struct HeldRewards {
+  HashTable<ResourceId, double> held;
+};
+
+}  // namespace
+
+HashTable<ResourceId, double>& UnshownRewards::Held() { return GameContext::Current().Get<HeldRewards>().held; }
 
 void UnshownRewards::Hold(const std::vector<ContentObject<ResourceId>>& items) {
   for (const auto& item : items) {

@@ -19,11 +19,13 @@
 namespace drumfield {
 
 void RegisterGameScenes() {
+  // The current game's asset store and script locators, in every game.
+  RegisterArtProvider();
+  Anchor::RegisterLocator();
+  // Scenes and templates are code, registered once for every game of the program.
   static bool registered = false;
   if (registered) return;
   registered = true;
-  RegisterArtProvider();
-  Anchor::RegisterLocator();
   RegisterAssetGalleryScene();
   SceneLoader::RegisterCurtainTemplate();
   RegisterBattleTemplates();

@@ -18,6 +18,7 @@
 #include "src/campaign/world_map_popup.h"
 #include "src/cards/card_screens.h"
 #include "src/framework/modules/asset_db.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/game_root.h"
 #include "src/scenes/lobby_settings.h"
 #include "src/tutorial/anchor.h"
@@ -82,13 +83,17 @@ Node* MakeWorldSprite(Node* parent, const std::string& name, const std::string& 
   return node;
 }
 
-// Water shares one material, so one behaviour moves the whole sea.
+// Water shares one material in each game, so one behaviour moves the whole sea.
+struct SharedWater {
+  engine::MaterialPtr material;
+};
+
 engine::MaterialPtr WaterMaterial() {
-  static engine::MaterialPtr material = [] {
-    auto made = std::make_shared<engine::Material>();
-    made->name = "water";
-    return made;
-  }();
+  engine::MaterialPtr& material = GameContext::Current().Get<SharedWater>().material;
+  if (!material) {
+    material = std::make_shared<engine::Material>();
+    material->name = "water";
+  }
   return material;
 }
 

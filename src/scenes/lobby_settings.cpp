@@ -20,20 +20,8 @@ constexpr float kCornerButtonSize = 150;
 constexpr float kCornerMargin = 36;
 constexpr engine::Vec2 kToastSize{760, 110};
 constexpr float kToastBottom = 260;
-
-engine::Node* BuildToast(engine::Node* parent) {
-  engine::Node* node = Widgets::MakeNode("Toast", parent);
-  engine::RectTransform::Of(node)->Stretch();
-  auto* frame = node->AddBehaviour<engine::Image>();
-  frame->sprite = UiSkin::ToastFrame();
-  frame->type = engine::Image::Type::Sliced;
-  frame->raycastTarget = false;
-  auto* text = Widgets::MakeLabel(node, "Text", "", UiSkin::kLabelSize, UiSkin::kLightText);
-  engine::RectTransform::Of(text->node())->Stretch(40, 10, 40, 10);
-  auto* toast = node->AddBehaviour<Toast>();
-  toast->text = text;
-  return node;
-}
+constexpr float kToastTextInsetSides = 40;
+constexpr float kToastTextInsetEnds = 10;
 
 }  // namespace
 
@@ -46,10 +34,7 @@ void AddLobbySettings(engine::Node* canvas) {
   // Stays usable above the tutorial's shadow, so a player can always skip it.
   Anchor::Add(settings->node(), FocusShadow::kSettingsAnchor);
 
-  engine::Node* toasts = Widgets::MakeNode("Toasts", canvas);
-  engine::RectTransform::Of(toasts)->Place({0.5f, 0}, {0, kToastBottom}, kToastSize);
-  static engine::ObjectTemplate toastTemplate = engine::Templates::Make("Toast", BuildToast, &typeid(Toast));
-  toasts->AddBehaviour<ToastPlace>()->toastTemplate = toastTemplate;
+  ToastPlace::Build(canvas, {kToastSize, kToastBottom, kToastTextInsetSides, kToastTextInsetEnds});
 
   auto* popup = SettingsPopup::Build(canvas)->GetBehaviour<SettingsPopup>();
   // A new profile holds no balances until the first refill check; the one

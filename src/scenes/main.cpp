@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@
 #include "src/tutorial/tutorial_skip.h"
 
 int main(int argc, char** argv) {
-  drumfield::AssembleGame();
+  // The one game of this run; the run keeps it (in a browser, past main's return).
+  const std::shared_ptr<drumfield::GameContext> game = drumfield::NewGame();
   // `drumfield simulate ...` plays battles without a window and exits.
   if (argc > 1 && std::string(argv[1]) == drumfield::SimulateCommand::kName) {
     drumfield::RegisterBattleTemplates();  // the field pieces the battles are laid out from
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     return drumfield::ReplayCommand::Main(std::vector<std::string>(argv + 2, argv + argc));
   }
   engine::RunHooks hooks;
+  hooks.keepAlive = game;
   hooks.defaultScene = "splash";
   hooks.setup = [](const engine::RunOptions&) {
     drumfield::RegisterGameScenes();
@@ -58,7 +61,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> chest;
   engine::RunOptions options;
   std::string error;
-  if (drumfield::TutorialSkip::TakeNoTutorial(args)) drumfield::HintDirector::enabled = false;
+  if (drumfield::TutorialSkip::TakeNoTutorial(args)) drumfield::HintDirector::SetEnabled(false);
   const bool keepBattleLog = drumfield::BattleRecorder::Extract(args);
   if (!drumfield::DevBattle::Extract(args, battle, error) || !drumfield::DevChest::Extract(args, chest, error) ||
       !engine::AdNetwork::ExtractCommandLine(args, error) || !engine::ParseCommandLine(args, options, error)) {

@@ -4,12 +4,28 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "src/framework/documents/local_config.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/services/admob_agent.h"
 #include "src/services/monetization.h"
 #include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
+namespace {
+
+// The current game's agent (`admobAgent`) and the game time of its last
+// interstitial (`lastTime`).
+struct AdmobState {
+  engine::Weak<AdmobAgent> admobAgent;
+  float lastTime = 0;
+};
+
+AdmobState& TheAdmob() { return GameContext::Current().Get<AdmobState>(); }
+
+}  // namespace
+
+AdmobAgent* Admob::Agent() { return TheAdmob().admobAgent.Get(); }
+float Admob::LastInterstitialTime() { return TheAdmob().lastTime; }
 
 AdmobConfig::AdmobConfig() {
   adIds.Set(AdType::Interstitial, kReleaseInterstitialId);
@@ -23,7 +39,7 @@ ModuleTypes Admob::GetDependencies() { return ModuleTypesOf<LocalConfig>(); }
 engine::Promise<> Admob::Initialize() {
   engine::Node* node = CreateSceneNode();
   AdmobAgent* agent = node->AddBehaviour<AdmobAgent>();
-  admobAgent = agent;
+  TheAdmob().admobAgent = agent;
   engine::PlatformLog::Info("============ Activating ads");
   return agent->Initialize().Then([this] { Monetization::RegisterProvider(this); });
 }
@@ -53,6 +69,7 @@ engine::Promise<> Admob::ShowInterstitial() {
   // Game time: the interval is about how much of the player's session the
   // interstitials take, not about the wall clock.
   const float now = engine::Time::time();
+  float& lastTime = TheAdmob().lastTime;
   if (lastTime == 0) lastTime = now;
   const auto config = Config();
   const double interval =
@@ -62,11 +79,6 @@ engine::Promise<> Admob::ShowInterstitial() {
     lastTime = now;
   }
   return engine::Promise<>::Resolved();
-}
-
-void Admob::ResetForTests() {
-  admobAgent.Reset();
-  lastTime = 0;
 }
 
 DRUMFIELD_RECORD_DEFINE(AdmobConfig)

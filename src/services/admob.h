@@ -46,14 +46,9 @@ class Admob : public GameModuleConfigured<AdmobData, AdmobConfig>, public AdProv
   bool IsShowing() override;
 
   // The agent on the module's scene node; null before start-up.
-  static AdmobAgent* Agent() { return admobAgent.Get(); }
+  static AdmobAgent* Agent();
   // Game time of the last interstitial; 0 = none asked for yet.
-  static float LastInterstitialTime() { return lastTime; }
-  static void ResetForTests();
-
- private:
-  static inline engine::Weak<AdmobAgent> admobAgent;
-  static inline float lastTime = 0;
+  static float LastInterstitialTime();
 };
 
 }  // namespace drumfield

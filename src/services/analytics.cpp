@@ -12,6 +12,7 @@
 #include "src/framework/behaviours/common_utils.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/documents/json_serializer.h"
 
@@ -19,13 +20,26 @@ namespace drumfield {
 
 namespace {
 
+constexpr uint64_t kSessionStreamSalt = 0x5e55105e55105e55ull;
+
+// The current game's providers, its session (`_sessionID`, `lastTimeActive`)
+// and the stream its session ids come from.
+struct AnalyticsState {
+  std::vector<AnalyticsProvider*> providers;
+  std::optional<std::string> _sessionID;
+  double lastTimeActive = 0;
+  std::mt19937_64 stream;
+  std::optional<uint64_t> seededWith;
+};
+
+AnalyticsState& TheAnalytics() { return GameContext::Current().Get<AnalyticsState>(); }
+
 // Session ids come from a stream of their own, seeded from the run's seed:
 // a session renewed in the background must not change the next battle's
 // draws, and a replayed run still gets the same ids.
 std::string NewSessionId() {
-  static constexpr uint64_t kSessionStreamSalt = 0x5e55105e55105e55ull;
-  static std::mt19937_64 stream;
-  static std::optional<uint64_t> seededWith;
+  std::mt19937_64& stream = TheAnalytics().stream;
+  std::optional<uint64_t>& seededWith = TheAnalytics().seededWith;
   if (seededWith != engine::Random::CurrentSeed()) {
     seededWith = engine::Random::CurrentSeed();
     stream.seed(*seededWith ^ kSessionStreamSalt);
@@ -55,11 +69,12 @@ engine::Promise<> Analytics::Initialize() {
 }
 
 void Analytics::Reset() {
-  providers.clear();
+  TheAnalytics().providers.clear();
   GameModuleConfigured::Reset();
 }
 
 void Analytics::RegisterProvider(AnalyticsProvider* provider) {
+  std::vector<AnalyticsProvider*>& providers = TheAnalytics().providers;
   if (!provider || std::find(providers.begin(), providers.end(), provider) != providers.end()) return;
   providers.push_back(provider);
 }
@@ -67,7 +82,7 @@ void Analytics::RegisterProvider(AnalyticsProvider* provider) {
 void Analytics::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
   Log::Message("ANALYTICS <<< " + eventName + " <<< " + DictionaryToString(parameters));
   // A provider may register or leave while it handles the event.
-  const std::vector<AnalyticsProvider*> receivers = providers;
+  const std::vector<AnalyticsProvider*> receivers = TheAnalytics().providers;
   for (AnalyticsProvider* provider : receivers) {
     try {
       provider->SendEvent(eventName, parameters);
@@ -90,19 +105,15 @@ std::string Analytics::DictionaryToString(const AnalyticsParameters& parameters)
 }
 
 const std::string& Analytics::SessionId() {
-  if (!_sessionID) UpdateSessionID();
-  return *_sessionID;
+  if (!TheAnalytics()._sessionID) UpdateSessionID();
+  return *TheAnalytics()._sessionID;
 }
 
 void Analytics::UpdateSessionID() {
+  AnalyticsState& state = TheAnalytics();
   const double now = Utils::GetCurrentTimestampFull();
-  if (!_sessionID || now - lastTimeActive > kSessionTimeoutSeconds) _sessionID = NewSessionId();
-  lastTimeActive = now;
-}
-
-void Analytics::ResetSessionForTests() {
-  _sessionID.reset();
-  lastTimeActive = 0;
+  if (!state._sessionID || now - state.lastTimeActive > kSessionTimeoutSeconds) state._sessionID = NewSessionId();
+  state.lastTimeActive = now;
 }
 
 void AnalyticsGO::FixedUpdate() { Analytics::UpdateSessionID(); }

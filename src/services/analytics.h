@@ -45,13 +45,6 @@ class Analytics : public GameModuleConfigured<AnalyticsData, AnalyticsConfig> {
   static const std::string& SessionId();
   // Marks activity; renews the session id after a long pause.
   static void UpdateSessionID();
-  // Forgets the session (tests).
-  static void ResetSessionForTests();
-
- private:
-  static inline std::vector<AnalyticsProvider*> providers;
-  static inline std::optional<std::string> _sessionID;
-  static inline double lastTimeActive = 0;
 };
 
 // Marks activity at every fixed step, so only time in the background counts

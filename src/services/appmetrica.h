@@ -43,17 +43,8 @@ class Appmetrica : public GameModuleConfigured<AppmetricaData, AppmetricaConfig>
   void OnApplicationPause(bool paused) override;
   void SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) override;
 
-  // The SDK binding; null before start-up.
-  static engine::AppAnalyticsBinding* Binding() { return _metrica.get(); }
-  // Drops the binding and the log subscription (tests).
-  static void ResetForTests();
-
- private:
-  static void OnLogMessage(engine::PlatformLog::Level level, const std::string& text);
-
-  static inline std::unique_ptr<engine::AppAnalyticsBinding> _metrica;
-  static inline bool _actualPauseStatus = false;
-  static inline int logListener = 0;
+  // The current game's SDK binding; null before start-up.
+  static engine::AppAnalyticsBinding* Binding();
 };
 
 }  // namespace drumfield

@@ -17,7 +17,7 @@ engine::Promise<> Appsflyer::Initialize() {
   const AppsflyerConfig& settings = config ? *config : defaults;
   engine::AttributionSdk::Initialize(settings.devId, settings.appId);
   engine::AttributionSdk::Start();
-  if (const std::string& id = engine::AttributionSdk::DeviceId(); !id.empty()) Game::meta += kMetaSeparator + id;
+  if (const std::string& id = engine::AttributionSdk::DeviceId(); !id.empty()) Game::Meta() += kMetaSeparator + id;
   Analytics::RegisterProvider(this);
   return engine::Promise<>::Resolved();
 }

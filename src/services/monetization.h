@@ -28,8 +28,8 @@ class Monetization : public GameModuleConfigured<MonetizationData, MonetizationC
 
   // Adds a provider once; the first registered is asked first.
   static void RegisterProvider(AdProvider* provider);
-  static const std::vector<AdProvider*>& Providers() { return providers; }
-  static void ResetProvidersForTests() { providers.clear(); }
+  // The current game's providers.
+  static const std::vector<AdProvider*>& Providers();
 
   // Whether any provider has a rewarded advertisement ready.
   static bool HaveRewarded();
@@ -45,9 +45,6 @@ class Monetization : public GameModuleConfigured<MonetizationData, MonetizationC
   // Whether any advertisement covers the screen now; the battle's time
   // stands still while one does.
   static bool IsShowingAd();
-
- private:
-  static inline std::vector<AdProvider*> providers;
 };
 
 }  // namespace drumfield

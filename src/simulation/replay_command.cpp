@@ -16,6 +16,7 @@
 #include "src/battle/objects_config_library.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/units_config.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/text/formats.h"
 #include "src/framework/documents/input_limits.h"
 
@@ -126,6 +127,7 @@ int ReplayCommand::Run(const Options& options) {
   // Everything shared is read here, on this thread, before any battle runs.
   ObjectsConfigLibrary::configs();
   UnitsConfigInUse();
+  BuiltInUnitsConfig();
   FieldPieces pieces;
   const std::vector<const FieldPiece*> field = pieces.LoadAll(log->setup.fieldPieces);
   for (size_t i = 0; i < field.size(); ++i) {
@@ -137,8 +139,12 @@ int ReplayCommand::Run(const Options& options) {
   engine::PlatformLog::SetSink([](engine::PlatformLog::Level, const std::string&) {});
   std::vector<BattleReplay::Result> results(size_t(options.threads));
   std::vector<std::thread> workers;
+  GameContext& game = GameContext::Current();
   for (size_t t = 1; t < results.size(); ++t)
-    workers.emplace_back([&, t] { results[t] = BattleReplay::Run(*log, field, options.stopAt); });
+    workers.emplace_back([&, t] {
+      GameContext::Scope reading(game);  // the unit tables, read alone
+      results[t] = BattleReplay::Run(*log, field, options.stopAt);
+    });
   std::string fieldUnits;
   results[0] = BattleReplay::Run(*log, field, options.stopAt, [&](const BattleCore& core) {
     if (options.units) fieldUnits = UnitList(core);

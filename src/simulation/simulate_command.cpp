@@ -81,9 +81,9 @@ bool WriteText(const std::filesystem::path& path, const std::string& text) {
   return false;
 }
 
-void DrawProgress(size_t done, size_t total) {
-  // Redrawn only when the bar moves a percent, so a log of stderr stays short.
-  static thread_local size_t shownPercent = SIZE_MAX;
+// Redrawn only when the bar moves a percent, so a log of stderr stays short;
+// `shownPercent` is the percent the bar shows.
+void DrawProgress(size_t done, size_t total, size_t& shownPercent) {
   const size_t percent = total ? done * 100 / total : 100;
   if (percent == shownPercent && done < total) return;
   shownPercent = done >= total ? SIZE_MAX : percent;
@@ -389,7 +389,9 @@ int SimulateCommand::Run(const Options& options) {
     battles += size_t(plan.job.runs);
   }
   SimulationRunner::Progress progress;
-  if (!options.quiet && battles >= kProgressBarBattles) progress = DrawProgress;
+  if (!options.quiet && battles >= kProgressBarBattles) {
+    progress = [shownPercent = SIZE_MAX](size_t done, size_t total) mutable { DrawProgress(done, total, shownPercent); };
+  }
   // The battle's development log would drown the table.
   engine::PlatformLog::SetSink([](engine::PlatformLog::Level, const std::string&) {});
   const auto outcomes = SimulationRunner::Run(jobs, threads, progress);

@@ -8,6 +8,7 @@
 
 #include "src/battle/objects_config_library.h"
 #include "src/battle/units_config.h"
+#include "src/framework/modules/game_context.h"
 #include "src/tutorial/battle_lessons.h"
 
 namespace drumfield {
@@ -55,6 +56,7 @@ std::vector<std::vector<BattleOutcome>> SimulationRunner::Run(const std::vector<
   // Shared read-only tables are built here, once, before any worker reads them.
   ObjectsConfigLibrary::configs();
   UnitsConfigInUse();
+  BuiltInUnitsConfig();
 
   std::vector<std::vector<BattleOutcome>> results(jobs.size());
   std::vector<std::pair<size_t, int>> battles;
@@ -64,7 +66,10 @@ std::vector<std::vector<BattleOutcome>> SimulationRunner::Run(const std::vector<
   }
   std::atomic<size_t> next{0};
   std::atomic<size_t> done{0};
+  // The workers read the caller's game (its unit tables) and change nothing in it.
+  GameContext& game = GameContext::Current();
   auto work = [&] {
+    GameContext::Scope reading(game);
     for (size_t i = next++; i < battles.size(); i = next++) {
       const auto [job, run] = battles[i];
       results[job][size_t(run)] = RunBattle(jobs[job], run);

@@ -3,13 +3,22 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_automation.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
+namespace {
 
-std::unordered_map<std::string, engine::Weak<engine::RectTransform>>& Anchor::Cache() {
-  static std::unordered_map<std::string, engine::Weak<engine::RectTransform>> cache;
-  return cache;
-}
+// The current game's named elements, and whether scripts can find them yet.
+struct AnchorState {
+  std::unordered_map<std::string, engine::Weak<engine::RectTransform>> cache;
+  bool locatorRegistered = false;
+};
+
+AnchorState& Anchors() { return GameContext::Current().Get<AnchorState>(); }
+
+}  // namespace
+
+std::unordered_map<std::string, engine::Weak<engine::RectTransform>>& Anchor::Cache() { return Anchors().cache; }
 
 void Anchor::Awake() { SetAnchor(anchor, false); }
 
@@ -52,9 +61,8 @@ std::optional<engine::Vec2> Anchor::ScreenPoint(const std::string& anc) {
 }
 
 void Anchor::RegisterLocator() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
+  if (Anchors().locatorRegistered) return;
+  Anchors().locatorRegistered = true;
   engine::UiAutomation::AddLocator(&Anchor::ScreenPoint);
 }
 

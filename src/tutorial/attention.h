@@ -28,7 +28,8 @@ class Attention {
   // screen can also ask for a refresh by that name without this header.
   static inline const MessageKey MSG_UPDATE_ALL{"AttentionUpdate"};
 
-  static inline HashTable<std::string, AttentionData> attentions;
+  // `attentions`: the current game's counts by path.
+  static HashTable<std::string, AttentionData>& Attentions();
 
   // Counts one attention at `path` and at every prefix of it.
   static void MakeAttention(const std::string& path, AttentionType type);

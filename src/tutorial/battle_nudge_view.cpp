@@ -45,7 +45,7 @@ void BattleNudgeView::Awake() { RegisterInstance(); }
 void BattleNudgeView::OnDestroy() { ReleaseInstance(); }
 
 bool BattleNudgeView::ForThisPlayer() {
-  return HintDirector::enabled && !TutorialSkip::IsSetSkipped(TutorialConfig::kBattleSet) &&
+  return HintDirector::Enabled() && !TutorialSkip::IsSetSkipped(TutorialConfig::kBattleSet) &&
          Statistics::Get(StatisticsType::StartBattle) <= BattleNudge::kBattlesNudged;
 }
 

@@ -2,11 +2,19 @@
 
 #include "src/framework/documents/json_serializer.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/scene_loader.h"
 #include "src/services/analytics.h"
 
 namespace drumfield {
 namespace {
+
+struct ShownCutscene {
+  CutsceneConfig currentCutscene;
+  std::string currentBackScene;
+};
+
+ShownCutscene& Shown() { return GameContext::Current().Get<ShownCutscene>(); }
 
 CutsceneConfig CutsceneOfSlides(const std::vector<std::string>& slides) {
   CutsceneConfig cutscene;
@@ -43,8 +51,8 @@ CutsceneConfig Cutscenes::Find(CutsceneId cid) {
 
 void Cutscenes::Show(CutsceneId cid, const std::string& backScene) {
   Data().alreadyShown.insert(cid);
-  currentCutscene = Find(cid);
-  currentBackScene = backScene;
+  Shown().currentCutscene = Find(cid);
+  Shown().currentBackScene = backScene;
   SceneLoader::LoadScene(kScene);
 }
 
@@ -58,10 +66,8 @@ void Cutscenes::ShowIfNotShown(CutsceneId cid, const std::string& backScene) {
   Show(cid, backScene);
 }
 
-void Cutscenes::ResetStateForTests() {
-  currentCutscene = CutsceneConfig{};
-  currentBackScene.clear();
-}
+const CutsceneConfig& Cutscenes::CurrentCutscene() { return Shown().currentCutscene; }
+const std::string& Cutscenes::CurrentBackScene() { return Shown().currentBackScene; }
 
 DRUMFIELD_RECORD_DEFINE(CutsceneFrame)
 DRUMFIELD_RECORD_DEFINE(CutsceneConfig)

@@ -68,13 +68,10 @@ class Cutscenes : public GameModuleConfigured<CutscenesData, CutscenesConfig> {
   // without an entry.
   static CutsceneConfig Find(CutsceneId cid);
 
-  static const CutsceneConfig& CurrentCutscene() { return currentCutscene; }
-  static const std::string& CurrentBackScene() { return currentBackScene; }
-  static void ResetStateForTests();
-
- private:
-  static inline CutsceneConfig currentCutscene;
-  static inline std::string currentBackScene;
+  // The current game's story being shown (`currentCutscene`) and the scene
+  // it returns to (`currentBackScene`).
+  static const CutsceneConfig& CurrentCutscene();
+  static const std::string& CurrentBackScene();
 };
 
 }  // namespace drumfield

@@ -53,7 +53,7 @@ bool FocusShadow::TargetPresent(const FocusShadowModel& model) {
   return model.HasFollow();
 }
 
-void FocusShadow::Awake() { instance = this; }
+void FocusShadow::Awake() { RegisterInstance(); }
 
 void FocusShadow::Start() {
   if (hand) hand->SetActive(false);
@@ -61,7 +61,7 @@ void FocusShadow::Start() {
 }
 
 void FocusShadow::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  ReleaseInstance();
 }
 
 float FocusShadow::FromLastTime() const { return engine::Time::time() - lastTimeShowed; }

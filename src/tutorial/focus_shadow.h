@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "src/framework/behaviours/common_with_model.h"
+#include "src/framework/behaviours/single_instance.h"
 #include "src/tutorial/focus_shadow_model.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ namespace drumfield {
 // battle's units stand still and a card dropped anywhere goes to the hint's cell.
 // Around the hot spot it draws a usable copy of the focused UI element, the
 // hint box and the pointing hand; explanation steps add a tap-anywhere target.
-class FocusShadow : public CommonWithModel<FocusShadowModel> {
+class FocusShadow : public CommonWithModel<FocusShadowModel>, public SingleInstance<FocusShadow> {
  public:
   static constexpr float kHandPeriod = 1.5f;
   static constexpr float kTargetAlpha = 0.8f;
@@ -37,10 +38,8 @@ class FocusShadow : public CommonWithModel<FocusShadowModel> {
   static constexpr const char* kSettingsAnchor = "settings";
   static constexpr const char* kStoryAnchor = "watchStory";
 
-  static inline FocusShadow* instance = nullptr;
-  static FocusShadow* Instance() { return instance; }
   // Whether a focus shadow exists and is shown.
-  static bool IsShown() { return instance && instance->isEnabled; }
+  static bool IsShown() { return Instance() && Instance()->isEnabled; }
   // Whether the model's place is on screen: its anchor live, or its world
   // object alive. A blank model has nothing to lose.
   static bool TargetPresent(const FocusShadowModel& model);

@@ -1,6 +1,7 @@
 #include "src/tutorial/hint_director.h"
 
 #include "engine/render/camera.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/text/formats.h"
 #include "engine/core/time.h"
@@ -16,10 +17,17 @@ namespace {
 void ShowOnShadow(FocusShadowModel model) {
   if (auto* shadow = FocusShadow::Instance()) shadow->Populate(std::any(std::move(model)));
 }
+struct DirectorsSwitch {
+  bool enabled = true;
+};
+
 }  // namespace
 
+bool HintDirector::Enabled() { return GameContext::Current().Get<DirectorsSwitch>().enabled; }
+void HintDirector::SetEnabled(bool enabled) { GameContext::Current().Get<DirectorsSwitch>().enabled = enabled; }
+
 void HintDirector::AddToScene(int set) {
-  if (!enabled) return;
+  if (!Enabled()) return;
   FocusShadow::Build();
   engine::Node* node = engine::Node::Create("HintDirector");
   auto* director = node->AddBehaviour<HintDirector>();

@@ -30,9 +30,10 @@ class HintDirector : public Common, public SingleInstance<HintDirector> {
   // Whose size defines the canvas units of the shadow; the scene's first canvas when unset.
   engine::Weak<engine::Canvas> canvas;
 
-  // A new profile starts the tutorial; `--no-tutorial` and tests turn the
-  // directors off before their scene is built.
-  static inline bool enabled = true;
+  // `enabled`: a new profile starts the tutorial; `--no-tutorial` and tests
+  // turn the current game's directors off before their scene is built.
+  static bool Enabled();
+  static void SetEnabled(bool enabled);
 
   // The focus shadow and a director of `set` in the scene being built;
   // nothing while the tutorial is turned off.

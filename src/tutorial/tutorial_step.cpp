@@ -66,9 +66,9 @@ bool TutShadowReady() {
 }
 
 // Battle state; every clause is false outside a running battle.
-World* TutWorld() { return World::Instance(); }
-float TutEnemyProgress() { return TutWorld() ? TutWorld()->EnemyProgress() : 0; }
-double TutBattlePoints() { return TutWorld() ? PlayerResources::Data()[ResourceId::BattlePoints] : 0; }
+World* RunningBattle() { return World::Instance(); }
+float TutEnemyProgress() { return RunningBattle() ? RunningBattle()->EnemyProgress() : 0; }
+double TutBattlePoints() { return RunningBattle() ? PlayerResources::Data()[ResourceId::BattlePoints] : 0; }
 
 // The cell's picture stands above its grid point; the hint points at what the
 // player sees, and a tap there reaches the cell below it.
@@ -80,7 +80,7 @@ engine::Node* TutAnyBattleCell() {
   return picture ? picture : cell;
 }
 engine::Node* TutLeaderNode() {
-  World* world = TutWorld();
+  World* world = RunningBattle();
   UnitData* leader = world ? world->Location().GetLeader() : nullptr;
   auto* view = leader ? dynamic_cast<engine::Behaviour*>(leader->avatar) : nullptr;
   return view ? view->node() : nullptr;
@@ -205,12 +205,12 @@ std::vector<TutorialStep> LobbySteps() {
 TutorialStep LessonStep(Lesson lesson, int analytics, std::string anchor, std::string text) {
   return Focus(
       [lesson] {
-        World* world = TutWorld();
+        World* world = RunningBattle();
         return world && TutNoPopup() && TutConquered() <= 0 && BattleLessons::Due(lesson, world->Core(), TutShadowReady());
       },
       analytics, std::move(anchor),
       [lesson]() -> engine::Node* {
-        World* world = TutWorld();
+        World* world = RunningBattle();
         return world ? world->FocusCell(BattleLessons::Target(lesson, world->Core())) : nullptr;
       },
       std::move(text), {1, 1}, Hint::Top);
@@ -285,7 +285,7 @@ std::vector<std::string> TutorialConfig::LessonsToCome(const std::vector<std::st
     }
     lessons.push_back(name);
   }
-  const bool taught = HintDirector::enabled && !TutorialSkip::IsSetSkipped(kBattleSet) && TutConquered() <= 0;
+  const bool taught = HintDirector::Enabled() && !TutorialSkip::IsSetSkipped(kBattleSet) && TutConquered() <= 0;
   return taught ? lessons : std::vector<std::string>{};
 }
 

@@ -16,18 +16,25 @@
 namespace drumfield {
 namespace {
 
-void CollectPanels(engine::Node& node, bool insideCanvas, PopupManager& manager) {
+// The panels found under `node`, by kind.
+struct FoundPanels {
+  std::vector<PopupManager::PanelRef>& menus;
+  std::vector<PopupManager::PanelRef>& sideMenus;
+  std::vector<PopupManager::PanelRef>& popups;
+};
+
+void CollectPanels(engine::Node& node, bool insideCanvas, const FoundPanels& found) {
   insideCanvas = insideCanvas || node.GetBehaviour<engine::Canvas>() != nullptr;
   if (insideCanvas) {
     for (auto* panel : node.GetBehaviours<engine::Panel>()) {
       switch (panel->kind) {
-        case engine::Panel::Kind::Menu: manager.AllMenus.push_back(panel); break;
-        case engine::Panel::Kind::SideMenu: manager.AllSideMenus.push_back(panel); break;
-        case engine::Panel::Kind::Popup: manager.AllPopups.push_back(panel); break;
+        case engine::Panel::Kind::Menu: found.menus.push_back(panel); break;
+        case engine::Panel::Kind::SideMenu: found.sideMenus.push_back(panel); break;
+        case engine::Panel::Kind::Popup: found.popups.push_back(panel); break;
       }
     }
   }
-  for (auto& child : node.children()) CollectPanels(*child, insideCanvas, manager);
+  for (auto& child : node.children()) CollectPanels(*child, insideCanvas, found);
 }
 
 // The first active UI node called `name` in `node`'s subtree.
@@ -66,29 +73,29 @@ void PopupManager::OnDestroy() {
 }
 
 void PopupManager::GetAllHolders() {
-  AllMenus.clear();
-  AllPopups.clear();
-  AllSideMenus.clear();
+  allMenus_.clear();
+  allPopups_.clear();
+  allSideMenus_.clear();
   if (!node() || !node()->scene()) return;
-  CollectPanels(*node()->scene()->root(), false, *this);
+  CollectPanels(*node()->scene()->root(), false, {allMenus_, allSideMenus_, allPopups_});
 }
 
 void PopupManager::Start() {
   GetAllHolders();
-  if (!CurActiveMenu) {
-    for (auto& menu : AllMenus) {
+  if (!curActiveMenu_) {
+    for (auto& menu : allMenus_) {
       if (menu) {
-        CurActiveMenu = menu;
+        curActiveMenu_ = menu;
         break;
       }
     }
   }
-  for (auto& ref : AllMenus) {
+  for (auto& ref : allMenus_) {
     engine::Panel* menu = ref.Get();
     if (!menu) continue;
     menu->PrepareElements();
-    if (menu == CurActiveMenu.Get()) {
-      if (AnimateFirstMenuAtStart) menu->HideImmediately();
+    if (menu == curActiveMenu_.Get()) {
+      if (animateFirstMenuAtStart_) menu->HideImmediately();
       if (!menu->node()->activeSelf()) menu->node()->SetActive(true);
       menu->Show(!menu->ignoreEventsOnInitialization);
     } else {
@@ -103,17 +110,17 @@ void PopupManager::ShowActivated(engine::Panel& panel) {
 }
 
 engine::Routine PopupManager::ShowAfter(float seconds, PanelRef target) {
-  waitingToSwitch = true;
+  waitingToSwitch_ = true;
   // Menu animations run on real time, so the switch does too: a paused game
   // still changes screens.
   co_await engine::RealSeconds(seconds);
   if (auto* panel = target.Get()) ShowActivated(*panel);
-  waitingToSwitch = false;
+  waitingToSwitch_ = false;
   switchingEnum.reset();
 }
 
 void PopupManager::SwitchTo(engine::Panel& target) {
-  engine::Panel* last = CurActiveMenu.Get();
+  engine::Panel* last = curActiveMenu_.Get();
   float switchAfter = last ? last->switchAfter : 0;
   if (switchAfter != 0) {
     if (switchingEnum) StopRoutine(*switchingEnum);
@@ -122,14 +129,14 @@ void PopupManager::SwitchTo(engine::Panel& target) {
   } else {
     ShowActivated(target);
   }
-  CurActiveMenu = &target;
+  curActiveMenu_ = &target;
   if (last && last != &target) last->Hide();
 }
 
 void PopupManager::OpenMenu(const std::string& menuName) {
-  if (waitingToSwitch) return;
+  if (waitingToSwitch_) return;
   engine::Panel* target = nullptr;
-  for (auto& ref : AllMenus) {
+  for (auto& ref : allMenus_) {
     engine::Panel* menu = ref.Get();
     if (!menu) {
       engine::PlatformLog::Error("Found an empty element in the menu's list, please make sure there's no empty elements");
@@ -148,9 +155,9 @@ void PopupManager::OpenMenu(const std::string& menuName) {
 }
 
 void PopupManager::OpenMenu(engine::Panel* menu) {
-  if (waitingToSwitch) return;
+  if (waitingToSwitch_) return;
   engine::Panel* target = nullptr;
-  for (auto& ref : AllMenus) {
+  for (auto& ref : allMenus_) {
     engine::Panel* candidate = ref.Get();
     if (!candidate) {
       engine::PlatformLog::Error("Found an empty element in the menu's list, please make sure there's no empty elements");
@@ -171,22 +178,22 @@ void PopupManager::OpenMenu(engine::Panel* menu) {
 }
 
 void PopupManager::NextMenu() {
-  engine::Panel* current = CurActiveMenu.Get();
+  engine::Panel* current = curActiveMenu_.Get();
   if (!current) return;
   if (engine::Panel* next = current->nextMenu.Get()) OpenMenu(next);
 }
 
 void PopupManager::OpenSideMenu(const std::string& sideMenuName) {
-  engine::Panel* prev = CurActiveSideMenu.Get();
+  engine::Panel* prev = curActiveSideMenu_.Get();
   bool matched = false;
-  for (auto& ref : AllSideMenus) {
+  for (auto& ref : allSideMenus_) {
     engine::Panel* side = ref.Get();
     if (!side || side->name() != sideMenuName) continue;
     ShowActivated(*side);
-    CurActiveSideMenu = side;
+    curActiveSideMenu_ = side;
     matched = true;
   }
-  if (prev && prev != CurActiveSideMenu.Get()) prev->Hide();
+  if (prev && prev != curActiveSideMenu_.Get()) prev->Hide();
   if (!matched) {
     engine::PlatformLog::Error("There's no side menu named \"" + sideMenuName +
                                "\" inside Menu Manager's  \"All Side Menus\" list.");
@@ -194,16 +201,16 @@ void PopupManager::OpenSideMenu(const std::string& sideMenuName) {
 }
 
 void PopupManager::OpenSideMenu(engine::Panel* sideMenu) {
-  engine::Panel* prev = CurActiveSideMenu.Get();
+  engine::Panel* prev = curActiveSideMenu_.Get();
   bool matched = false;
-  for (auto& ref : AllSideMenus) {
+  for (auto& ref : allSideMenus_) {
     engine::Panel* side = ref.Get();
     if (!side || side != sideMenu) continue;
     ShowActivated(*side);
-    CurActiveSideMenu = side;
+    curActiveSideMenu_ = side;
     matched = true;
   }
-  if (prev && prev != CurActiveSideMenu.Get()) prev->Hide();
+  if (prev && prev != curActiveSideMenu_.Get()) prev->Hide();
   if (!matched) {
     std::string name = sideMenu && sideMenu->node() ? sideMenu->name() : "null";
     engine::PlatformLog::Error("There's no side menu named \"" + name +
@@ -212,12 +219,12 @@ void PopupManager::OpenSideMenu(engine::Panel* sideMenu) {
 }
 
 void PopupManager::CloseSideMenu() {
-  if (engine::Panel* side = CurActiveSideMenu.Get()) side->Hide();
-  CurActiveSideMenu.Reset();
+  if (engine::Panel* side = curActiveSideMenu_.Get()) side->Hide();
+  curActiveSideMenu_.Reset();
 }
 
 void PopupManager::OpenPopup(const std::string& popupName, const std::any& model) {
-  for (auto& ref : AllPopups) {
+  for (auto& ref : allPopups_) {
     engine::Panel* popup = ref.Get();
     if (popup && popup->name() == popupName) {
       OpenPopup(*popup, model);
@@ -230,7 +237,7 @@ void PopupManager::OpenPopup(const std::string& popupName, const std::any& model
 
 bool PopupManager::OpenChecked(const std::string& popupName, const std::any& model, ModelCheck shows,
                                const std::string& modelType) {
-  for (auto& ref : AllPopups) {
+  for (auto& ref : allPopups_) {
     engine::Panel* popup = ref.Get();
     if (!popup || popup->name() != popupName) continue;
     if (shows && !shows(popup->node()->GetBehaviour<Common>())) {

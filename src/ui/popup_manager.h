@@ -25,16 +25,22 @@ class PopupManager : public engine::Behaviour, public SingleInstance<PopupManage
   static constexpr const char* kDefaultOpenSound = "quick";
   static constexpr const char* kDefaultCloseSound = "close";
 
-  std::vector<PanelRef> AllMenus, AllPopups, AllSideMenus;
-  PanelRef CurActiveMenu;
-  PanelRef CurActiveSideMenu;
-  bool AnimateFirstMenuAtStart = false;
   std::string sound = kDefaultOpenSound;
   std::string soundClose = kDefaultCloseSound;
-  bool waitingToSwitch = false;
-  std::optional<engine::Scheduler::Id> switchingEnum;
-  // The open popups, bottom first; the last is on top.
-  std::vector<PanelRef> breadcrumbs;
+
+  // Every panel of that kind found in the scene, in search order.
+  const std::vector<PanelRef>& AllMenus() const { return allMenus_; }
+  const std::vector<PanelRef>& AllPopups() const { return allPopups_; }
+  const std::vector<PanelRef>& AllSideMenus() const { return allSideMenus_; }
+  // The current menu and the open side menu, or null.
+  engine::Panel* CurActiveMenu() const { return curActiveMenu_.Get(); }
+  engine::Panel* CurActiveSideMenu() const { return curActiveSideMenu_.Get(); }
+  // Whether the first menu is animated in rather than shown as placed; the
+  // scene sets it before the first frame.
+  bool AnimateFirstMenuAtStart() const { return animateFirstMenuAtStart_; }
+  void SetAnimateFirstMenuAtStart(bool animate) { animateFirstMenuAtStart_ = animate; }
+  // A delayed menu switch is pending.
+  bool WaitingToSwitch() const { return waitingToSwitch_; }
 
   void OpenMenu(const std::string& menuName);
   // Also redraws the menu's Common behaviour, if it has one.
@@ -80,6 +86,15 @@ class PopupManager : public engine::Behaviour, public SingleInstance<PopupManage
   engine::Routine ShowAfter(float seconds, PanelRef target);
   static void ShowActivated(engine::Panel& panel);
 
+  std::vector<PanelRef> allMenus_, allPopups_, allSideMenus_;
+  PanelRef curActiveMenu_;
+  PanelRef curActiveSideMenu_;
+  bool animateFirstMenuAtStart_ = false;
+  bool waitingToSwitch_ = false;
+  // `switchingEnum`: the routine of the pending delayed switch.
+  std::optional<engine::Scheduler::Id> switchingEnum;
+  // The open popups, bottom first; the last is on top.
+  std::vector<PanelRef> breadcrumbs;
   int locatorId_ = 0;
 };
 

@@ -59,7 +59,7 @@ void SettingsPopup::ShowVersion() {
   if (auto* line = version.Get()) {
     const ConfigData* config = LocalConfig::Data();
     std::string configVersion = config ? config->version : std::string(BaseConfigData::kDefaultVersion);
-    line->SetText(Localization::Translate(kVersionKey) + ": " + configVersion + " " + Game::meta);
+    line->SetText(Localization::Translate(kVersionKey) + ": " + configVersion + " " + Game::Meta());
   }
 }
 

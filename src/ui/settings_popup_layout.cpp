@@ -113,6 +113,7 @@ engine::Node* BuildLanguageButton(engine::Node* parent) {
 }  // namespace
 
 engine::ObjectTemplate SettingsPopup::LanguageButtonTemplate() {
+  // A template is code, made once; it holds no state of a game.
   static engine::ObjectTemplate made =
       engine::Templates::Make("LanguageButton", BuildLanguageButton, &typeid(LanguageButton));
   return made;

@@ -3,11 +3,41 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/text/localization.h"
+#include "src/ui/widgets/ui_skin.h"
+#include "src/ui/widgets/widgets.h"
 
 namespace drumfield {
+namespace {
+
+engine::Node* BuildToast(engine::Node* parent, const ToastPlace::Look& look) {
+  engine::Node* node = Widgets::MakeNode("Toast", parent);
+  engine::RectTransform::Of(node)->Stretch();
+  auto* frame = node->AddBehaviour<engine::Image>();
+  frame->sprite = UiSkin::ToastFrame();
+  frame->type = engine::Image::Type::Sliced;
+  frame->raycastTarget = false;
+  auto* text = Widgets::MakeLabel(node, "Text", "", UiSkin::kLabelSize, UiSkin::kLightText);
+  engine::RectTransform::Of(text->node())
+      ->Stretch(look.textInsetSides, look.textInsetEnds, look.textInsetSides, look.textInsetEnds);
+  node->AddBehaviour<Toast>()->text = text;
+  return node;
+}
+
+}  // namespace
+
+ToastPlace* ToastPlace::Build(engine::Node* parent, const Look& look) {
+  engine::Node* toasts = Widgets::MakeNode("Toasts", parent);
+  engine::RectTransform::Of(toasts)->Place({0.5f, 0}, {0, look.bottom}, look.size);
+  auto* place = toasts->AddBehaviour<ToastPlace>();
+  place->toastTemplate =
+      engine::Templates::Make("Toast", [look](engine::Node* under) { return BuildToast(under, look); }, &typeid(Toast));
+  return place;
+}
 
 void ToastPlace::Awake() {
   Subscribe(MessageKey(TOAST_EVENT), [this](const std::any& data) {

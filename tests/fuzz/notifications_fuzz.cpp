@@ -5,9 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/sdk/local_notifications.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::PlatformLog::SetQuiet(true);
+  fuzzing::SilenceLog();
   return 0;
 }
 

@@ -8,24 +8,26 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
+#include "support/game_state.h"
 
 namespace testing_support {
 
-// A blank engine for every test: empty scenes, clock at zero, a capture of
-// the platform log.
+// A capture of the platform log, and frames to run. Every test starts in a
+// fresh game (support/game_state.h): empty scenes, the clock at zero.
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::ResetForTests();
     engine::PlatformLog::SetQuiet(true);
     engine::PlatformLog::SetSink([this](engine::PlatformLog::Level level, const std::string& text) {
       (level == engine::PlatformLog::Level::Error ? errors : infos).push_back(text);
     });
   }
+  // The game outlives the fixture: its scenes end now, while what their
+  // behaviours point at in the fixture is still there, and its last lines
+  // must not reach a capture that is gone.
   void TearDown() override {
-    engine::Application::ResetForTests();
+    EndScenes();
     engine::PlatformLog::SetSink(nullptr);
-    engine::PlatformLog::SetQuiet(false);
   }
 
   // Runs frames of `dt` seconds.

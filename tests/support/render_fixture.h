@@ -6,18 +6,16 @@
 
 namespace engine::testing {
 
-// A blank application with the null render backend at a fixed window size.
+// The null render backend at a fixed window size, in the test's fresh game.
 class RenderFixture : public ::testing::Test {
  protected:
   static constexpr Int2 kScreen{400, 800};
   void SetUp() override {
-    Application::ResetForTests();
     auto platform = std::make_unique<NullPlatform>();
     platform->SetWindowSize(kScreen);
     platform_ = platform.get();
     Application::SetPlatform(std::move(platform));
   }
-  void TearDown() override { Application::ResetForTests(); }
   NullPlatform* platform_ = nullptr;
 };
 

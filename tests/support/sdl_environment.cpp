@@ -1,11 +1,9 @@
 // SDL for the whole test run: every test uses SDL's dummy video and audio
 // drivers whatever the environment says, so no test opens a real display
 // or device, and SDL is shut down at the end so nothing it holds is
-// mistaken for a leak. The game is assembled once, as the binary does.
+// mistaken for a leak. Each test's game is made by tests/support/fresh_game.cpp.
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include "src/app/game_assembly.h"
 
 namespace {
 
@@ -14,7 +12,6 @@ class SdlEnvironment : public ::testing::Environment {
   void SetUp() override {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    drumfield::AssembleGame();
   }
   void TearDown() override { SDL_Quit(); }
 };

@@ -4,22 +4,21 @@
 #include "engine/scene/node.h"
 #include "src/framework/modules/game.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 namespace {
 
+// The current game's music.
 struct MusicState {
   engine::Weak<engine::AudioSource> musicSource;
   std::optional<std::string> startMusic;
   engine::Weak<engine::Node> go;
 };
 
-MusicState& TheMusic() {
-  static MusicState state;
-  return state;
-}
+MusicState& TheMusic() { return GameContext::Current().Get<MusicState>(); }
 
 }  // namespace
 
@@ -62,7 +61,6 @@ void Music::SetVolume(float volume) {
 
 engine::AudioSource* Music::Source() { return TheMusic().musicSource.Get(); }
 const std::optional<std::string>& Music::StartMusic() { return TheMusic().startMusic; }
-void Music::ResetStateForTests() { TheMusic() = MusicState{}; }
 
 DRUMFIELD_RECORD_DEFINE(MusicSettings)
 

@@ -33,7 +33,6 @@ class Music : public GameModuleProfiled<MusicSettings> {
   // The music source; null before the module has started.
   static engine::AudioSource* Source();
   static const std::optional<std::string>& StartMusic();
-  static void ResetStateForTests();
 };
 
 }  // namespace drumfield

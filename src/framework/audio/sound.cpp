@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "src/framework/modules/game.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/game_root.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/log.h"
@@ -15,16 +16,14 @@
 namespace drumfield {
 namespace {
 
+// The current game's effects source, throttles and loops.
 struct SoundState {
   engine::Weak<engine::AudioSource> source;
   std::unordered_map<std::string, float> throttle;
   std::map<std::string, std::unique_ptr<LoopPlayer>> loops;
 };
 
-SoundState& TheSound() {
-  static SoundState state;
-  return state;
-}
+SoundState& TheSound() { return GameContext::Current().Get<SoundState>(); }
 
 engine::AudioClipPtr LoadSound(const std::string& path) { return engine::AssetStore::LoadAudio(path); }
 
@@ -115,8 +114,6 @@ void Sound::ForcePlayLoop(const std::string& sound) {
 engine::AudioSource* Sound::Source() { return TheSound().source.Get(); }
 
 const std::map<std::string, std::unique_ptr<LoopPlayer>>& Sound::Loops() { return TheSound().loops; }
-
-void Sound::ResetStateForTests() { TheSound() = SoundState{}; }
 
 void SoundSettingsNode::Start() {
   Subscribe(Sound::SoundChangeVolume, [this](const std::any&) {

@@ -64,8 +64,6 @@ class Sound : public GameModuleProfiled<SoundSettings> {
   // The effect source; null before the module has started.
   static engine::AudioSource* Source();
   static const std::map<std::string, std::unique_ptr<LoopPlayer>>& Loops();
-  // Forgets the source, loops and throttle (tests).
-  static void ResetStateForTests();
 };
 
 // On the "Sound" node: re-reads the saved volume on "SoundChangeVolume" and

@@ -3,17 +3,22 @@
 #include <typeinfo>
 
 #include "engine/app/application.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
 
 namespace {
-std::optional<std::string>& VersionOverride() {
-  static std::optional<std::string> version;
-  return version;
-}
+// The build the current game pretends to be, if any.
+struct VersionState {
+  std::optional<std::string> version;
+};
 
+std::optional<std::string>& VersionOverride() { return GameContext::Current().Get<VersionState>().version; }
+
+// Which records a new document starts with is code, the same for every game
+// of the program; it holds no state of a game.
 std::function<void(ConfigData&)>& DefaultRecords() {
   static auto* addRecords = new std::function<void(ConfigData&)>();
   return *addRecords;

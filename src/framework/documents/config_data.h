@@ -43,7 +43,8 @@ class BaseConfigData {
   // A new default document stamped with the application's own version.
   static ConfigData CreateDefault();
 
-  // The version of the installed build; tests may pretend to be another one.
+  // The version of the installed build. A game may pretend to be another
+  // build: tests stand in for an older or newer installation with it.
   static std::string ApplicationVersion();
   static void OverrideApplicationVersion(std::optional<std::string> version);
 

@@ -4,20 +4,19 @@
 #include <stdexcept>
 
 #include "src/framework/documents/json_utils.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 
 namespace drumfield {
 namespace {
 
+// The current game's configuration document.
 struct ConfigState {
   std::unique_ptr<ConfigData> data;
   bool isTest = false;
 };
 
-ConfigState& TheConfig() {
-  static ConfigState state;
-  return state;
-}
+ConfigState& TheConfig() { return GameContext::Current().Get<ConfigState>(); }
 
 // The file's document when it is newer than the build, else nothing.
 std::unique_ptr<ConfigData> ReadNewerDocument(const std::string& text, const ConfigData& defaults) {
@@ -86,6 +85,5 @@ void LocalConfig::TestInitialize() {
 }
 
 bool LocalConfig::IsTest() { return TheConfig().isTest; }
-void LocalConfig::ResetStateForTests() { TheConfig() = ConfigState{}; }
 
 }  // namespace drumfield

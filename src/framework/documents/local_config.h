@@ -32,8 +32,6 @@ class LocalConfig : public GameModule {
   // A brand-new document (version "0.0.0") without touching the file.
   static void TestInitialize();
   static bool IsTest();
-  // Forgets the document and every flag (tests).
-  static void ResetStateForTests();
 };
 
 }  // namespace drumfield

@@ -14,6 +14,7 @@
 #include "src/framework/documents/json_kept.h"
 #include "src/framework/documents/json_utils.h"
 #include "src/framework/documents/local_config.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/rx.h"
 
@@ -30,6 +31,7 @@ std::string ClassNameOf(const ModuleData* record) {
   return engine::ShortTypeName(typeid(*record));
 }
 
+// The current game's profile and what it knows about the file.
 struct ProfileState {
   std::unique_ptr<ProfileData> data;
   uint64_t generation = 0;
@@ -53,10 +55,7 @@ struct ProfileState {
   double lastFailedAt = 0;
 };
 
-ProfileState& TheProfile() {
-  static ProfileState state;
-  return state;
-}
+ProfileState& TheProfile() { return GameContext::Current().Get<ProfileState>(); }
 
 void Install(std::unique_ptr<ProfileData> document) {
   TheProfile().data = std::move(document);
@@ -291,10 +290,5 @@ void LocalProfile::TestInitialize() {
 
 bool LocalProfile::IsTest() { return TheProfile().isTest; }
 bool LocalProfile::LoadedOnce() { return TheProfile().loadedOnce; }
-void LocalProfile::ResetStateForTests() {
-  uint64_t generation = TheProfile().generation;
-  TheProfile() = ProfileState{};
-  TheProfile().generation = generation + 1;
-}
 
 }  // namespace drumfield

@@ -59,8 +59,6 @@ class LocalProfile : public GameModule {
   // An empty document without reading the file; nothing is ever saved then.
   static void TestInitialize();
   static bool IsTest();
-  // Forgets the document and every flag (tests).
-  static void ResetStateForTests();
   static bool LoadedOnce();
 
  private:

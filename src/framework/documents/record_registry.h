@@ -46,6 +46,7 @@ class RecordRegistry {
     std::unordered_map<std::string, std::shared_ptr<Entry>> byName;
     std::unordered_map<std::type_index, std::shared_ptr<Entry>> byType;
   };
+  // Record classes are code, registered once; they hold no state of a game.
   static Tables& State() {
     static Tables tables;
     return tables;

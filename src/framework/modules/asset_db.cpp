@@ -4,11 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_store.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 
 namespace drumfield {
 namespace {
 
+// What the current game's asset lookups found (or did not).
 struct AssetCaches {
   std::map<std::string, engine::AudioClipPtr> sounds;
   std::map<std::string, engine::ObjectTemplate> templates;
@@ -17,10 +19,7 @@ struct AssetCaches {
   std::map<std::string, engine::MaterialPtr> materials;
 };
 
-AssetCaches& Caches() {
-  static AssetCaches caches;
-  return caches;
-}
+AssetCaches& Caches() { return GameContext::Current().Get<AssetCaches>(); }
 
 // Looks `path` up in `cache`, loading and remembering it (found or not) on a miss.
 template <class Ptr, class Load>
@@ -114,7 +113,5 @@ engine::MaterialPtr AssetDB::LoadMaterial(const std::string& name) {
     return text ? ParseMaterial(name, *text) : nullptr;
   });
 }
-
-void AssetDB::ResetStateForTests() { Caches() = AssetCaches{}; }
 
 }  // namespace drumfield

@@ -36,8 +36,6 @@ class AssetDB : public GameModule {
   // A material is a JSON text asset: {"color": {"r","g","b","a"},
   // "mainTextureOffset": {"x","y"}, "grayscale": bool, "colorIsAddedTint": bool}.
   static engine::MaterialPtr LoadMaterial(const std::string& name);
-
-  static void ResetStateForTests();
 };
 
 }  // namespace drumfield

@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kRootName = "== GAME ROOT ==";
 constexpr const char* kTemplateFolder = "Gearloom\\";
 
+// The framework's part of a game.
 struct GameState {
   bool sharedStateReady = false;
   bool inited = false;
@@ -27,19 +28,10 @@ struct GameState {
   std::set<std::string> activatedTypeNames;
   std::vector<std::unique_ptr<GameModule>> modules;
   std::map<std::type_index, std::vector<Game::OnInitCallback>> onInitCallbacks;
-  std::vector<ModuleFactory> registry;
-  bool customRegistry = false;
+  std::string meta;
 };
 
-std::function<std::vector<ModuleFactory>()>& DefaultRegistrySource() {
-  static auto* source = new std::function<std::vector<ModuleFactory>()>();
-  return *source;
-}
-
-GameState& S() {
-  static GameState* state = new GameState();
-  return *state;
-}
+GameState& S() { return GameContext::Current().Get<GameState>(); }
 
 // Any use of the framework sets it up first.
 void Touch() {
@@ -67,7 +59,7 @@ engine::Promise<> Game::Init() {
   auto& s = S();
   if (!s.sharedStateReady) {
     s.sharedStateReady = true;
-    meta = "";
+    s.meta = "";
     StartUp();
   }
   return StartUp();
@@ -87,9 +79,9 @@ engine::Promise<> Game::StartUp() {
   engine::Node* rootNode = engine::Node::Create(kRootName);
   s.root = rootNode->AddBehaviour<GameRoot>();
 
-  if (!s.customRegistry) s.registry = DefaultRegistry();
-  s.modulesCount = int(s.registry.size());
-  for (auto& factory : s.registry) {
+  const std::vector<ModuleFactory>& registry = GameContext::Current().Registry();
+  s.modulesCount = int(registry.size());
+  for (auto& factory : registry) {
     s.moduleTypeNames.push_back(factory.type.name);
     s.modules.push_back(factory.create());
     s.modules.back()->Reset();
@@ -197,37 +189,23 @@ const std::set<std::string>& Game::ActivatedModules() {
 }
 
 int Game::ModulesCount() { return S().modulesCount; }
-bool Game::IsDebug() { return S().isDebug; }
+std::string& Game::Meta() { return S().meta; }
+
+bool Game::IsDebug() {
+  GameContext* game = GameContext::Find();
+  if (!game) return false;
+  if (const GameState* state = game->Find<GameState>(); state && state->inited) return state->isDebug;
+  // Before start-up, the flag start-up will take; a worker thread has no platform to ask.
+  return engine::Runtime::Find() && engine::Application::isDevelopmentBuild();
+}
 bool Game::IsInited() { return S().inited; }
 
 engine::ObjectTemplate Game::LoadTemplate(const std::string& name) {
   return engine::Templates::Find(kTemplateFolder + name);
 }
 
-std::vector<ModuleFactory> Game::DefaultRegistry() {
-  auto& source = DefaultRegistrySource();
-  if (!source) {
-    engine::PlatformLog::Error("No module registry was installed; the game starts with no modules");
-    return {};
-  }
-  return source();
-}
-
-void Game::SetDefaultRegistry(std::function<std::vector<ModuleFactory>()> registry) {
-  DefaultRegistrySource() = std::move(registry);
-}
-
-void Game::ResetForTests(std::vector<ModuleFactory> registry) {
-  auto& s = S();
-  if (GameRoot* root = s.root.Get()) {
-    engine::Node::Destroy(root->node());
-    engine::Node::FlushDestroyed();
-  }
-  s = GameState{};
-  s.registry = std::move(registry);
-  s.customRegistry = true;
-  GameModule::StaticRestart();
-  meta = "";
+void Game::DropModules() {
+  if (GameState* state = GameContext::Current().Find<GameState>()) state->modules.clear();
 }
 
 }  // namespace drumfield

@@ -9,6 +9,7 @@
 
 #include "engine/core/promise.h"
 #include "engine/scene/templates.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/game_module.h"
 #include "src/framework/modules/message_key.h"
 
@@ -16,28 +17,18 @@ namespace drumfield {
 
 class GameRoot;
 
-// How a module class is made; the registry is a list of these.
-struct ModuleFactory {
-  ModuleType type;
-  std::function<std::unique_ptr<GameModule>()> create;
-
-  template <class T>
-  static ModuleFactory Of() {
-    return {ModuleType::Of<T>(), [] { return std::make_unique<T>(); }};
-  }
-};
-
-// The framework's facade: creates every module, starts them in dependency
-// order and keeps the persistent root. Its first use from anywhere performs
-// the whole start-up.
+// The framework's facade over the current game (GameContext): creates every
+// module of the game's registry, starts them in dependency order and keeps
+// the persistent root. Its first use in a game performs the whole start-up.
 class Game {
  public:
   using OnInitCallback = std::function<void()>;
 
+  // Identity tokens: the same in every game of the process.
   static inline const MessageKey MSG_ONPROGRESS = MessageKey::Token();
   static inline const MessageKey MSG_MODULE_INIT_DONE = MessageKey::Token();
-  // Free text shown after the version in the settings popup.
-  static inline std::string meta;
+  // `meta`: free text shown after the version in the settings popup.
+  static std::string& Meta();
 
   static engine::Promise<> Init();
   static engine::Promise<> OnInitialized(const ModuleType& type);
@@ -70,20 +61,16 @@ class Game {
   static const std::vector<std::string>& AllModules();
   static const std::set<std::string>& ActivatedModules();
   static int ModulesCount();
+  // The development-build flag as start-up took it (before start-up, as it
+  // will take it); false on a thread with no game, so logging never needs one.
   static bool IsDebug();
   static bool IsInited();
   // The template stored at "Gearloom\" + name.
   static engine::ObjectTemplate LoadTemplate(const std::string& name);
 
-  // The module classes the game runs, in registry order, as the game's
-  // assembly installed them (none until it has).
-  static std::vector<ModuleFactory> DefaultRegistry();
-  // Installs the list every start-up without a test registry uses; the
-  // framework knows no module above it, so the game supplies them.
-  static void SetDefaultRegistry(std::function<std::vector<ModuleFactory>()> registry);
-  // Forgets everything, destroys the root and uses `registry` from the next
-  // start-up (tests).
-  static void ResetForTests(std::vector<ModuleFactory> registry);
+  // The modules are destroyed while every other service of the game still
+  // exists; the game calls it as it ends.
+  static void DropModules();
 
  private:
   static engine::Promise<> StartUp();

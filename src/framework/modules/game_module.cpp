@@ -3,11 +3,20 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "src/framework/modules/game.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/game_root.h"
 #include "src/framework/modules/log.h"
 
 namespace drumfield {
 namespace {
+
+struct ModuleStartState {
+  ModuleType typeLink;
+  std::set<std::type_index> initializationStarted;
+};
+
+ModuleStartState& Started() { return GameContext::Current().Get<ModuleStartState>(); }
+
 std::string JoinNames(const ModuleTypes& types) {
   std::string out;
   for (size_t i = 0; i < types.size(); ++i) {
@@ -18,14 +27,17 @@ std::string JoinNames(const ModuleTypes& types) {
 }
 }  // namespace
 
+ModuleType& GameModule::typeLink() { return Started().typeLink; }
+std::set<std::type_index>& GameModule::initializationStarted() { return Started().initializationStarted; }
+
 void GameModule::TryToInitialize() {
   ModuleType self = Type();
-  if (initializationStarted.count(self.type)) return;
+  if (initializationStarted().count(self.type)) return;
   try {
     ModuleTypes dependencies = GetDependencies();
-    typeLink = self;
+    typeLink() = self;
     if (Game::HaveDependencies(dependencies)) {
-      initializationStarted.insert(self.type);
+      initializationStarted().insert(self.type);
       Log::Message("============>>>=============== Activating: " + self.name);
       Initialize()
           .Then([self] {
@@ -51,7 +63,7 @@ engine::Node* GameModule::CreateSceneNode(engine::Node* parent, const std::strin
 
 engine::Node* GameModule::CreateSceneNode() {
   GameRoot* root = Game::Root();
-  return CreateSceneNode(root ? root->node() : nullptr, typeLink.name);
+  return CreateSceneNode(root ? root->node() : nullptr, typeLink().name);
 }
 
 }  // namespace drumfield

@@ -31,14 +31,15 @@ class GameModule {
   // Starts this module if its dependencies are met.
   void TryToInitialize();
 
-  static void StaticRestart() { initializationStarted.clear(); }
+  static void StaticRestart() { initializationStarted().clear(); }
   static engine::Node* CreateSceneNode(engine::Node* parent, const std::string& name);
   // A node under the root's node, named after the module that started last.
   static engine::Node* CreateSceneNode();
 
-  // The module whose TryToInitialize ran last.
-  static inline ModuleType typeLink;
-  static inline std::set<std::type_index> initializationStarted;
+  // Shared by the current game's modules: the module whose TryToInitialize
+  // ran last, and the modules whose Initialize has been called.
+  static ModuleType& typeLink();
+  static std::set<std::type_index>& initializationStarted();
 };
 
 }  // namespace drumfield

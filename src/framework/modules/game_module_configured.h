@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/game_module_profiled.h"
 #include "src/framework/documents/local_config.h"
 
@@ -12,20 +13,25 @@ class GameModuleConfigured : public GameModuleProfiled<DataType> {
  public:
   GameModuleConfigured() { EnsureRecordClass<ConfigType, ModuleConfig>(engine::TypeName<ConfigType>()); }
 
-  // Null while no configuration document is loaded.
+  // The current game's configuration record; null while no configuration
+  // document is loaded.
   static std::shared_ptr<ConfigType> Config() {
-    if (!configLink) {
-      if (ConfigData* document = LocalConfig::Data()) configLink = document->template GetConfigFor<ConfigType>();
+    std::shared_ptr<ConfigType>& link = GameContext::Current().Get<ConfigLink>().record;
+    if (!link) {
+      if (ConfigData* document = LocalConfig::Data()) link = document->template GetConfigFor<ConfigType>();
     }
-    return configLink;
+    return link;
   }
   void Reset() override {
-    configLink.reset();
+    GameContext::Current().Get<ConfigLink>().record.reset();
     GameModuleProfiled<DataType>::Reset();
   }
 
- protected:
-  static inline std::shared_ptr<ConfigType> configLink;
+ private:
+  // `configLink`, kept by the game for each record class.
+  struct ConfigLink {
+    std::shared_ptr<ConfigType> record;
+  };
 };
 
 }  // namespace drumfield

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/game_module.h"
 #include "src/framework/documents/local_profile.h"
 
@@ -15,26 +16,30 @@ class GameModuleProfiled : public GameModule {
   // tags naming it resolve even before the module first asks for it.
   GameModuleProfiled() { EnsureRecordClass<DataType, ModuleData>(engine::TypeName<DataType>()); }
 
-  // The module's record, looked up once and then cached. The link is looked
-  // up again when the document itself was replaced (the profile was loaded
-  // after the module first asked), so changes never go to a stale record.
+  // The current game's record, looked up once and then cached. The link is
+  // looked up again when the document itself was replaced (the profile was
+  // loaded after the module first asked), so changes never go to a stale record.
   static DataType& Data() {
+    DataLink& link = GameContext::Current().Get<DataLink>();
     ProfileData& document = LocalProfile::Data();
-    if (!dataLink || dataGeneration != LocalProfile::DocumentGeneration()) {
-      dataLink = document.GetDataFor<DataType>();
-      dataGeneration = LocalProfile::DocumentGeneration();
+    if (!link.record || link.generation != LocalProfile::DocumentGeneration()) {
+      link.record = document.GetDataFor<DataType>();
+      link.generation = LocalProfile::DocumentGeneration();
     }
-    return *dataLink;
+    return *link.record;
   }
-  static void ResetDataLink() { dataLink.reset(); }
+  static void ResetDataLink() { GameContext::Current().Get<DataLink>().record.reset(); }
   void Reset() override {
     ResetDataLink();
     GameModule::Reset();
   }
 
- protected:
-  static inline std::shared_ptr<DataType> dataLink;
-  static inline uint64_t dataGeneration = 0;
+ private:
+  // `dataLink`, kept by the game for each record class.
+  struct DataLink {
+    std::shared_ptr<DataType> record;
+    uint64_t generation = 0;
+  };
 };
 
 }  // namespace drumfield

@@ -9,7 +9,7 @@ namespace drumfield {
 
 void GameRoot::Awake() {
   node()->DontDestroyOnLoad();
-  engine::Time::targetFrameRate = kTargetFrameRate;
+  engine::Time::SetTargetFrameRate(kTargetFrameRate);
 }
 
 void GameRoot::OnApplicationQuit() {

@@ -7,21 +7,19 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
 namespace {
 
+// The current game's hub. The game ends its scenes before the hub, so the
+// behaviours that unsubscribe as they are destroyed still find it.
 struct Hub {
   std::unordered_map<MessageKey, std::vector<RxListenerPtr>> hubs;
   std::unordered_map<MessageKey, float> debounce;
 };
 
-// Never destroyed: scene behaviours unsubscribe from their destructors, which
-// may run while the process exits.
-Hub& TheHub() {
-  static Hub* hub = new Hub();
-  return *hub;
-}
+Hub& TheHub() { return GameContext::Current().Get<Hub>(); }
 
 RxListenerPtr Add(const MessageKey& message, RxAction action, bool onetime) {
   auto listener = std::make_shared<RxListener>(message, std::move(action), onetime);
@@ -97,11 +95,6 @@ size_t Rx::ListenerCount(const MessageKey& message) {
   auto& hubs = TheHub().hubs;
   auto it = hubs.find(message);
   return it == hubs.end() ? 0 : it->second.size();
-}
-
-void Rx::ResetForTests() {
-  TheHub().hubs.clear();
-  TheHub().debounce.clear();
 }
 
 }  // namespace drumfield

@@ -29,8 +29,8 @@ class RxListener {
 
 using RxListenerPtr = std::shared_ptr<RxListener>;
 
-// The process-wide message hub. Listeners run synchronously, in subscription
-// order; the hub works before and during start-up.
+// The current game's message hub. Listeners run synchronously, in
+// subscription order; the hub works before and during start-up.
 class Rx : public GameModule {
  public:
   static RxListenerPtr Subscribe(const MessageKey& message, RxAction action);
@@ -44,7 +44,6 @@ class Rx : public GameModule {
   // seconds of game time ago.
   static void PublishDebounce(const MessageKey& message, const std::any& data, float debounceTime);
   static size_t ListenerCount(const MessageKey& message);
-  static void ResetForTests();
 
   ModuleTypes GetDependencies() override { return {}; }
   engine::Promise<> Initialize() override { return engine::Promise<>::Resolved(); }

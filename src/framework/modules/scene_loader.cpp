@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/modules/game.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/game_root.h"
 #include "src/framework/text/localized_text.h"
 #include "src/framework/modules/log.h"
@@ -24,26 +25,22 @@ constexpr float kCurtainTextSize = 56;
 constexpr float kCurtainTextBottom = 160;
 constexpr float kCurtainTextHeight = 100;
 
+// The current game's curtain, its scene listeners and who wants to hear
+// that a scene is being left.
 struct LoaderState {
   engine::Weak<engine::Node> go;
   engine::Weak<engine::Node> canvas;
   int loadedListener = 0;
   int unloadingListener = 0;
+  // Outlive every restart of the modules: the game installs them once.
+  std::vector<std::function<void()>> leavingListeners;
 };
 
-// Outlives every start-up: the game installs its listeners once.
-std::vector<std::function<void()>>& LeavingListeners() {
-  static auto* listeners = new std::vector<std::function<void()>>();
-  return *listeners;
-}
+LoaderState& TheLoader() { return GameContext::Current().Get<LoaderState>(); }
+std::vector<std::function<void()>>& LeavingListeners() { return TheLoader().leavingListeners; }
 
 void TellSceneLeaving() {
   for (auto& listener : LeavingListeners()) listener();
-}
-
-LoaderState& TheLoader() {
-  static LoaderState state;
-  return state;
 }
 
 engine::Node* UiNode(const std::string& name, engine::Node* parent) {
@@ -140,13 +137,6 @@ engine::Node* SceneLoader::Canvas() { return TheLoader().canvas.Get(); }
 
 void SceneLoader::RegisterCurtainTemplate() {
   engine::Templates::Register(std::string("Gearloom\\") + kCurtainTemplate, BuildCurtain);
-}
-
-void SceneLoader::ResetStateForTests() {
-  auto& state = TheLoader();
-  if (state.loadedListener) engine::SceneManager::RemoveLoadedListener(state.loadedListener);
-  if (state.unloadingListener) engine::SceneManager::RemoveUnloadingListener(state.unloadingListener);
-  state = LoaderState{};
 }
 
 }  // namespace drumfield

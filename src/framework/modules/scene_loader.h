@@ -36,7 +36,6 @@ class SceneLoader : public GameModule {
 
   // Registers the curtain's look as "Gearloom\SceneLoader".
   static void RegisterCurtainTemplate();
-  static void ResetStateForTests();
 };
 
 }  // namespace drumfield

@@ -24,7 +24,6 @@ class SplashRedirector : public GameModuleConfigured<SplashRedirectorData, Splas
   engine::Promise<> Initialize() override;
 
   static bool WasOnSplash();
-  static void ResetStateForTests();
 };
 
 }  // namespace drumfield

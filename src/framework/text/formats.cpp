@@ -8,6 +8,7 @@
 #include "engine/app/application.h"
 #include "engine/core/decimal_text.h"
 #include "src/framework/core/rounding.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield {
 
@@ -85,10 +86,12 @@ std::string Formats::GroupSeparatorForLocale(std::string_view locale) {
 
 namespace {
 
-std::string& GroupSeparatorStorage() {
-  static std::string separator = Formats::GroupSeparatorForLocale(engine::Application::systemLanguage());
-  return separator;
-}
+// The current game's thousands separator: the device's, unless set.
+struct SeparatorState {
+  std::string separator = Formats::GroupSeparatorForLocale(engine::Application::systemLanguage());
+};
+
+std::string& GroupSeparatorStorage() { return GameContext::Current().Get<SeparatorState>().separator; }
 
 std::string TwoDigits(int64_t value) {
   char buffer[24];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/asset_store.h"
@@ -23,10 +24,11 @@ std::string InlineIcons::PathOf(const std::string& name) {
 }
 
 void InlineIcons::Install() {
-  engine::Text::SetSpriteResolver([](const std::string& name) -> engine::SpritePtr {
-    static std::map<std::string, std::string> paths;
-    auto it = paths.find(name);
-    if (it == paths.end()) it = paths.emplace(name, PathOf(name)).first;
+  // Each icon's path is looked up once; the cache goes with the game's resolver.
+  auto paths = std::make_shared<std::map<std::string, std::string>>();
+  engine::Text::SetSpriteResolver([paths](const std::string& name) -> engine::SpritePtr {
+    auto it = paths->find(name);
+    if (it == paths->end()) it = paths->emplace(name, PathOf(name)).first;
     if (it->second.empty()) return nullptr;
     return engine::AssetStore::LoadSprite(it->second, {kIconPixels, kIconPixels});
   });

@@ -10,6 +10,7 @@
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/documents/input_limits.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/modules/log.h"
 #include "src/framework/modules/rx.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using Table = std::unordered_map<std::string, std::string>;
 
+// The current game's language and texts.
 struct LocalizationState {
   std::string language;
   HashTable<std::string, Table> translations;
@@ -25,10 +27,7 @@ struct LocalizationState {
   Localization::TextAssetSource source;
 };
 
-LocalizationState& TheLocalization() {
-  static LocalizationState state;
-  return state;
-}
+LocalizationState& TheLocalization() { return GameContext::Current().Get<LocalizationState>(); }
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -165,8 +164,6 @@ void Localization::OverrideDeviceLanguage(std::optional<SystemLanguage> language
 }
 
 void Localization::SetTextAssetSource(TextAssetSource source) { TheLocalization().source = std::move(source); }
-
-void Localization::ResetStateForTests() { TheLocalization() = LocalizationState{}; }
 
 DRUMFIELD_RECORD_DEFINE(LocalizationSettings)
 DRUMFIELD_RECORD_DEFINE(LocalizationConfig)

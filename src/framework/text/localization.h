@@ -75,14 +75,12 @@ class Localization : public GameModuleConfigured<LocalizationSettings, Localizat
   // key in another letter case.
   static void RefreshLanguages();
 
-  // The device's language; tests pretend to be another device.
+  // The device's language. A game may pretend to run on another device:
+  // tests stand in for a phone set to another language.
   static SystemLanguage DeviceLanguage();
   static void OverrideDeviceLanguage(std::optional<SystemLanguage> language);
   // Where language files come from; by default the engine's asset store.
   static void SetTextAssetSource(TextAssetSource source);
-
-  // Forgets the language and every table (tests).
-  static void ResetStateForTests();
 };
 
 }  // namespace drumfield

@@ -11,21 +11,14 @@
 namespace drumfield {
 namespace {
 
-engine::Weak<GloryPathList>& TheGloryPathList() {
-  static engine::Weak<GloryPathList> list;
-  return list;
-}
-
 // Room above the last milestone, which stands out over its row.
 constexpr float kGloryListTopPadding = 130;
 constexpr float kGloryListBottomPadding = 60;
 
 }  // namespace
 
-GloryPathList* GloryPathList::Instance() { return TheGloryPathList().Get(); }
-
 void GloryPathList::Awake() {
-  TheGloryPathList() = this;
+  RegisterInstance();
   Subscribe(MSG_REDRAW_GLORY_PATH, [this](const std::any&) { Populate(); });
 }
 
@@ -43,7 +36,7 @@ void GloryPathList::OnEnable() {
 }
 
 void GloryPathList::OnDestroy() {
-  if (TheGloryPathList().Get() == this) TheGloryPathList() = nullptr;
+  ReleaseInstance();
 }
 
 void GloryPathList::Populate() {

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/behaviours/single_instance.h"
 #include "src/framework/modules/message_key.h"
 #include "src/ui/widgets/scroll_snap.h"
 
@@ -12,14 +13,13 @@ namespace drumfield {
 
 // The glory track as a vertical list, the end of the track on top, which
 // scrolls to the reward the player should look at next.
-class GloryPathList : public Common {
+class GloryPathList : public Common, public SingleInstance<GloryPathList> {
  public:
   // No data: the list is built again.
   static inline const MessageKey MSG_REDRAW_GLORY_PATH = MessageKey::Token();
   // The entry snapped to ends this far below the top of the view.
   static constexpr float kSnapBelowTop = 300;
 
-  static GloryPathList* Instance();
 
   engine::Weak<engine::Node> list;
   engine::Weak<ScrollSnap> snap;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "src/framework/audio/sound.h"
+#include "src/framework/modules/game_context.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/rewards/resource_bar.h"
 #include "src/ui/widgets/widgets.h"
@@ -27,8 +28,13 @@ constexpr float kPopRise = 0.25f;
 constexpr float kTopBarDrop = 100;
 constexpr engine::Rgba kLockedTitleColor{0.9f, 0.88f, 0.93f, 1};
 
+// The current game's sliced tile frames, made once from its asset store.
+struct TileFrames {
+  std::map<std::string, engine::SpritePtr> cache;
+};
+
 engine::SpritePtr GloryTileFrame(const std::string& path) {
-  static std::map<std::string, engine::SpritePtr> cache;
+  std::map<std::string, engine::SpritePtr>& cache = GameContext::Current().Get<TileFrames>().cache;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   const int scale = UiSkin::kPictureScale;
   auto loaded = engine::AssetStore::LoadSprite(path, {kTileFrameSize * scale, kTileFrameSize * scale});

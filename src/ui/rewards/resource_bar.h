@@ -42,7 +42,9 @@ class ResourceBar : public Common {
   engine::Weak<engine::Node> canvas;
   engine::Weak<engine::Node> plusIcon;
   double prevValue = 0;
+  // The most flyers one pick-up sends.
   int32_t maxMaxFlyers = kMaxFlyers;
+  // Flyers under way (sent and not yet arrived).
   int32_t flyed = 0;
 
   static double DefaultValue(ResourceId id);

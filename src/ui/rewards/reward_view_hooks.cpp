@@ -1,11 +1,10 @@
 #include "src/ui/rewards/reward_view_hooks.h"
 
+#include "src/framework/modules/game_context.h"
+
 namespace drumfield {
 
-RewardViewHooks& RewardViewHooks::Current() {
-  static RewardViewHooks hooks;
-  return hooks;
-}
+RewardViewHooks& RewardViewHooks::Current() { return GameContext::Current().Get<RewardViewHooks>(); }
 
 void RewardViewHooks::Install(RewardViewHooks hooks) { Current() = std::move(hooks); }
 

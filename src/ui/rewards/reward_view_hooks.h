@@ -9,8 +9,8 @@ namespace drumfield {
 
 // What the reward views need to know from floors above them: the card
 // collection (levels, upgrade prices, rarity colours) and the lobby's shop.
-// The game's assembly installs them; without a hook an id is no card and no
-// resource has a shop shortcut.
+// The game's assembly installs them in each game; without a hook an id is no
+// card and no resource has a shop shortcut.
 struct RewardViewHooks {
   // A key of the unit catalogue: a unit or spell card.
   std::function<bool(ResourceId)> isCard;

@@ -7,6 +7,7 @@
 #include "src/framework/audio/music.h"
 #include "src/framework/audio/sound.h"
 #include "src/framework/behaviours/common.h"
+#include "src/framework/modules/game_context.h"
 #include "src/ui/widgets/toggle_switch.h"
 #include "src/ui/widgets/widgets.h"
 
@@ -17,15 +18,14 @@ constexpr float kSwitchSide = 84;
 constexpr float kLabelGap = 18;
 constexpr float kLabelWidth = 230;
 
-// The volume of each channel before its switch silenced it, for this run.
-float& LastSound() {
-  static float volume = 1;
-  return volume;
-}
-float& LastMusic() {
-  static float volume = 1;
-  return volume;
-}
+// The volume of each channel before its switch silenced it, in this game.
+struct VolumesBeforeSilence {
+  float sound = 1;
+  float music = 1;
+};
+
+float& LastSound() { return GameContext::Current().Get<VolumesBeforeSilence>().sound; }
+float& LastMusic() { return GameContext::Current().Get<VolumesBeforeSilence>().music; }
 
 // Shows the saved volumes whenever the row becomes visible: the settings
 // popup may have changed them meanwhile.

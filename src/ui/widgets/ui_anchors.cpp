@@ -1,11 +1,10 @@
 #include "src/ui/widgets/ui_anchors.h"
 
+#include "src/framework/modules/game_context.h"
+
 namespace drumfield {
 
-UiAnchors& UiAnchors::Current() {
-  static UiAnchors anchors;
-  return anchors;
-}
+UiAnchors& UiAnchors::Current() { return GameContext::Current().Get<UiAnchors>(); }
 
 void UiAnchors::Install(UiAnchors anchors) { Current() = std::move(anchors); }
 

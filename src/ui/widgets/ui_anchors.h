@@ -11,7 +11,7 @@ namespace drumfield {
 
 // The named elements the tutorial and scripts find ("offer.dailychest").
 // The registry lives on a floor above the screens; the game's assembly
-// installs it here. Without it names are simply not registered.
+// installs it here, in each game. Without it names are simply not registered.
 struct UiAnchors {
   // Registers `node` under `name`; with `forceRewrite` the last claim wins.
   std::function<void(engine::Node*, const std::string&, bool)> claim;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/asset_store.h"
+#include "src/framework/modules/game_context.h"
 
 namespace drumfield::UiSkin {
 namespace {
@@ -13,9 +14,14 @@ struct Cut {
   engine::SpriteBorder border;  // at the picture's own size
 };
 
+// The current game's nine-slice copies, made once from its asset store.
+struct SlicedPictures {
+  std::map<std::string, engine::SpritePtr> cache;
+};
+
 // A nine-slice copy of a picture; the store's cached sprite stays as it is.
 engine::SpritePtr Sliced(const Cut& cut) {
-  static std::map<std::string, engine::SpritePtr> cache;
+  std::map<std::string, engine::SpritePtr>& cache = GameContext::Current().Get<SlicedPictures>().cache;
   if (auto it = cache.find(cut.path); it != cache.end()) return it->second;
   auto loaded = engine::AssetStore::LoadSprite(cut.path, {cut.size.x * kPictureScale, cut.size.y * kPictureScale});
   engine::SpritePtr sprite;

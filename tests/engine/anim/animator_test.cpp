@@ -11,11 +11,7 @@ namespace {
 
 using Condition = AnimatorController::Condition;
 
-class AnimatorTest : public ::testing::Test {
- protected:
-  void SetUp() override { Application::ResetForTests(); }
-  void TearDown() override { Application::ResetForTests(); }
-};
+class AnimatorTest : public ::testing::Test {};
 
 // A chest whose lid swings open on "open" and stays open.
 std::shared_ptr<AnimatorController> ChestController() {

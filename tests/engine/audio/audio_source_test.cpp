@@ -14,14 +14,12 @@ using Op = NullAudioBackend::Call::Op;
 class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
     auto backend = std::make_unique<NullAudioBackend>();
     audio_ = backend.get();
     Audio::SetBackend(std::move(backend));
     source_ = Node::Create("Sound")->AddBehaviour<AudioSource>();
   }
   void TearDown() override {
-    Application::ResetForTests();
     Audio::SetBackend(nullptr);
   }
   static AudioClipPtr Clip(const char* name, float seconds) {

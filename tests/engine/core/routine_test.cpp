@@ -113,7 +113,7 @@ TEST_F(RoutineTest, SecondsFollowScaledGameTime) {
   EXPECT_NEAR(times[2] - times[0], 0.5f, 0.051f);
 
   times.clear();
-  engine::Time::timeScale = 0;  // frozen game time: the routine waits
+  engine::Time::SetTimeScale(0);  // frozen game time: the routine waits
   engine::Scheduler::Start(Ticker(&times, 0.1f, 1));
   RunFor(1.0f, 0.05f);
   EXPECT_EQ(times.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(RoutineTest, RealSecondsIgnoreTheTimeScale) {
     }
   };
   bool done = false;
-  engine::Time::timeScale = 0;
+  engine::Time::SetTimeScale(0);
   engine::Scheduler::Start(R::Run(&done));
   RunFor(0.3f, 0.05f);
   EXPECT_TRUE(done);

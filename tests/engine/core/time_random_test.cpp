@@ -14,17 +14,15 @@ struct Box {};
 }  // namespace outer::inner
 
 TEST(Time, TimeScaleSlowsGameTimeButNotRealTime) {
-  engine::Time::Reset();
-  engine::Time::timeScale = 0.5f;
+  engine::Time::SetTimeScale(0.5f);
   engine::Time::Advance(0.1f);
   EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.05f);
   EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.1f);
-  engine::Time::timeScale = 0;
+  engine::Time::SetTimeScale(0);
   engine::Time::Advance(0.1f);
   EXPECT_FLOAT_EQ(engine::Time::time(), 0.05f);
   EXPECT_FLOAT_EQ(engine::Time::realtimeSinceStartup(), 0.2f);
   EXPECT_EQ(engine::Time::frameCount(), 2);
-  engine::Time::Reset();
 }
 
 TEST(Random, SameSeedSameSequenceAndRangesHold) {

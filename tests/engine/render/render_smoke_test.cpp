@@ -30,7 +30,6 @@ TexturePtr Arrow() {
 }
 
 TEST(RenderSmokeTest, HeadlessFrameShowsSpritesTintsAndText) {
-  Application::ResetForTests();
   auto owned = std::make_unique<HeadlessPlatform>(Int2{320, 240});
   HeadlessPlatform* platform = owned.get();
   Application::SetPlatform(std::move(owned));
@@ -79,7 +78,6 @@ TEST(RenderSmokeTest, HeadlessFrameShowsSpritesTintsAndText) {
   EXPECT_TRUE(near(s.PixelAt(145, 40), Rgba::White()));
   EXPECT_TRUE(near(s.PixelAt(235, 40), camera->backgroundColor));
   RenderPasses::Unregister("test.text");
-  Application::ResetForTests();
 }
 
 }  // namespace

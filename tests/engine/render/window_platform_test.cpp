@@ -24,13 +24,11 @@ struct LifecycleProbe : Behaviour {
 class WindowPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::ResetForTests();
     window_ = WindowPlatform::Create({120, 90}, "test");
     if (!window_) GTEST_SKIP() << "no video driver";
   }
   void TearDown() override {
     window_.reset();
-    Application::ResetForTests();
   }
   static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
   static SDL_Event WindowEvent(Uint8 what) {

@@ -15,7 +15,7 @@ namespace {
 
 class NodeTest : public testing_support::EngineTest {
  protected:
-  // Outlives the scenes, whose teardown still writes to it.
+  // The scenes end in TearDown, while it is still here: their teardown writes to it.
   std::string log;
 };
 

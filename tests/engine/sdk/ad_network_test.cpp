@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/runtime.h"
 #include "engine/sdk/ad_formats.h"
 #include "engine/sdk/ad_overlay.h"
 #include "engine/scene/scene_manager.h"
@@ -27,7 +28,7 @@ TEST(AdNetworkCommandLineTest, AdsModeIsTakenOutOfTheArguments) {
       {{"--ads", "sometimes"}, false, AdFillMode::Fill, {}},
   };
   for (const Case& c : cases) {
-    AdNetwork::ResetForTests();
+    Runtime run;  // each command line starts a run of its own
     std::vector<std::string> args = c.args;
     std::string error;
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -38,7 +39,6 @@ TEST(AdNetworkCommandLineTest, AdsModeIsTakenOutOfTheArguments) {
       EXPECT_EQ(args, c.left);
     }
   }
-  AdNetwork::ResetForTests();
 }
 
 // One rewarded advertisement on the test network, with what it reported.
@@ -46,7 +46,6 @@ class RewardedAdTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AdNetwork::ResetForTests();
     SceneManager::LoadSceneNow("ads");
     AdNetwork::Initialize(nullptr);
     RunFor(AdNetwork::kInitDelaySeconds + 0.1f);
@@ -61,7 +60,6 @@ class RewardedAdTest : public testing_support::EngineTest {
   void TearDown() override {
     ad.reset();
     SceneManager::Shutdown();
-    AdNetwork::ResetForTests();
     EngineTest::TearDown();
   }
   void LoadAndShow() {

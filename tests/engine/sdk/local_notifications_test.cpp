@@ -6,6 +6,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
@@ -18,11 +19,8 @@ class LocalNotificationsTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     Application::SetPersistentDataPath(folder);
     Clock::Set(1000);
-    LocalNotifications::ResetForTests();
   }
   void TearDown() override {
-    LocalNotifications::ResetForTests();
-    Clock::UseSystem();
     std::filesystem::remove_all(folder);
   }
   std::filesystem::path folder;
@@ -49,7 +47,8 @@ TEST_F(LocalNotificationsTest, TheFirstStartOfARunReportsWhatFellDueWhileAway) {
   LocalNotifications::Initialize(true);
   LocalNotifications::Send("Soon", "", 60, "", "", "");
   LocalNotifications::Send("Later", "", 600, "", "", "");
-  LocalNotifications::ResetForTests();
+  Runtime nextRun;  // the game started again, on the same folder
+  Application::SetPersistentDataPath(folder);
   Clock::Set(1100);
   auto fired = LocalNotifications::Initialize(false);
   ASSERT_EQ(fired.size(), 1u);

@@ -88,9 +88,9 @@ TEST_F(PanelTest, SlideComesInFromTheSideAndRunsOnRealTime) {
   Layout();
   EXPECT_FLOAT_EQ(node_->GetBehaviour<RectTransform>()->anchoredPosition.x, rest.x - 1080);
   // Driven by the frame loop with the game paused.
-  Time::timeScale = 0;
+  Time::SetTimeScale(0);
   for (int i = 0; i < 30; ++i) Application::Step(1 / 60.0f);
-  Time::timeScale = 1;
+  Time::SetTimeScale(1);
   EXPECT_EQ(panel_->state(), Panel::State::Shown);
   EXPECT_FLOAT_EQ(node_->GetBehaviour<RectTransform>()->anchoredPosition.x, rest.x);
 }

@@ -22,7 +22,6 @@ class UiFixture : public ::testing::Test {
  protected:
   static constexpr Int2 kWindow{540, 960};
   void SetUp() override {
-    Application::ResetForTests();
     auto platform = std::make_unique<NullPlatform>();
     platform->SetWindowSize(kWindow);
     platform_ = platform.get();
@@ -30,10 +29,6 @@ class UiFixture : public ::testing::Test {
     Text::SetMeasurerForTests(std::make_shared<FixedWidthMeasurer>());
     Node* n = Node::Create("Canvas");
     canvas_ = n->AddBehaviour<Canvas>();
-  }
-  void TearDown() override {
-    Text::SetMeasurerForTests(nullptr);
-    Application::ResetForTests();
   }
 
   // A UI node under `parent` (the canvas when null) placed by its centre at

@@ -14,6 +14,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/objects_config_library.h"
 #include "src/battle/unit_data.h"
+#include "src/battle/units_config.h"
 #include "src/battle/world_event.h"
 #include "src/economy/player_resources.h"
 #include "src/economy/statistics.h"
@@ -47,19 +48,8 @@ constexpr double kArcherPrice = 2;
 
 class BattleCoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
-    archerPrice_ = ObjectsConfigLibrary::Find(R::Archer)->manaPrice;
-    ObjectsConfigLibrary::Find(R::Archer)->manaPrice = kArcherPrice;
-  }
-  void TearDown() override {
-    ObjectsConfigLibrary::Find(R::Archer)->manaPrice = archerPrice_;
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
-  }
+  // The test's game plays with a price of its own; the next game starts from the catalogue.
+  void SetUp() override { BuiltInUnitsConfig().Get(R::Archer)->manaPrice = kArcherPrice; }
 
   // A battle whose enemies never come: one goblin far up an empty field.
   void StartQuiet(BattleCore& core) {
@@ -70,9 +60,6 @@ class BattleCoreTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) core.Step();
   }
   static void Fell(UnitData& unit) { unit.patched[StatId::Health] = -unit.GetMaxStat(StatId::Health); }
-
- private:
-  double archerPrice_ = 0;
 };
 
 TEST_F(BattleCoreTest, DealsTheDeckButItsLeadersAndThenTheSpells) {

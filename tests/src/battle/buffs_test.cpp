@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/battle_fixture.h"
+#include "src/battle/units_config.h"
 
 namespace drumfield {
 namespace {
@@ -27,7 +28,8 @@ TEST(BuffsLibraryTest, StatsAtLevel) {
   auto rage = BuffData::Create(BuffId::Rage, 3);
   EXPECT_DOUBLE_EQ(rage->stats[StatId::Damage], 15.75) << "7 at level 1, half again each level";
   EXPECT_DOUBLE_EQ(rage->stats[StatId::Duration], 4.5);
-  EXPECT_EQ(BuffData::Create(BuffId::Freeze, 3)->Config(), BuffsLibrary::Find(BuffId::Freeze));
+  EXPECT_EQ(BuffData::Create(BuffId::Freeze, 3)->Config(), UnitsConfigInUse().buffs[BuffId::Freeze])
+      << "the game's definitions, not the catalogue's";
 }
 
 TEST(BuffDataTest, ShieldRunsOutOnlyAfterItsDurationIsExceeded) {

@@ -86,9 +86,6 @@ class RecordingEconomy : public BattleEconomy {
 class SimulationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
     location.pathFinder.Initialize(-4, -20, BattleHost::kFieldWidth, 60);
     engine::Random::Seed(20261229);
     host.recordSounds = true;
@@ -98,9 +95,6 @@ class SimulationTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::PlatformLog::SetSink({});
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
   }
 
   UnitData& Place(ResourceId oid, engine::Int2 cell, int team, int level = 1) {

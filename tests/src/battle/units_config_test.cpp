@@ -14,8 +14,16 @@ using R = ResourceId;
 TEST(UnitsConfigTest, DefaultsCarryCatalogueAndCardLists) {
   UnitsConfig config;
   EXPECT_EQ(config.units.Count(), 34u);
-  EXPECT_EQ(config.units[R::Archer], ObjectsConfigLibrary::Find(R::Archer)) << "the catalogue's own objects";
-  EXPECT_EQ(config.buffs[BuffId::Freeze], BuffsLibrary::Find(BuffId::Freeze));
+  // Copies of the catalogue's definitions: a game that tunes one leaves the catalogue alone.
+  ASSERT_TRUE(config.units[R::Archer]);
+  EXPECT_NE(config.units[R::Archer], ObjectsConfigLibrary::Find(R::Archer));
+  EXPECT_EQ(config.units[R::Archer]->bulletType, ObjectsConfigLibrary::Find(R::Archer)->bulletType);
+  EXPECT_EQ(config.units[R::Archer]->tags, ObjectsConfigLibrary::Find(R::Archer)->tags);
+  ASSERT_TRUE(config.buffs[BuffId::Freeze]);
+  EXPECT_NE(config.buffs[BuffId::Freeze], BuffsLibrary::Find(BuffId::Freeze));
+  EXPECT_EQ(config.buffs[BuffId::Freeze]->unitColor, BuffsLibrary::Find(BuffId::Freeze)->unitColor);
+  config.units[R::Archer]->manaPrice = 99;
+  EXPECT_NE(ObjectsConfigLibrary::Find(R::Archer)->manaPrice, 99);
   EXPECT_EQ(config.maxDeckSize, 5);
   EXPECT_EQ(config.rarities, (std::vector<R>{R::Common, R::Uncommon, R::Legendary}));
   EXPECT_EQ(config.rarityColor[R::Uncommon], (engine::Rgba{1, 0.8f, 0.2f, 1}));

@@ -11,7 +11,6 @@ namespace drumfield {
 namespace {
 
 TEST(BattleHandHostTest, WithoutARegisteredHostTheHandReadsTheBattleController) {
-  engine::Application::ResetForTests();
   BattleHandHost::Register(nullptr);
   EXPECT_EQ(BattleHandHost::Current(), nullptr);
   World* world = engine::Node::Create("World")->AddBehaviour<World>();
@@ -21,7 +20,8 @@ TEST(BattleHandHostTest, WithoutARegisteredHostTheHandReadsTheBattleController) 
   EXPECT_EQ(&host->Core(), &world->Core());
   EXPECT_EQ(BattleHandHost::CurrentCore(), &world->Core());
   EXPECT_EQ(host->SubTarget(), world->subTarget);
-  engine::Application::ResetForTests();
+  engine::Node::Destroy(world->node());
+  engine::Node::FlushDestroyed();
   EXPECT_EQ(BattleHandHost::Current(), nullptr);
   EXPECT_EQ(BattleHandHost::CurrentCore(), nullptr);
 }

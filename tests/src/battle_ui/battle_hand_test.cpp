@@ -163,7 +163,7 @@ TEST_F(BattleHandTest, DropOnTheFieldPlaysTheCardOnceOnThatCell) {
   EXPECT_FLOAT_EQ(host.Spent(), 1);
   EXPECT_FALSE(Drag("Peasant")->dragging);
   EXPECT_FALSE(DragToWorld::NeedSlowDown());
-  EXPECT_EQ(DragToWorld::unitConfig, nullptr);
+  EXPECT_EQ(DragToWorld::unitConfig(), nullptr);
   EXPECT_FALSE(WorldTargetMarker::Instance()->node()->activeSelf());
   // Cooling down now: a second drag starts nothing.
   DragCard("Peasant", CellScreen({0, 6}));
@@ -443,7 +443,7 @@ TEST_F(BattleHandTest, ASecondFingerOnAnotherCardStartsNoSecondDrag) {
   Feed([=] { engine::Input::TouchEvent(2, archer, Phase::Ended); });
   Frames(1);
   EXPECT_TRUE(DragToWorld::NeedSlowDown());
-  EXPECT_EQ(DragToWorld::unitConfig, UnitsConfigInUse().Get(R::Peasant));
+  EXPECT_EQ(DragToWorld::unitConfig(), UnitsConfigInUse().Get(R::Peasant));
   Feed([=] { engine::Input::TouchEvent(1, target, Phase::Ended); });
   Frames(1);
   ASSERT_EQ(acts.size(), 1u);

@@ -120,12 +120,9 @@ class BattleHandTest : public ::testing::Test {
   static constexpr float kPixelsPerCell = 60;
 
   void SetUp() override {
-    engine::Application::ResetForTests();
     engine::Application::SetPlatform(MakePlatform());
     engine::PlatformLog::SetQuiet(true);
     engine::Text::SetMeasurerForTests(std::make_shared<engine::FixedWidthMeasurer>());
-    engine::Input::Reset();
-    Fresh();
     BattleHandHost::Register(&host);
     engine::Application::SetInputInjector([this] {
       auto input = std::exchange(pendingInput_, {});
@@ -153,25 +150,11 @@ class BattleHandTest : public ::testing::Test {
     return platform;
   }
 
+  // The game outlives the fixture: nothing in it may point here any more.
   void TearDown() override {
-    for (auto& [id, act] : savedActs_) UnitsConfigInUse().Get(id)->act = act;
-    for (auto& [id, mana] : savedPrices_) UnitsConfigInUse().Get(id)->manaPrice = mana;
     BattleHandHost::Register(nullptr);
     engine::Application::SetInputInjector(nullptr);
-    engine::Input::Reset();
-    engine::Application::ResetForTests();
-    engine::Text::SetMeasurerForTests(nullptr);
-    engine::PlatformLog::SetQuiet(false);
-    Fresh();
-  }
-
-  static void Fresh() {
-    testing_support::ResetGameState();
-    LocalProfile{}.Reset();
-    Units{}.Reset();
-    PlayerResources{}.Reset();
-    Statistics::ResetDataLink();
-    Anchor::ResetAnchors();
+    testing_support::EndScenes();
   }
 
   // Starts the battle and builds the hand from the decks as they are now,
@@ -185,15 +168,11 @@ class BattleHandTest : public ::testing::Test {
   // The card definition of `id` acts by recording the call and answering `result`.
   // The card `id` costs `mana` in this test, whatever the catalogue asks:
   // the hand's rules are tried on a price of the test's own.
-  void PriceCard(ResourceId id, double mana) {
-    auto definition = UnitsConfigInUse().Get(id);
-    if (!savedPrices_.contains(id)) savedPrices_[id] = definition->manaPrice;
-    definition->manaPrice = mana;
-  }
+  void PriceCard(ResourceId id, double mana) { BuiltInUnitsConfig().Get(id)->manaPrice = mana; }
 
   void RecordActs(ResourceId id, bool result = true) {
+    // The game's own definition: the next test's game starts from the catalogue again.
     auto definition = UnitsConfigInUse().Get(id);
-    if (!savedActs_.contains(id)) savedActs_[id] = definition->act;
     definition->act = [this, result](BattleLocation& location, ResourceId oid, int level, engine::Int2 cell) {
       EXPECT_EQ(&location, static_cast<BattleLocation*>(&host.Location()));
       acts.push_back({oid, level, cell});
@@ -261,8 +240,6 @@ class BattleHandTest : public ::testing::Test {
   PopupManager* popups = nullptr;
 
  private:
-  std::map<ResourceId, OnActAimed> savedActs_;
-  std::map<ResourceId, double> savedPrices_;
   std::vector<std::function<void()>> pendingInput_;
 };
 

@@ -18,13 +18,11 @@ class PlayerBattleEconomyTest : public SimulationTest {
  protected:
   void SetUp() override {
     SimulationTest::SetUp();
-    Rx::ResetForTests();
     Rx::Subscribe(RewardMessages::MSG_PICK_RESOURCES,
                   [this](const std::any& data) { picks.push_back(std::any_cast<PickResource>(data)); });
     location.economy = &paying;
   }
   void TearDown() override {
-    Rx::ResetForTests();
     SimulationTest::TearDown();
   }
 

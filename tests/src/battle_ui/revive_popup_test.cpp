@@ -20,7 +20,6 @@ class RevivePopupTest : public BattleResultTest {
     Localization::SetCurrentLanguage("en-US");
   }
   void TearDown() override {
-    Localization::ResetStateForTests();
     BattleResultTest::TearDown();
   }
 };

@@ -198,10 +198,10 @@ TEST_F(BulletSystemTest, ShowsOnlyTheLookOfItsType) {
 }
 
 TEST_F(BulletSystemTest, RunsOnRealTimeWhileTheGameClockStands) {
-  engine::Time::timeScale = 0;
+  engine::Time::SetTimeScale(0);
   Bullet* bullet = bullets->SendBullet(Attack(archer, goblin), BulletType::Arrow);
   Frames(8, 0.125f);
-  engine::Time::timeScale = 1;
+  engine::Time::SetTimeScale(1);
   EXPECT_TRUE(bullet->finished);
   EXPECT_FALSE(bullets->IsBusy(bullet));
 }

@@ -15,6 +15,7 @@
 #include "src/framework/modules/game.h"
 #include "src/framework/modules/rx.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 namespace drumfield::testing {
 
@@ -35,9 +36,8 @@ class EntitySystemsTest : public testing_support::EngineTest {
   static constexpr const char* kOtherScene = "Scenes/entityelsewhere";
 
   void SetUp() override {
+    testing_support::UseGame({});
     EngineTest::SetUp();
-    Rx::ResetForTests();
-    Game::ResetForTests({});
     engine::SceneManager::Register(kBattleScene, [](engine::Scene&) {
       engine::Node* battle = engine::Node::Create("Battle");
       AddBulletSystem(battle);
@@ -50,7 +50,6 @@ class EntitySystemsTest : public testing_support::EngineTest {
     statflies = StatflySystem::Instance();
   }
   void TearDown() override {
-    Game::ResetForTests({});
     EngineTest::TearDown();
   }
 

@@ -66,9 +66,9 @@ TEST_F(ObjectSystemTest, UpdatesBusyEntitiesOnRealTimeOnly) {
   Tick* busy = Spawn(1);
   Tick* dismissed = Spawn(2);
   system->Dismiss(dismissed);
-  engine::Time::timeScale = 0;
+  engine::Time::SetTimeScale(0);
   Frames(4, 0.25f);
-  engine::Time::timeScale = 1;
+  engine::Time::SetTimeScale(1);
   EXPECT_FLOAT_EQ(busy->seen, 1.0f);
   EXPECT_EQ(dismissed->seen, 0);
 }

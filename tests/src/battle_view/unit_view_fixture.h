@@ -51,12 +51,8 @@ class UnitViewTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
     location.pathFinder.Initialize(-4, -20, BattleHost::kFieldWidth, 60);
     engine::Random::Seed(20261230);
-    AssetDB::ResetStateForTests();
     engine::AssetStore::Reset();
     frames = std::make_shared<FrameProvider>();
     engine::AssetStore::AddProvider(frames);
@@ -68,11 +64,7 @@ class UnitViewTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     host.pool = nullptr;
-    AssetDB::ResetStateForTests();
     engine::AssetStore::Reset();
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
     EngineTest::TearDown();
   }
 

@@ -12,6 +12,7 @@
 #include "src/framework/modules/rx.h"
 #include "src/battle/simulation_fixture.h"
 #include "src/battle_view/unit_view_fixture.h"
+#include "support/game_state.h"
 
 namespace drumfield::testing {
 namespace {
@@ -60,7 +61,6 @@ TEST_F(UnitViewTest, HealthBarShowsFromTheFirstChangeUntilTheNextRevive) {
 }
 
 TEST_F(UnitViewTest, OnlyThePlayersLeaderTellsTheHudAboutItsChanges) {
-  Rx::ResetForTests();
   std::vector<UnitData*> told;
   RxListenerPtr listener =
       Rx::Subscribe(Unit::MSG_LEADER_CHANGED, [&](const std::any& data) { told.push_back(std::any_cast<UnitData*>(data)); });
@@ -157,14 +157,12 @@ TEST_F(BuffEffectTest, TheLastListedBuffGivesTheTint) {
 class DeathTest : public UnitViewTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({});
     UnitViewTest::SetUp();
-    Rx::ResetForTests();
     // The shrink runs on the game root, which outlives the battle scene.
-    Game::ResetForTests({});
     ASSERT_NE(Game::Root(), nullptr);
   }
   void TearDown() override {
-    Game::ResetForTests({});
     UnitViewTest::TearDown();
   }
 };

@@ -41,16 +41,15 @@ struct ChestPopupRecorder : Common {
 class BattlePopupTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
+                         ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
+                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>()});
     EngineTest::SetUp();
     folder_ = std::filesystem::temp_directory_path() /
               ("drumfield-offer-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     engine::Application::SetPersistentDataPath(folder_);
-    testing_support::ResetGameState();
-    Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Rx>(),
-                         ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
-                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>()});
     Game::Init();
     canvas = Widgets::MakeCanvas("Canvas");
     BattlePopup::Build(canvas);
@@ -68,8 +67,6 @@ class BattlePopupTest : public testing_support::EngineTest {
     Frames(1);
   }
   void TearDown() override {
-    Game::ResetForTests({});
-    testing_support::ResetGameState();
     EngineTest::TearDown();
     std::filesystem::remove_all(folder_);
   }

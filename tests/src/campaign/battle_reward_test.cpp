@@ -10,6 +10,7 @@
 #include "src/economy/unshown_rewards.h"
 #include "src/framework/documents/input_limits.h"
 #include "src/framework/documents/documents_fixture.h"
+#include "src/framework/modules/rx.h"
 
 namespace drumfield {
 namespace {

@@ -38,6 +38,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/ui/toast_event.h"
 #include "src/ui/widgets/widgets.h"
+#include "support/game_state.h"
 
 namespace drumfield {
 namespace {
@@ -136,7 +137,7 @@ class LevelMapScene : public ::testing::Test {
   static constexpr float kBottomBarHeight = 250;
 
   void SetUp() override {
-    engine::Application::ResetForTests();
+    testing_support::UseGame({});
     auto platform = std::make_unique<engine::NullPlatform>();
     platform->SetWindowSize(kWindow);
     engine::Application::SetPlatform(std::move(platform));
@@ -146,22 +147,12 @@ class LevelMapScene : public ::testing::Test {
       auto input = std::exchange(pendingInput_, {});
       for (auto& feed : input) feed();
     });
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    Game::ResetForTests({});
     Game::Init();
     RegisterLobbyTemplates();
   }
 
   void TearDown() override {
     engine::Application::SetInputInjector(nullptr);
-    engine::Input::Reset();
-    engine::Application::ResetForTests();
-    Game::ResetForTests({});
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    engine::PlatformLog::SetQuiet(false);
   }
 
   // Every grid position of the box, as battle cells; (0, 0) starts open.
@@ -359,15 +350,11 @@ class NewWorldScene : public LevelMapScene, public ::testing::WithParamInterface
   void SetUp() override {
     LevelMapScene::SetUp();
     LocalConfig::TestInitialize();
-    WorldMap{}.Reset();
     RegisterBattleTemplates();
     Localization::RefreshLanguages();
     Localization::SetCurrentLanguage("en-US");
   }
   void TearDown() override {
-    Localization::ResetStateForTests();
-    WorldMap{}.Reset();
-    LocalConfig::ResetStateForTests();
     LevelMapScene::TearDown();
   }
 };

@@ -34,29 +34,13 @@ struct BriefRedraws : Common {
 class LobbyGloryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_support::StartEmptyGame([] {
-      PlayerResources{}.Reset();
-      GloryPath{}.Reset();
-    });
+    testing_support::StartEmptyGame();
     GloryPath::ActualizeSet();
     engine::Node* canvas = Widgets::MakeCanvas("Canvas");
     lobby = canvas->AddBehaviour<Lobby>();
     brief = Widgets::MakeNode("BriefGloryPath", canvas)->AddBehaviour<BriefRedraws>();
     lobby->briefGloryPath = brief->node();
     Frames(2);
-  }
-  void TearDown() override {
-    engine::Application::ResetForTests();
-    Game::ResetForTests({});
-    Attention::ClearAttentions();
-    GloryPath{}.Reset();
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    Rx::ResetForTests();
-    BottomButton::opened = false;
-    BottomButton::currentSection = MenuSection::None;
-    engine::PlatformLog::SetQuiet(false);
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Application::Step(1.0f / 60);

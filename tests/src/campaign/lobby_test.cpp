@@ -80,18 +80,6 @@ class LobbySceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartEmptyGame();
-    BottomButton::opened = false;
-    BottomButton::currentSection = MenuSection::None;
-  }
-  void TearDown() override {
-    engine::Application::ResetForTests();
-    Game::ResetForTests({});
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    BottomButton::opened = false;
-    BottomButton::currentSection = MenuSection::None;
-    engine::PlatformLog::SetQuiet(false);
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Application::Step(1.0f / 60);
@@ -131,7 +119,6 @@ TEST_F(LobbySceneTest, SectionsUnlockWithConquests) {
 // A section says once that it has opened: after the victory that opened it,
 // never on the first lobby of a run (a restart), never twice.
 TEST_F(LobbySceneTest, ASectionThatOpensIsToldOnce) {
-  Lobby::ResetOpenedSectionsForTests();
   struct Step {
     int conquered;
     std::vector<MenuSection> told;
@@ -149,13 +136,12 @@ TEST_F(LobbySceneTest, ASectionThatOpensIsToldOnce) {
     WorldMap::Data().totalConquered = step.conquered;
     EXPECT_EQ(Lobby::TakeNewlyOpenedSections(), step.told) << step.conquered << " victories";
   }
-  Lobby::ResetOpenedSectionsForTests();
+  testing_support::StartEmptyGame();  // the next run
   WorldMap::Data().totalConquered = 0;
   Lobby::TakeNewlyOpenedSections();
   WorldMap::Data().totalConquered = 1;
   EXPECT_EQ(Lobby::TakeNewlyOpenedSections(), (std::vector<MenuSection>{MenuSection::Cards, MenuSection::Rewards}));
   EXPECT_EQ(Lobby::OpenedSectionsText({MenuSection::Cards, MenuSection::Rewards}), "lobby.nowOpen");
-  Lobby::ResetOpenedSectionsForTests();
 }
 
 // Five section buttons, each with its screen, icons and frame.

@@ -31,13 +31,6 @@ class WorldMapPopupTest : public ::testing::Test {
     manager = canvas->AddBehaviour<PopupManager>();
     Frames(1);
   }
-  void TearDown() override {
-    engine::Application::ResetForTests();
-    Game::ResetForTests({});
-    LocalProfile{}.Reset();
-    WorldMap::ResetDataLink();
-    engine::PlatformLog::SetQuiet(false);
-  }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Application::Step(1.0f / 60);
   }

@@ -134,11 +134,8 @@ class NextWorldTest : public WorldMapTest {
   void SetUp() override {
     WorldMapTest::SetUp();
     LocalConfig::TestInitialize();
-    WorldMap{}.Reset();
   }
   void TearDown() override {
-    WorldMap{}.Reset();
-    LocalConfig::ResetStateForTests();
     WorldMapTest::TearDown();
   }
   static void Progress(WorldId world, int totalCells, int conquered) {

@@ -27,25 +27,9 @@ constexpr int kChestRolls = 60;
 class WorldRewardsTest : public ::testing::TestWithParam<WorldId> {
  protected:
   void SetUp() override {
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
-    Statistics{}.Reset();
-    Units{}.Reset();
-    Chests{}.Reset();
-    WorldMap::ResetDataLink();
     // Past the starter chest, which is always the same.
     Statistics::Register(StatisticsType::OpenChest, 1);
     engine::Random::Seed(35);
-  }
-  void TearDown() override {
-    WorldMap::ResetDataLink();
-    Chests{}.Reset();
-    Units{}.Reset();
-    Statistics{}.Reset();
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
-    Rx::ResetForTests();
   }
 
   // The worlds of the campaign list before the one under test.

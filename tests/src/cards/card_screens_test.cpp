@@ -65,20 +65,19 @@ std::vector<engine::Node*> LiveChildren(engine::Node* node) {
 class CardScreensTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({ModuleFactory::Of<AssetDB>(), ModuleFactory::Of<LocalConfig>(),
+                         ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Localization>(),
+                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
+                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>(), ModuleFactory::Of<Sound>()});
     EngineTest::SetUp();
     folder_ = std::filesystem::temp_directory_path() /
               ("drumfield-cards-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     engine::Application::SetPersistentDataPath(folder_);
-    testing_support::ResetGameState();
     RegisterGameScenes();
     // Other suites put a stand-in under the lobby's name.
     engine::SceneManager::Register("Scenes/lobby", BuildLobbyScene);
-    Game::ResetForTests({ModuleFactory::Of<AssetDB>(), ModuleFactory::Of<LocalConfig>(),
-                         ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Localization>(),
-                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
-                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>(), ModuleFactory::Of<Sound>()});
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("lobby"));
     Frames(3);
     manager = PopupManager::Instance();
@@ -88,8 +87,6 @@ class CardScreensTest : public testing_support::EngineTest {
   void TearDown() override {
     UnitsConfigInUse().maxDeckSize = UnitsConfig::kDefaultMaxDeckSize;
     engine::SceneManager::Shutdown();
-    Game::ResetForTests({});
-    testing_support::ResetGameState();
     EngineTest::TearDown();
     std::filesystem::remove_all(folder_);
   }
@@ -442,7 +439,7 @@ TEST_F(CardScreensTest, EveryLobbyPopupOpensWithAValidModelWithoutAnError) {
       {"SettingsPopup", {}},
       {"ConfirmPopup", ConfirmRequest{"settings.restart", [] {}}},
   };
-  for (const auto& ref : manager->AllPopups) {
+  for (const auto& ref : manager->AllPopups()) {
     ASSERT_TRUE(ref);
     EXPECT_TRUE(models.contains(ref->name())) << ref->name() << " has no model in this test";
   }
@@ -475,7 +472,7 @@ TEST_F(BattlePopupsTest, EveryBattlePopupOpensWithAValidModelWithoutAnError) {
       {"VictoryPopup", FinishBattle(true)},
       {"DefeatPopup", FinishBattle(false)},
   };
-  for (const auto& ref : manager->AllPopups) {
+  for (const auto& ref : manager->AllPopups()) {
     ASSERT_TRUE(ref);
     EXPECT_TRUE(models.contains(ref->name())) << ref->name() << " has no model in this test";
   }

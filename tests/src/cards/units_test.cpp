@@ -19,16 +19,6 @@ using R = ResourceId;
 
 class UnitsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Fresh(); }
-  void TearDown() override { Fresh(); }
-
-  static void Fresh() {
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    Units{}.Reset();
-    PlayerResources{}.Reset();
-    WorldMap::ResetDataLink();
-  }
 
   static HashTable<ResourceId, double>& Balances() { return PlayerResources::Data().resources; }
   static UnitsData& Cards() { return Units::Data(); }

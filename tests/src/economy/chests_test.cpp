@@ -234,25 +234,10 @@ TEST(ChestRollTest, ReplaysFromItsSeed) {
 class ChestsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
-    Statistics{}.Reset();
-    Units{}.Reset();
-    Chests{}.Reset();
     RewardCollector::ClearRoutes();
     Rx::Subscribe(Chests::MSG_OPEN_CHEST, [this](const std::any& data) {
       opened.push_back(std::any_cast<ChestConfig>(data));
     });
-  }
-  void TearDown() override {
-    RewardCollector::ClearRoutes();
-    Chests{}.Reset();
-    Units{}.Reset();
-    Statistics{}.Reset();
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
-    Rx::ResetForTests();
   }
   static double Balance(ResourceId id) { return PlayerResources::Data()[id]; }
 

@@ -11,6 +11,7 @@
 #include "src/framework/documents/local_profile.h"
 #include "src/framework/modules/rx.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 namespace drumfield {
 namespace {
@@ -23,6 +24,8 @@ constexpr double kStartupNow = 1'700'000'123.25;
 class PlayerResourcesStartupTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
+                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>()});
     EngineTest::SetUp();
     dataDir = std::filesystem::temp_directory_path() /
               ("drumfield-economy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -30,19 +33,9 @@ class PlayerResourcesStartupTest : public testing_support::EngineTest {
     std::filesystem::remove_all(dataDir);
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Clock::Set(kStartupNow);
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
-                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>()});
   }
   void TearDown() override {
     if (auto config = PlayerResources::Config()) config->refills = PlayerResourcesConfig::DefaultRefills();
-    Game::ResetForTests({});
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
-    Rx::ResetForTests();
-    engine::Clock::UseSystem();
-    engine::Application::SetDevelopmentBuild(false);
     EngineTest::TearDown();
     std::filesystem::remove_all(dataDir);
   }

@@ -133,9 +133,6 @@ TEST(PlayerResourcesConfigTest, DefaultsAndJsonShape) {
 class PlayerResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Rx::ResetForTests();
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
     // A configuration document left by an earlier test gets the built-in refills.
     if (auto config = PlayerResources::Config()) config->refills = PlayerResourcesConfig::DefaultRefills();
     RewardCollector::ClearRoutes();
@@ -147,13 +144,6 @@ class PlayerResourcesTest : public ::testing::Test {
       picks.push_back(std::any_cast<PickResource>(data));
       events.push_back("pick");
     });
-  }
-  void TearDown() override {
-    engine::Clock::UseSystem();
-    RewardCollector::ClearRoutes();
-    Rx::ResetForTests();
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
   }
   void Record(const MessageKey& key, std::string name) {
     Rx::Subscribe(key, [this, name](const std::any&) { events.push_back(name); });

@@ -31,11 +31,9 @@ class BattleTemplatesTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AssetDB::ResetStateForTests();
     RegisterBattleTemplates();
   }
   void TearDown() override {
-    AssetDB::ResetStateForTests();
     EngineTest::TearDown();
   }
   static Node* Build(const std::string& path) {

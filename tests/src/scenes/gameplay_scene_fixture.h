@@ -86,6 +86,10 @@ class GameplaySceneTest : public testing_support::EngineTest {
   testing_support::FakeAdProvider ads;
 
   void SetUp() override {
+    testing_support::UseGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
+                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
+                         ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
+                         ModuleFactory::Of<Statistics>()});
     EngineTest::SetUp();
     folder_ = std::filesystem::temp_directory_path() /
               ("drumfield-world-" + std::to_string(::getpid()) + "-" +
@@ -95,25 +99,15 @@ class GameplaySceneTest : public testing_support::EngineTest {
     engine::Application::SetDevelopmentBuild(true);
     engine::Clock::Set(1700000000);
     engine::Random::Seed(11);
-    testing_support::ResetGameState();
     // These battles test the battle itself; the tutorial has tests of its own.
-    HintDirector::enabled = false;
+    HintDirector::SetEnabled(false);
     Monetization::RegisterProvider(&ads);
-    Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
-                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(),
-                         ModuleFactory::Of<Units>(), ModuleFactory::Of<WorldMap>(),
-                         ModuleFactory::Of<Statistics>()});
     Game::Init();
     RegisterTestTemplates();
     SetField(3, 10);
   }
   void TearDown() override {
-    engine::SceneManager::Shutdown();
-    HintDirector::enabled = true;
-    Game::ResetForTests({});
-    testing_support::ResetGameState();
-    engine::Clock::UseSystem();
-    engine::Application::SetDevelopmentBuild(false);
+    testing_support::EndScenes();  // the battle's provider is this fixture's
     EngineTest::TearDown();
     std::filesystem::remove_all(folder_);
   }

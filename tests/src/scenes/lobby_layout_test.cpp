@@ -76,6 +76,11 @@ std::string Describe(const Rect& r) {
 class LobbyLayoutTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({ModuleFactory::Of<AssetDB>(), ModuleFactory::Of<LocalConfig>(),
+                         ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Localization>(),
+                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
+                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>(), ModuleFactory::Of<Shop>(),
+                         ModuleFactory::Of<GloryPath>()});
     EngineTest::SetUp();
     folder_ = std::filesystem::temp_directory_path() / ("drumfield-layout-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
@@ -84,14 +89,8 @@ class LobbyLayoutTest : public testing_support::EngineTest {
     platform_ = platform.get();
     platform->SetLetterbox({9.0f / 21.0f, 9.0f / 16.0f});
     engine::Application::SetPlatform(std::move(platform));
-    testing_support::ResetGameState();
     RegisterGameScenes();
     engine::SceneManager::Register("Scenes/lobby", BuildLobbyScene);
-    Game::ResetForTests({ModuleFactory::Of<AssetDB>(), ModuleFactory::Of<LocalConfig>(),
-                         ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Localization>(),
-                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<PlayerResources>(), ModuleFactory::Of<Units>(),
-                         ModuleFactory::Of<WorldMap>(), ModuleFactory::Of<Chests>(), ModuleFactory::Of<Shop>(),
-                         ModuleFactory::Of<GloryPath>()});
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("lobby"));
     Frames(3);
     // Every section open and every counter long: the widest the bars get.
@@ -105,8 +104,6 @@ class LobbyLayoutTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     engine::SceneManager::Shutdown();
-    Game::ResetForTests({});
-    testing_support::ResetGameState();
     EngineTest::TearDown();
     std::filesystem::remove_all(folder_);
   }

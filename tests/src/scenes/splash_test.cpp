@@ -45,9 +45,6 @@ class SplashFlowTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    Game::ResetForTests({});
-    engine::SceneManager::Shutdown();
-    testing_support::ResetGameState();
     engine::AssetStore::AddProvider(clips_);
     RegisterGameScenes();
     // Battle fixtures put stand-ins under these names, and the registration
@@ -59,10 +56,6 @@ class SplashFlowTest : public testing::DocumentsFixture {
   }
   void TearDown() override {
     engine::SceneManager::RemoveLoadedListener(listener_);
-    Game::ResetForTests({});
-    engine::SceneManager::Shutdown();
-    engine::AssetStore::RemoveProvider(clips_);
-    testing_support::ResetGameState();
     SlowModule::started = {};
     DocumentsFixture::TearDown();
   }
@@ -75,7 +68,7 @@ class SplashFlowTest : public testing::DocumentsFixture {
     return registry;
   }
   void StartIn(const std::string& scene, bool withSlowModule = false) {
-    Game::ResetForTests(Registry(withSlowModule));
+    ASSERT_TRUE(GameContext::Current().SetRegistry(Registry(withSlowModule)));
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene));
   }
   void Run(float seconds) {
@@ -166,7 +159,7 @@ TEST_F(SplashFlowTest, WithoutAutoPlayTheReadyBlockWaitsForPlay) {
     splash->loadingBlock = engine::Node::Create("Loading", canvas);
     splash->readyBlock = engine::Node::Create("Ready", canvas);
   });
-  Game::ResetForTests(Registry());
+  ASSERT_TRUE(GameContext::Current().SetRegistry(Registry()));
   ASSERT_TRUE(engine::SceneManager::LoadSceneNow("splash"));
   Run(2);  // to the lobby, then a manual splash
   loads_.clear();

@@ -106,8 +106,7 @@ TEST_F(AdmobTest, ModesOfTheTestNetwork) {
   for (Case c : {Case{AdFillMode::NoFill, false, false}, Case{AdFillMode::Fail, true, false},
                  Case{AdFillMode::Instant, true, true}}) {
     SCOPED_TRACE(int(c.mode));
-    Game::ResetForTests({});
-    ResetStandIns();
+    NextRun();
     analytics.events.clear();
     StartAds(c.mode);
     EXPECT_EQ(Monetization::HaveRewarded(), c.ready);

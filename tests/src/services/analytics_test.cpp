@@ -230,11 +230,9 @@ TEST_F(AnalyticsTest, LoggedFailuresAreReportedWhenExceptionReportingIsOn) {
 }
 
 TEST_F(AnalyticsTest, TheAttributionDeviceIdIsAddedToTheDiagnosticText) {
-  Game::meta.clear();
   engine::AttributionSdk::SetDeviceIdForTests("dev-42");
   Start<Analytics, Appsflyer>();
-  EXPECT_EQ(Game::meta, "/ dev-42");
-  Game::meta.clear();
+  EXPECT_EQ(Game::Meta(), "/ dev-42");
 }
 
 }  // namespace

@@ -142,8 +142,7 @@ TEST_F(NotificationsTest, NonPositiveDelaysAndPastTimesScheduleNothing) {
 TEST_F(NotificationsTest, TheNextStartTellsWhatWouldHaveFiredWhileAway) {
   Notifications::ScheduleFromNow("Soon", "x", 60);
   Notifications::ScheduleFromNow("Later", "y", 86400);
-  Game::ResetForTests({});
-  LocalNotifications::ResetForTests();  // a new run of the game
+  NextRun();
   engine::Clock::Advance(3600);
   Start<Notifications>();
   EXPECT_TRUE(LoggedInfo("Notification shown while away: \"Soon\""));

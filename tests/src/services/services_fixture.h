@@ -22,6 +22,7 @@
 #include "src/services/appmetrica.h"
 #include "src/services/monetization.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 namespace drumfield::services_testing {
 
@@ -39,57 +40,49 @@ class RecordingAnalytics : public AnalyticsProvider {
   }
 };
 
-// A development build in a data folder of its own, the wall clock held by
-// the test, and every advertising, analytics and notification stand-in blank.
+// A development build in a data folder of its own and the wall clock held by
+// the test, in a fresh game: every advertising, analytics and notification
+// stand-in as a new run finds it.
 class ServicesTest : public testing_support::EngineTest {
  protected:
   static constexpr double kNow = 1'700'000'000;
 
   void SetUp() override {
-    EngineTest::SetUp();
     dataDir = std::filesystem::temp_directory_path() /
               ("drumfield-services-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
-    engine::Application::SetPersistentDataPath(dataDir);
-    engine::Application::SetDevelopmentBuild(true);
-    engine::Clock::Set(kNow);
-    engine::Random::Seed(5);
-    ResetStandIns();
-    Rx::ResetForTests();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
-    // The documents only, so the build flag and the log work from the start.
-    Start<>();
+    testing_support::UseGame({});
+    OnThisMachine(kNow);
   }
   void TearDown() override {
-    engine::SceneManager::Shutdown();
-    Game::ResetForTests({});
-    ResetStandIns();
-    LocalConfig::ResetStateForTests();
-    LocalProfile::ResetStateForTests();
-    Rx::ResetForTests();
-    engine::Clock::UseSystem();
-    engine::Application::SetDevelopmentBuild(false);
+    testing_support::EndScenes();  // the recording provider is this fixture's
     EngineTest::TearDown();
     std::filesystem::remove_all(dataDir);
   }
-  static void ResetStandIns() {
-    engine::AdNetwork::ResetForTests();
-    engine::AttributionSdk::ResetForTests();
-    engine::LocalNotifications::ResetForTests();
-    Admob::ResetForTests();
-    Appmetrica::ResetForTests();
-    Monetization::ResetProvidersForTests();
-    Analytics{}.Reset();
-    Analytics::ResetSessionForTests();
+  // The game's settings that stand for the machine it runs on.
+  void OnThisMachine(double now) {
+    EngineTest::SetUp();
+    engine::Application::SetPersistentDataPath(dataDir);
+    engine::Application::SetDevelopmentBuild(true);
+    engine::Clock::Set(now);
+    engine::Random::Seed(5);
+    Analytics::RegisterProvider(&analytics);
   }
-  // Starts the framework with these modules after the two documents.
+  // The game ends and the next run starts, on the same machine at the same time.
+  void NextRun() {
+    const double now = engine::Clock::UnixSecondsPrecise();
+    testing_support::UseGame({});
+    OnThisMachine(now);
+  }
+  // Starts the game with these modules after the two documents.
   template <class... Modules>
   void Start() {
-    Game::ResetForTests({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
-                         ModuleFactory::Of<Rx>(), ModuleFactory::Of<Modules>()...});
+    ASSERT_TRUE(GameContext::Current().SetRegistry({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
+                                                    ModuleFactory::Of<Rx>(), ModuleFactory::Of<Modules>()...}))
+        << "one start a run; NextRun() first";
     Game::Init();
+    // Starting the modules forgot the providers.
     Analytics::RegisterProvider(&analytics);
   }
   // Real and game time pass together; the wall clock keeps up.
@@ -103,7 +96,7 @@ class ServicesTest : public testing_support::EngineTest {
   }
 
   std::filesystem::path dataDir;
-  // Hears every event sent after the framework started.
+  // Hears every event the test's game sends.
   RecordingAnalytics analytics;
 };
 

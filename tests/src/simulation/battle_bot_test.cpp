@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "src/battle/unit_data.h"
+#include "src/battle/units_config.h"
+#include "src/framework/modules/game_context.h"
 #include "src/simulation/simulated_battle.h"
 #include "src/simulation/simulation_runner.h"
 #include "src/simulation/simulation_fixture.h"
@@ -58,9 +60,14 @@ TEST(BattleBotTest, NeverBreaksARuleOfTheHand) {
       battle.Step();
     }
   };
+  // The workers read this test's game (its unit tables), made ready here.
+  UnitsConfigInUse();
+  BuiltInUnitsConfig();
+  GameContext& game = GameContext::Current();
   std::vector<std::thread> workers;
   for (int t = 0; t < kThreads; ++t) {
     workers.emplace_back([&, t] {
+      GameContext::Scope reading(game);
       for (BotKind kind : {BotKind::Greedy, BotKind::Random})
         for (size_t c = 0; c < cells.size(); ++c)
           for (int seed = t; seed < kSeeds; seed += kThreads) check(kind, c, seed);

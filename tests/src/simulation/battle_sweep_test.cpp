@@ -58,11 +58,9 @@ class BattleSweepTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AssetDB::ResetStateForTests();
     RegisterBattleTemplates();
   }
   void TearDown() override {
-    AssetDB::ResetStateForTests();
     EngineTest::TearDown();
   }
 

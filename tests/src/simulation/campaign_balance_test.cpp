@@ -29,12 +29,7 @@ class CampaignBalanceTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AssetDB::ResetStateForTests();
     RegisterBattleTemplates();
-  }
-  void TearDown() override {
-    AssetDB::ResetStateForTests();
-    EngineTest::TearDown();
   }
 };
 

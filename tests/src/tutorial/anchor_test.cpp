@@ -15,6 +15,7 @@
 #include "src/scenes/game_scenes.h"
 #include "src/ui/widgets/widgets.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 namespace drumfield {
 namespace {
@@ -136,10 +137,8 @@ TEST_F(AnchorTest, ScriptsFindAnAnchoredElementAtItsCentre) {
 class AnchorSceneTest : public AnchorTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({ModuleFactory::Of<SceneLoader>()});
     AnchorTest::SetUp();
-    Rx::ResetForTests();
-    SceneLoader::ResetStateForTests();
-    Game::ResetForTests({ModuleFactory::Of<SceneLoader>()});
     engine::SceneManager::Register("Scenes/anchors-first", [this](engine::Scene&) { Build("FirstButton"); });
     engine::SceneManager::Register("Scenes/anchors-second", [this](engine::Scene&) { Build("SecondButton"); });
     // A menu that outlives scenes; it claims the name before any scene's own button.
@@ -150,10 +149,7 @@ class AnchorSceneTest : public AnchorTest {
     Game::Init();
   }
   void TearDown() override {
-    Game::ResetForTests({});
-    SceneLoader::ResetStateForTests();
     engine::SceneManager::Shutdown();
-    Rx::ResetForTests();
     AnchorTest::TearDown();
   }
   void Build(const std::string& buttonName) {

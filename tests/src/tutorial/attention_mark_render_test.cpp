@@ -30,7 +30,6 @@ class AttentionMarkRenderTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Attention::ClearAttentions();
-    Rx::ResetForTests();
     auto owned = std::make_unique<engine::HeadlessPlatform>(engine::Int2{540, 960});
     platform = owned.get();
     engine::Application::SetPlatform(std::move(owned));
@@ -44,8 +43,6 @@ class AttentionMarkRenderTest : public testing_support::EngineTest {
     }
   }
   void TearDown() override {
-    Attention::ClearAttentions();
-    Rx::ResetForTests();
     EngineTest::TearDown();
   }
 

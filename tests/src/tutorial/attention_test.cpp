@@ -21,11 +21,6 @@ class AttentionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Attention::ClearAttentions();
-    Rx::ResetForTests();
-  }
-  void TearDown() override {
-    Attention::ClearAttentions();
-    Rx::ResetForTests();
   }
 };
 
@@ -81,22 +76,22 @@ TEST_F(AttentionTest, TheHighestTypeBelowAPathIsItsMainType) {
 
 TEST_F(AttentionTest, CheckingAnUnrecordedPathReadsEmptyAndStoresNothing) {
   Attention::MakeAttention(kPeasant, AttentionType::Upgrade);
-  const size_t stored = Attention::attentions.Count();
+  const size_t stored = Attention::Attentions().Count();
   for (const char* path : {"cards.hero.Knight", "glorypath", "", "cards.hero.Peasant.more"}) {
     AttentionData data = Attention::CheckAttention(path);
     EXPECT_EQ(data.totalCount, 0) << path;
     EXPECT_EQ(data.mainAttentionType, AttentionType::None) << path;
     EXPECT_TRUE(data.attented.empty()) << path;
-    EXPECT_FALSE(Attention::attentions.ContainsKey(path)) << path;
+    EXPECT_FALSE(Attention::Attentions().ContainsKey(path)) << path;
   }
-  EXPECT_EQ(Attention::attentions.Count(), stored);
+  EXPECT_EQ(Attention::Attentions().Count(), stored);
 }
 
 TEST_F(AttentionTest, ClearingEmptiesTheWholeTree) {
   Attention::MakeAttention(kPeasant, AttentionType::Upgrade);
   Attention::MakeAttention("glorypath.100.free", AttentionType::Unlock);
   Attention::ClearAttentions();
-  EXPECT_TRUE(Attention::attentions.empty());
+  EXPECT_TRUE(Attention::Attentions().empty());
   EXPECT_EQ(Attention::CheckAttention("cards").totalCount, 0);
   EXPECT_EQ(Attention::CheckAttention("glorypath").mainAttentionType, AttentionType::None);
 }
@@ -114,13 +109,10 @@ class AttentionMarkTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Attention::ClearAttentions();
-    Rx::ResetForTests();
     canvas = Widgets::MakeCanvas("Canvas");
     button = Widgets::MakeNode("CardsButton", canvas);
   }
   void TearDown() override {
-    Attention::ClearAttentions();
-    Rx::ResetForTests();
     EngineTest::TearDown();
   }
   // Which badges show, as "upgrade", "add", "warning".

@@ -33,9 +33,6 @@ constexpr uint64_t kSeed = 32;
 class BattleLessonsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
     BattleSetup setup;
     setup.fieldPieces = {"piece"};
     setup.totalPieces = 1;
@@ -45,11 +42,6 @@ class BattleLessonsTest : public ::testing::Test {
     core.SetCountsStatistics(false);
     core.Start(setup, {&kPiece}, kSeed);
     farGoblin = &core.Location().Spawn({0, 120}, R::Goblin, 1, kEnemyTeam, BattleCore::kEnemyFacing);
-  }
-  void TearDown() override {
-    LocalProfile{}.Reset();
-    Statistics::ResetDataLink();
-    PlayerResources::ResetDataLink();
   }
   std::vector<Lesson> Due(bool rested) const {
     std::vector<Lesson> due;
@@ -145,7 +137,7 @@ TEST(BattleLessonsToCome, OnlyAFirstBattleTheTutorialTeachesWaitsForItsLessons) 
   };
   const Case cases[] = {
       {"a new player", [] {}, true},
-      {"the tutorial turned off", [] { HintDirector::enabled = false; }, false},
+      {"the tutorial turned off", [] { HintDirector::SetEnabled(false); }, false},
       {"the tutorial skipped", [] { TutorialSkip::Skip(); }, false},
       {"the first world won in", [] { WorldMap::Data().Current()->Conquer({0, 0}); }, false},
   };
@@ -156,7 +148,7 @@ TEST(BattleLessonsToCome, OnlyAFirstBattleTheTutorialTeachesWaitsForItsLessons) 
     WorldMap::ResetDataLink();
     c.before();
     EXPECT_EQ(TutorialConfig::LessonsToCome(wanted), c.waits ? taught : std::vector<std::string>{});
-    HintDirector::enabled = true;
+    HintDirector::SetEnabled(true);
   }
   LocalProfile{}.Reset();
   Statistics::ResetDataLink();

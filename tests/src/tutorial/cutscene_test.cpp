@@ -46,22 +46,21 @@ class CutsceneSceneTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    engine::AssetStore::AddProvider(clips_);
-    engine::SceneManager::Shutdown();
-    Cutscenes::ResetStateForTests();
     engine::SceneManager::Register("Scenes/cutscene", BuildCutsceneScene);
     engine::SceneManager::Register(std::string("Scenes/") + kBackScene, [](engine::Scene&) {});
+    NextRun();
     StartGame({ModuleFactory::Of<AssetDB>(), ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(),
                ModuleFactory::Of<Localization>(), ModuleFactory::Of<Sound>(), ModuleFactory::Of<Music>(),
                ModuleFactory::Of<SceneLoader>(), ModuleFactory::Of<Analytics>(), ModuleFactory::Of<Cutscenes>(),
                ModuleFactory::Of<Statistics>(), ModuleFactory::Of<WorldMap>()});
+  }
+  // The silent clips, and a record of the scenes that load.
+  void NextRun() override {
+    engine::AssetStore::AddProvider(clips_);
     listener_ = engine::SceneManager::AddLoadedListener([this](engine::Scene& s) { loads_.push_back(s.name()); });
   }
   void TearDown() override {
     engine::SceneManager::RemoveLoadedListener(listener_);
-    engine::SceneManager::Shutdown();
-    Cutscenes::ResetStateForTests();
-    engine::AssetStore::RemoveProvider(clips_);
     DocumentsFixture::TearDown();
   }
   void Run(float seconds) {
@@ -213,8 +212,6 @@ TEST_F(CutsceneSceneTest, AStoryFromTheConfigurationFileReplacesTheBuiltInOnes) 
   WriteFile("config.json", R"({"version": "9.0", "modules": {"CutscenesConfig": {"$type": "CutscenesConfig, Drumfield",
       "cutscenes": {"Intro": {"music": "victory", "frames": [{"sprite": "intro6", "textKey": "intro6"}]},
                     "Unheard": {"frames": []}}}}})");
-  LocalConfig::ResetStateForTests();
-  Cutscenes::ResetDataLink();
   StartGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Analytics>(),
              ModuleFactory::Of<Cutscenes>()});
   EXPECT_EQ(Cutscenes::Find(CutsceneId::Intro).music, "victory");

@@ -12,13 +12,7 @@
 namespace drumfield::testing {
 namespace {
 
-class LobbyStepsTest : public TutorialTest {
- protected:
-  void TearDown() override {
-    BottomButton::currentSection = MenuSection::None;
-    TutorialTest::TearDown();
-  }
-};
+class LobbyStepsTest : public TutorialTest {};
 
 TEST_F(LobbyStepsTest, TheFirstBattleIsPointedAtUntilItIsWon) {
   constexpr int kSelectFirstBattle = 1;
@@ -37,7 +31,7 @@ TEST_F(LobbyStepsTest, TheFirstBattleIsPointedAtUntilItIsWon) {
   };
   for (const Case& c : cases) {
     FreshProfile();
-    BottomButton::currentSection = MenuSection::Battle;
+    BottomButton::NoteSection(MenuSection::Battle);
     Statistics::Register(StatisticsType::StartBattle, c.started);
     Statistics::Register(StatisticsType::Win, c.wins);
     EXPECT_EQ(Holding(TutorialConfig::kLobbySet), c.holding) << c.name;

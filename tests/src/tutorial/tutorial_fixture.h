@@ -23,17 +23,9 @@ class TutorialTest : public testing_support::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    FreshProfile();
-    Anchor::ResetAnchors();
     canvas = Widgets::MakeCanvas("Canvas");
   }
-  void TearDown() override {
-    Anchor::ResetAnchors();
-    TutorialHooks::firstRewardFree = nullptr;
-    TutorialHooks::popupCard = nullptr;
-    FreshProfile();
-    EngineTest::TearDown();
-  }
+  // A new player's profile.
   static void FreshProfile() {
     LocalProfile{}.Reset();
     Statistics::ResetDataLink();

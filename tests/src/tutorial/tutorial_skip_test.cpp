@@ -13,29 +13,23 @@
 namespace drumfield::testing {
 namespace {
 
-class TutorialSkipTest : public TutorialTest {
- protected:
-  void TearDown() override {
-    BottomButton::currentSection = MenuSection::None;
-    TutorialTest::TearDown();
-  }
-};
+class TutorialSkipTest : public TutorialTest {};
 
 TEST_F(TutorialSkipTest, NoStepOfEitherSetShowsAfterSkipping) {
   // A new player, and one who has just won the first battle, on every section.
-  TutorialHooks::firstRewardFree = [] { return true; };
+  TutorialHooks::Current().firstRewardFree = [] { return true; };
   for (double wins : {0.0, 1.0}) {
     FreshProfile();
     Statistics::Register(StatisticsType::Win, wins);
     for (MenuSection section : {MenuSection::Battle, MenuSection::Cards, MenuSection::Rewards, MenuSection::Shop}) {
-      BottomButton::currentSection = section;
+      BottomButton::NoteSection(section);
       SCOPED_TRACE(::testing::Message() << wins << " wins, section " << int(section));
       EXPECT_FALSE(Holding(TutorialConfig::kLobbySet).empty() && Holding(TutorialConfig::kBattleSet).empty())
           << "without skipping some step shows";
     }
     TutorialSkip::Skip();
     for (MenuSection section : {MenuSection::Battle, MenuSection::Cards, MenuSection::Rewards, MenuSection::Shop}) {
-      BottomButton::currentSection = section;
+      BottomButton::NoteSection(section);
       SCOPED_TRACE(::testing::Message() << wins << " wins, section " << int(section));
       EXPECT_EQ(Holding(TutorialConfig::kLobbySet), std::vector<int>{});
       EXPECT_EQ(Holding(TutorialConfig::kBattleSet), std::vector<int>{});
@@ -65,7 +59,7 @@ TEST_F(TutorialSkipTest, SkippingRecordsTheTutorialsOwnFlagsAndNoStatistic) {
 }
 
 TEST_F(TutorialSkipTest, EachSetReadsItsOwnFlagAndAnOlderSkipTakesBothDown) {
-  BottomButton::currentSection = MenuSection::Battle;
+  BottomButton::NoteSection(MenuSection::Battle);
   ASSERT_FALSE(Holding(TutorialConfig::kLobbySet).empty());
   ASSERT_FALSE(Holding(TutorialConfig::kBattleSet).empty());
   Statistics::RegisterFlag(TutorialSkip::SetSkippedFlag(TutorialConfig::kBattleSet));

@@ -19,14 +19,14 @@ TEST_F(PopupManagerTest, FindsPanelsOfEveryKindInTreeOrder) {
   // Panels outside every canvas are not the manager's.
   engine::Node::Create("Loose")->AddBehaviour<Panel>()->kind = Panel::Kind::Menu;
   Frames(1);
-  ASSERT_EQ(manager->AllMenus.size(), 2u);
-  EXPECT_EQ(manager->AllMenus[0].Get(), menuA);
-  EXPECT_EQ(manager->AllMenus[1].Get(), menuB);
-  ASSERT_EQ(manager->AllSideMenus.size(), 1u);
-  EXPECT_EQ(manager->AllSideMenus[0].Get(), side);
-  EXPECT_EQ(manager->AllPopups.size(), 1u);
+  ASSERT_EQ(manager->AllMenus().size(), 2u);
+  EXPECT_EQ(manager->AllMenus()[0].Get(), menuA);
+  EXPECT_EQ(manager->AllMenus()[1].Get(), menuB);
+  ASSERT_EQ(manager->AllSideMenus().size(), 1u);
+  EXPECT_EQ(manager->AllSideMenus()[0].Get(), side);
+  EXPECT_EQ(manager->AllPopups().size(), 1u);
   // The first menu is current and shown; the other is hidden at once.
-  EXPECT_EQ(manager->CurActiveMenu.Get(), menuA);
+  EXPECT_EQ(manager->CurActiveMenu(), menuA);
   EXPECT_TRUE(Visible(menuA));
   EXPECT_FALSE(menuB->node()->activeSelf());
 }
@@ -118,9 +118,9 @@ TEST_F(PopupManagerTest, MissingNamesWriteTheirErrorAndChangeNothing) {
     c.call(*manager);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], c.error);
-    EXPECT_EQ(manager->CurActiveMenu.Get(), menu);
+    EXPECT_EQ(manager->CurActiveMenu(), menu);
     EXPECT_TRUE(Visible(menu));
-    EXPECT_EQ(manager->CurActiveSideMenu.Get(), nullptr);
+    EXPECT_EQ(manager->CurActiveSideMenu(), nullptr);
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"A"}));
   }
 }
@@ -173,12 +173,14 @@ TEST_F(PopupManagerTest, APopupThatShowsAnotherKindOfModelStaysShut) {
 
 TEST_F(PopupManagerTest, AnEmptyMenuEntryIsReportedAndSkipped) {
   AddPanel("Lobby", Panel::Kind::Menu);
+  auto* gone = AddPanel("Gone", Panel::Kind::Menu);
   auto* shop = AddPanel("Shop", Panel::Kind::Menu);
   Frames(1);
-  manager->AllMenus.insert(manager->AllMenus.begin(), nullptr);
+  engine::Node::Destroy(gone->node());
+  engine::Node::FlushDestroyed();
   manager->OpenMenu("Shop");
   EXPECT_TRUE(LoggedError("Found an empty element in the menu's list, please make sure there's no empty elements"));
-  EXPECT_EQ(manager->CurActiveMenu.Get(), shop);
+  EXPECT_EQ(manager->CurActiveMenu(), shop);
 }
 
 TEST_F(PopupManagerTest, ADelayedSwitchIgnoresFurtherMenuRequestsUntilShown) {
@@ -189,13 +191,13 @@ TEST_F(PopupManagerTest, ADelayedSwitchIgnoresFurtherMenuRequestsUntilShown) {
   lobby->hideDuration = 0.5f;
   Frames(1);
   manager->OpenMenu("Shop");
-  EXPECT_TRUE(manager->waitingToSwitch);
-  EXPECT_EQ(manager->CurActiveMenu.Get(), shop);
+  EXPECT_TRUE(manager->WaitingToSwitch());
+  EXPECT_EQ(manager->CurActiveMenu(), shop);
   EXPECT_FALSE(shop->node()->activeSelf());
   manager->OpenMenu("Cards");
-  EXPECT_EQ(manager->CurActiveMenu.Get(), shop);
+  EXPECT_EQ(manager->CurActiveMenu(), shop);
   RunFor(0.6f);
-  EXPECT_FALSE(manager->waitingToSwitch);
+  EXPECT_FALSE(manager->WaitingToSwitch());
   EXPECT_TRUE(Visible(shop));
   EXPECT_FALSE(lobby->node()->activeSelf());
   EXPECT_FALSE(cards->node()->activeSelf());
@@ -210,9 +212,9 @@ TEST_F(PopupManagerTest, NextMenuFollowsTheCurrentMenusLink) {
   lobby->nextMenu = shop;
   Frames(1);
   manager->NextMenu();
-  EXPECT_EQ(manager->CurActiveMenu.Get(), shop);
+  EXPECT_EQ(manager->CurActiveMenu(), shop);
   manager->NextMenu();  // the shop has no next menu
-  EXPECT_EQ(manager->CurActiveMenu.Get(), shop);
+  EXPECT_EQ(manager->CurActiveMenu(), shop);
 }
 
 TEST_F(PopupManagerTest, SideMenusReplaceEachOther) {
@@ -222,11 +224,11 @@ TEST_F(PopupManagerTest, SideMenusReplaceEachOther) {
   Frames(1);
   manager->OpenSideMenu("Left");
   manager->OpenSideMenu(right);
-  EXPECT_EQ(manager->CurActiveSideMenu.Get(), right);
+  EXPECT_EQ(manager->CurActiveSideMenu(), right);
   Frames(30);
   EXPECT_FALSE(left->node()->activeSelf());
   manager->CloseSideMenu();
-  EXPECT_EQ(manager->CurActiveSideMenu.Get(), nullptr);
+  EXPECT_EQ(manager->CurActiveSideMenu(), nullptr);
   Frames(30);
   EXPECT_FALSE(right->node()->activeSelf());
 }

@@ -23,14 +23,10 @@ class RewardViewsTest : public ui_testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
     UnshownRewards::Clear();
   }
   void TearDown() override {
     UnshownRewards::Clear();
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
     UiTest::TearDown();
   }
   ResourceBar* Bar(ResourceId id) {

@@ -31,7 +31,6 @@ class SettingsPopupTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    testing_support::ResetGameState();
     Localization::OverrideDeviceLanguage(SystemLanguage::English);
     engine::AssetStore::Reset();
     engine::AssetStore::AddProvider(std::make_shared<testing_support::SilentClipProvider>(std::vector<std::string>{"Sounds/"}, 4410));
@@ -40,11 +39,8 @@ class SettingsPopupTest : public testing::DocumentsFixture {
     engine::Audio::SetBackend(std::move(backend));
   }
   void TearDown() override {
-    Game::ResetForTests({});
     engine::Audio::SetBackend(nullptr);
     engine::AssetStore::Reset();
-    Localization::OverrideDeviceLanguage(std::nullopt);
-    testing_support::ResetGameState();
     DocumentsFixture::TearDown();
   }
   void Build() {
@@ -77,7 +73,7 @@ TEST_F(SettingsPopupTest, OpensWithTheSavedVolumesAndOneButtonPerLanguage) {
   Build();
   Sound::Data().volume = 0.25f;
   Music::Data().volume = 0.5f;
-  Game::meta = "beta";
+  Game::Meta() = "beta";
   manager->OpenPopup(SettingsPopup::kName);
   Frames(1);
   EXPECT_FLOAT_EQ(popup->sound->value(), 0.25f);
@@ -89,7 +85,6 @@ TEST_F(SettingsPopupTest, OpensWithTheSavedVolumesAndOneButtonPerLanguage) {
   EXPECT_EQ(TextOf(popup->languages->Find("ru-RU")->Find("Name"))->text(), "Русский");
   EXPECT_TRUE(popup->resetButton->activeSelf());  // a development build
   EXPECT_EQ(popup->version->text(), "Version: " + LocalConfig::Data()->version + " beta");
-  Game::meta.clear();
 }
 
 TEST_F(SettingsPopupTest, TheResetButtonIsOnlyInDevelopmentBuilds) {

@@ -12,6 +12,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/ui/widgets/widgets.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 namespace ui_testing {
 
@@ -29,17 +30,14 @@ struct ModelRecorder : drumfield::CommonWithModel<std::string> {
 class UiTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({});
     EngineTest::SetUp();
-    drumfield::Rx::ResetForTests();
     engine::Application::SetDevelopmentBuild(true);
-    drumfield::Game::ResetForTests({});
     drumfield::Game::Init();
     canvas = drumfield::Widgets::MakeCanvas("Canvas");
     manager = canvas->AddBehaviour<drumfield::PopupManager>();
   }
   void TearDown() override {
-    drumfield::Game::ResetForTests({});
-    engine::Application::SetDevelopmentBuild(false);
     EngineTest::TearDown();
   }
 

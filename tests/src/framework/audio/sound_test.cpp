@@ -21,25 +21,16 @@ class AudioTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    Rx::ResetForTests();
-    Sound::ResetStateForTests();
-    Music::ResetStateForTests();
-    engine::AssetStore::Reset();
+    NextRun();
+  }
+  // Silent clips for every effect and track, and a backend that records.
+  void NextRun() override {
     engine::AssetStore::SetRoot(folder_ / "no-assets");
     engine::AssetStore::AddProvider(
         std::make_shared<testing_support::SilentClipProvider>(std::vector<std::string>{"Sounds/", "Music/"}, 44100));
     auto backend = std::make_unique<engine::NullAudioBackend>();
     backend_ = backend.get();
     engine::Audio::SetBackend(std::move(backend));
-  }
-  void TearDown() override {
-    Game::ResetForTests({});
-    engine::Audio::SetBackend(nullptr);
-    engine::AssetStore::Reset();
-    Sound::ResetStateForTests();
-    Music::ResetStateForTests();
-    Rx::ResetForTests();
-    DocumentsFixture::TearDown();
   }
   void Start() {
     StartGame({ModuleFactory::Of<LocalConfig>(), ModuleFactory::Of<LocalProfile>(), ModuleFactory::Of<Sound>(),
@@ -74,8 +65,7 @@ TEST_F(AudioTest, DevelopmentBuildsNameEachEffectPlayed) {
 
   log_.clear();
   engine::Application::SetDevelopmentBuild(false);
-  Sound::ResetStateForTests();
-  Start();
+  Start();  // the next run, a release build
   const size_t before = Plays().size();
   Sound::Play("error");
   EXPECT_EQ(count("Playing: error"), 0);

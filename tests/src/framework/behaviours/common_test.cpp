@@ -14,6 +14,7 @@
 #include "src/framework/behaviours/common_with_model.h"
 #include "src/framework/modules/game.h"
 #include "support/engine_fixture.h"
+#include "support/game_state.h"
 
 using drumfield::Common;
 using drumfield::CommonList;
@@ -27,12 +28,10 @@ namespace {
 class CommonTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
+    testing_support::UseGame({});
     EngineTest::SetUp();
-    Rx::ResetForTests();
-    drumfield::Game::ResetForTests({});
   }
   void TearDown() override {
-    drumfield::Game::ResetForTests({});
     EngineTest::TearDown();
   }
   Common* MakeCommon(const char* name = "c") { return Node::Create(name)->AddBehaviour<Common>(); }

@@ -15,48 +15,62 @@
 #include "src/framework/modules/game.h"
 #include "src/framework/documents/local_config.h"
 #include "src/framework/documents/local_profile.h"
+#include "src/framework/text/localization.h"
 #include "support/game_state.h"
 
 namespace drumfield::testing {
 
-// A private persistent folder, development-build logging captured, and the
-// game's services (the two documents among them) fresh before and after each test.
+// A private persistent folder, development-build logging captured, in a
+// fresh game that runs no modules until a test starts some.
 class DocumentsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    testing_support::UseGame({});
     namespace fs = std::filesystem;
     folder_ = fs::temp_directory_path() / ("drumfield-docs-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    engine::Application::ResetForTests();
     engine::Application::SetPersistentDataPath(folder_);
     engine::Application::SetDevelopmentBuild(true);
     engine::PlatformLog::SetQuiet(true);
     engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { log_.push_back(line); });
     engine::Clock::Set(1700000000);
-    testing_support::ResetGameState();
     BaseConfigData::OverrideApplicationVersion("1.4.2");
-    StartGame({});
   }
 
   void TearDown() override {
-    Game::ResetForTests({});
-    engine::Application::ResetForTests();
-    testing_support::ResetGameState();
-    BaseConfigData::OverrideApplicationVersion(std::nullopt);
     engine::PlatformLog::SetSink({});
-    engine::PlatformLog::SetQuiet(false);
-    engine::Clock::UseSystem();
-    engine::Application::SetDevelopmentBuild(false);
     std::filesystem::remove_all(folder_);
   }
 
-  // Starts the framework with these modules only.
+  // Starts the game with these modules only. A game that has started
+  // already ends, and the next run starts (NextGame).
   void StartGame(std::vector<ModuleFactory> registry) {
-    Game::ResetForTests(std::move(registry));
+    if (!GameContext::Current().SetRegistry(registry)) NextGame(std::move(registry));
     Game::Init();
   }
+  // The game ends and the next one, not started yet, runs on the same
+  // machine: the same folder, clock, build version, device language and log
+  // capture.
+  void NextGame(std::vector<ModuleFactory> registry = {}) {
+    const double now = engine::Clock::UnixSecondsPrecise();
+    const std::string version = BaseConfigData::ApplicationVersion();
+    const SystemLanguage device = Localization::DeviceLanguage();
+    const bool development = engine::Application::isDevelopmentBuild();
+    testing_support::UseGame(std::move(registry));
+    engine::Application::SetPersistentDataPath(folder_);
+    engine::Application::SetDevelopmentBuild(development);
+    engine::PlatformLog::SetQuiet(true);
+    engine::PlatformLog::SetSink([this](engine::PlatformLog::Level, const std::string& line) { log_.push_back(line); });
+    engine::Clock::Set(now);
+    BaseConfigData::OverrideApplicationVersion(version);
+    Localization::OverrideDeviceLanguage(device);
+    NextRun();
+  }
+  // What a fixture sets up again in the next run of the game (its asset
+  // providers and audio backend).
+  virtual void NextRun() {}
 
   void WriteFile(const std::string& name, const std::string& text) {
     std::ofstream(folder_ / name, std::ios::binary) << text;

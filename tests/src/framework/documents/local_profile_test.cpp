@@ -284,7 +284,7 @@ TEST_F(LocalProfileTest, AProfileThatCannotBeOpenedIsLeftAloneAndNeverSavedOver)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing_support::ResetGameState();
+    NextGame();
     const fs::path file = folder_ / "profile.json";
     c.make(file);
     const auto before = fs::symlink_status(file).type();

@@ -43,14 +43,12 @@ class AssetDBTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    AssetDB::ResetStateForTests();
     engine::AssetStore::Reset();
     engine::AssetStore::SetRoot(folder_ / "no-assets");
     provider_ = std::make_shared<CountingProvider>();
     engine::AssetStore::AddProvider(provider_);
   }
   void TearDown() override {
-    AssetDB::ResetStateForTests();
     engine::AssetStore::Reset();
     DocumentsFixture::TearDown();
   }

@@ -46,13 +46,8 @@ class GameTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    drumfield::Rx::ResetForTests();
     g_started.clear();
     Clear<1>(), Clear<2>(), Clear<3>(), Clear<4>();
-  }
-  void TearDown() override {
-    Game::ResetForTests({});
-    EngineTest::TearDown();
   }
   template <int N>
   static int Clear() {
@@ -61,7 +56,10 @@ class GameTest : public testing_support::EngineTest {
     Fake<N>::resets = 0;
     return 0;
   }
-  static void Use(std::vector<ModuleFactory> registry) { Game::ResetForTests(std::move(registry)); }
+  // The modules the test's game runs.
+  static void Use(std::vector<ModuleFactory> registry) {
+    ASSERT_TRUE(drumfield::GameContext::Current().SetRegistry(std::move(registry)));
+  }
   static std::vector<ModuleFactory> FourFakes() {
     return {ModuleFactory::Of<Fake<1>>(), ModuleFactory::Of<Fake<2>>(), ModuleFactory::Of<Fake<3>>(),
             ModuleFactory::Of<Fake<4>>()};
@@ -163,7 +161,7 @@ TEST_F(GameTest, ResetModulesResetsEveryModuleAndStartsNothing) {
   Game::ResetModules();
   EXPECT_EQ(Fake<3>::resets, 2);
   EXPECT_EQ(g_started.size(), started);
-  EXPECT_TRUE(GameModule::initializationStarted.empty());
+  EXPECT_TRUE(GameModule::initializationStarted().empty());
   EXPECT_TRUE(Game::IsActivated<Fake<3>>());
 }
 

@@ -15,7 +15,6 @@ class RxTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Rx::ResetForTests();
   }
 };
 }  // namespace

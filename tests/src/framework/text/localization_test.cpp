@@ -15,8 +15,6 @@ class LocalizationTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    Rx::ResetForTests();
-    Localization::ResetStateForTests();
     Localization().Reset();
     LocalConfig::LoadLocalConfig();
     LocalProfile::LoadLocalProfile();
@@ -29,8 +27,6 @@ class LocalizationTest : public testing::DocumentsFixture {
   }
   void TearDown() override {
     Localization().Reset();
-    Localization::ResetStateForTests();
-    Rx::ResetForTests();
     DocumentsFixture::TearDown();
   }
   bool Start() {
@@ -128,7 +124,7 @@ TEST_F(LocalizationTest, BadLanguageFilesKeepTheModuleFromStarting) {
 }
 
 TEST_F(LocalizationTest, WithoutConfigurationTheSavedChoiceIsAllThereIs) {
-  LocalConfig::ResetStateForTests();
+  LocalConfig::SetData(nullptr);
   Localization().Reset();
   ASSERT_TRUE(Start());
   EXPECT_EQ(Localization::CurrentLanguage(), "");

@@ -30,9 +30,6 @@ class WidgetsTest : public testing::DocumentsFixture {
  protected:
   void SetUp() override {
     DocumentsFixture::SetUp();
-    Rx::ResetForTests();
-    Sound::ResetStateForTests();
-    Localization::ResetStateForTests();
     engine::AssetStore::Reset();
     engine::AssetStore::AddProvider(std::make_shared<ClipsForEveryName>());
     auto backend = std::make_unique<engine::NullAudioBackend>();
@@ -48,13 +45,9 @@ class WidgetsTest : public testing::DocumentsFixture {
                ModuleFactory::Of<Sound>()});
   }
   void TearDown() override {
-    Game::ResetForTests({});
     engine::Audio::SetBackend(nullptr);
     engine::AssetStore::Reset();
     Localization().Reset();
-    Localization::ResetStateForTests();
-    Sound::ResetStateForTests();
-    Rx::ResetForTests();
     DocumentsFixture::TearDown();
   }
   void Frames(int count, float dt = 1.0f / 100) {

@@ -26,18 +26,12 @@ class GloryScreensTest : public ui_testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
-    GloryPath{}.Reset();
     GloryPath::ActualizeSet();
     RewardCollector::SetChestRoute({[](ResourceId id) { return id == R::SmallChest || id == R::BigChest; },
                                     [this](ResourceId id) { chests.push_back(id); }});
   }
   void TearDown() override {
     RewardCollector::ClearRoutes();
-    GloryPath{}.Reset();
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
     UiTest::TearDown();
   }
   static void SetGlory(double g) { PlayerResources::Data()[R::Glory] = g; }

@@ -34,12 +34,6 @@ class ShopScreensTest : public ui_testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    LocalProfile{}.Reset();
-    PlayerResources{}.Reset();
-    Statistics{}.Reset();
-    Units{}.Reset();
-    Chests{}.Reset();
-    Shop{}.Reset();
     Chests{}.Initialize();
     Units{}.Initialize();
     // Past the starter chest, so chests are rolled.
@@ -53,12 +47,6 @@ class ShopScreensTest : public ui_testing::UiTest {
   void TearDown() override {
     engine::Clock::UseSystem();
     RewardCollector::ClearRoutes();
-    Shop{}.Reset();
-    Chests{}.Reset();
-    Units{}.Reset();
-    Statistics{}.Reset();
-    PlayerResources{}.Reset();
-    LocalProfile{}.Reset();
     UiTest::TearDown();
   }
   static double& Balance(ResourceId id) { return PlayerResources::Data()[id]; }
