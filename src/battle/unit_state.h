@@ -6,13 +6,6 @@
 namespace drumfield {
 
 // What a unit is doing between two decisions.
-enum class UnitState : int32_t {
-  None = 0,
-  Idle = 1,
-  Move = 2,
-  Attack = 3,
-};
-
-DRUMFIELD_ENUM(UnitState, None, Idle, Move, Attack)
+DRUMFIELD_ENUM_CLASS(UnitState, int32_t, None, Idle, Move, Attack)
 
 }  // namespace drumfield

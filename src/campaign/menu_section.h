@@ -7,8 +7,7 @@
 namespace drumfield {
 
 // The lobby's sections, one per bottom-bar button.
-enum class MenuSection { None = 0, Shop = 1, Cards = 2, Battle = 3, Spells = 4, Rewards = 5 };
-DRUMFIELD_ENUM(MenuSection, None, Shop, Cards, Battle, Spells, Rewards)
+DRUMFIELD_ENUM_CLASS(MenuSection, int, None, Shop, Cards, Battle, Spells, Rewards)
 
 // The data of "BottomMenu": the section to show and, optionally, where its
 // screen should scroll to (the shop's gold packs, say).

@@ -7,11 +7,9 @@
 namespace drumfield {
 
 // Where a picked-up amount starts its flight to the resource bar.
-enum class PickResourceType : int32_t {
-  UI = 0,     // from a place in the interface (a reward popup)
-  World = 1,  // from a point in the battle world (a killed enemy)
-};
-DRUMFIELD_ENUM(PickResourceType, UI, World)
+// UI: from a place in the interface (a reward popup)
+// World: from a point in the battle world (a killed enemy)
+DRUMFIELD_ENUM_CLASS(PickResourceType, int32_t, UI, World)
 
 // Payload of the pick message: one resource that was just credited.
 struct PickResource {

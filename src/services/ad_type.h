@@ -4,7 +4,6 @@
 namespace drumfield {
 
 // The advertisement formats a provider may serve.
-enum class AdType { None = 0, Rewarded = 1, Banner = 2, Interstitial = 3 };
-DRUMFIELD_ENUM(AdType, None, Rewarded, Banner, Interstitial)
+DRUMFIELD_ENUM_CLASS(AdType, int, None, Rewarded, Banner, Interstitial)
 
 }  // namespace drumfield

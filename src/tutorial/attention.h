@@ -8,8 +8,7 @@
 namespace drumfield {
 
 // What a badge asks the player to do; a higher value outranks a lower one.
-enum class AttentionType { None = 0, Upgrade = 1, Unlock = 2, Warning = 3 };
-DRUMFIELD_ENUM(AttentionType, None, Upgrade, Unlock, Warning)
+DRUMFIELD_ENUM_CLASS(AttentionType, int, None, Upgrade, Unlock, Warning)
 
 // The attentions counted at one path and everywhere below it.
 struct AttentionData {

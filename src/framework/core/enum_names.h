@@ -14,12 +14,13 @@
 
 // Names of enumeration values, for JSON keys and table texts.
 //
-//   enum class Platform { GooglePlay = 0, Apple = 1, PC = 2 };
-//   DRUMFIELD_ENUM(Platform, GooglePlay, Apple, PC)   // same namespace as the enum
+//   DRUMFIELD_ENUM_CLASS(Platform, int, GooglePlay, Apple, PC)
 //
-// An enumeration declared inside a class uses DRUMFIELD_NESTED_ENUM inside that
-// class instead. Enumerations without names still work; their values are then
-// written as numbers everywhere.
+// declares `enum class Platform : int` and its names in one list. The values
+// count from 0 in the order written; several enumerations are saved by number,
+// so a new name goes at the end. DRUMFIELD_ENUM names an enumeration declared
+// elsewhere (same namespace). Enumerations without names still work; their
+// values are then written as numbers everywhere.
 namespace drumfield {
 
 template <class E>
@@ -100,9 +101,6 @@ std::optional<E> EnumFromName(std::string_view name) {
     return entries;                                                                \
   }
 
-#define DRUMFIELD_NESTED_ENUM(Enum, ...)                                                   \
-  friend inline std::span<const ::drumfield::EnumEntry<Enum>> DrumfieldEnumEntries(Enum) { \
-    static const ::drumfield::EnumEntry<Enum> entries[] = {                               \
-        DRUMFIELD_FOR_EACH(DRUMFIELD_ENUM_ENTRY, Enum, __VA_ARGS__)};                     \
-    return entries;                                                                       \
-  }
+#define DRUMFIELD_ENUM_CLASS(Enum, Underlying, ...) \
+  enum class Enum : Underlying { __VA_ARGS__ };     \
+  DRUMFIELD_ENUM(Enum, __VA_ARGS__)

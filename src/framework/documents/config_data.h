@@ -13,8 +13,7 @@
 namespace drumfield {
 
 // Store platforms, used as keys of the update links.
-enum class Platform { GooglePlay = 0, Apple = 1, PC = 2 };
-DRUMFIELD_ENUM(Platform, GooglePlay, Apple, PC)
+DRUMFIELD_ENUM_CLASS(Platform, int, GooglePlay, Apple, PC)
 
 class ConfigData;
 

@@ -10,8 +10,7 @@
 namespace drumfield {
 namespace {
 
-enum class Purse { Gold, Gem, Energy };
-DRUMFIELD_ENUM(Purse, Gold, Gem, Energy)
+DRUMFIELD_ENUM_CLASS(Purse, int, Gold, Gem, Energy)
 
 struct Bag {
   std::vector<int> items;
