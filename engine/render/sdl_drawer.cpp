@@ -112,45 +112,50 @@ void SdlDrawer::Draw(const DrawList& list, Int2 origin, Int2 output) {
   drawCalls_ = 0;
   batchTexture_ = nullptr;
   batchBlend_ = Blend::kBlend;
-  auto emit = [&](SDL_Texture* texture, Blend blend, const DrawQuad& q, SDL_Color color) {
-    if (texture != batchTexture_ || blend != batchBlend_) {
-      Flush();
-      batchTexture_ = texture;
-      batchBlend_ = blend;
-    }
-    int base = int(vertices_.size());
-    for (int i = 0; i < 4; ++i) {
-      vertices_.push_back({{q.corners[i].x + shift.x, q.corners[i].y + shift.y}, color, {q.uvs[i].x, q.uvs[i].y}});
-    }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  bool batchUsable = true;  // false while the run's texture failed to upload
+  DrawBatcher batcher;
+  auto toBlend = [](DrawBlend b) {
+    return b == DrawBlend::kNone ? Blend::kNone : b == DrawBlend::kAdd ? Blend::kAdd : Blend::kBlend;
   };
 
   for (const DrawQuad& q : list.quads()) {
-    if (q.clipped != clipOn || (q.clipped && !(q.clip == clip))) {
-      Flush();
-      clipOn = q.clipped;
-      clip = q.clip;
-      if (clipOn) {
-        SDL_Rect r = ToSdlRect({clip.x + shift.x, clip.y + shift.y, clip.width, clip.height});
-        SDL_RenderSetClipRect(renderer_, &r);
-      } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-      }
-    }
     if (q.texture && q.texture->IsEmpty()) continue;
     QuadDraw draws[2];
     const int count = DrawsOf(q, q.texture && q.texture->IsOpaque(), draws);
     for (int i = 0; i < count; ++i) {
       const QuadDraw& d = draws[i];
-      SDL_Texture* texture = nullptr;
-      if (q.texture) {
-        texture = Resolve(q.texture, d.variant == TextureVariant::kGray         ? kGray
-                                     : d.variant == TextureVariant::kSilhouette ? kSilhouette
-                                                                                : kNormal);
-        if (!texture) break;
+      const DrawBatcher::Placed placed = batcher.Add(q, d);
+      if (placed.newCall) {
+        Flush();
+        if (q.clipped != clipOn || (q.clipped && !(q.clip == clip))) {
+          clipOn = q.clipped;
+          clip = q.clip;
+          if (clipOn) {
+            SDL_Rect r = ToSdlRect({clip.x + shift.x, clip.y + shift.y, clip.width, clip.height});
+            SDL_RenderSetClipRect(renderer_, &r);
+          } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+          }
+        }
+        batchTexture_ = nullptr;
+        batchUsable = true;
+        if (q.texture) {
+          batchTexture_ = Resolve(q.texture, d.variant == TextureVariant::kGray         ? kGray
+                                             : d.variant == TextureVariant::kSilhouette ? kSilhouette
+                                                                                        : kNormal);
+          batchUsable = batchTexture_ != nullptr;
+        }
       }
-      const Blend blend = d.blend == DrawBlend::kNone ? Blend::kNone : d.blend == DrawBlend::kAdd ? Blend::kAdd : Blend::kBlend;
-      emit(texture, blend, q, {ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b), ToByte(d.color.a)});
+      batchBlend_ = toBlend(placed.blend);
+      if (!batchUsable) continue;
+      const SDL_Color color{ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b), ToByte(d.color.a)};
+      const int base = int(vertices_.size());
+      const Vec2 white = placed.fromWhite ? batcher.current().texture->whiteTexel() : Vec2{};
+      for (int k = 0; k < 4; ++k) {
+        const Vec2 uv = placed.fromWhite ? white : q.uvs[k];
+        vertices_.push_back({{q.corners[k].x + shift.x, q.corners[k].y + shift.y}, color, {uv.x, uv.y}});
+      }
+      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     }
   }
   Flush();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 // An image in CPU memory: RGBA, 8 bits per channel, straight (not
@@ -46,6 +48,13 @@ class Texture {
   void SetPixel(int x, int y, Pixel p);  // ignores points outside; marks changed
   void Fill(Pixel p);
 
+  // Texture coordinates of a patch of opaque white (an atlas page has
+  // one), or negative when there is none: a backend draws plain colour
+  // rectangles from it in the same call as the texture's pictures.
+  Vec2 whiteTexel() const { return whiteTexel_; }
+  bool HasWhiteTexel() const { return whiteTexel_.x >= 0; }
+  void SetWhiteTexel(Vec2 uv) { whiteTexel_ = uv; }
+
   // Whether a scaled draw blends neighbouring texels. Pictures drawn at
   // about their own size (floor tiles) look the same without it, and a
   // software rasteriser then spends half as long on every pixel.
@@ -64,6 +73,7 @@ class Texture {
   std::vector<uint8_t> pixels_;
   std::string name_;
   bool smoothScaling_ = true;
+  Vec2 whiteTexel_{-1, -1};
   mutable uint32_t opaqueVersion_ = 0;
   mutable bool opaque_ = false;
 };
