@@ -38,43 +38,71 @@ void SdlDrawer::ReleaseAll() {
   cache_.clear();
 }
 
+namespace {
+
+// The pixels of `area` of `texture` as `variant` shows them, uploaded into `gpu`.
+void Upload(SDL_Texture* gpu, const Texture& texture, int variant, const SDL_Rect& area) {
+  const std::vector<uint8_t>& src = texture.pixels();
+  const size_t pitch = size_t(texture.width()) * 4;
+  const uint8_t* first = src.data() + size_t(area.y) * pitch + size_t(area.x) * 4;
+  if (variant == 0) {
+    SDL_UpdateTexture(gpu, &area, first, int(pitch));
+    return;
+  }
+  std::vector<uint8_t> pixels(size_t(area.w) * size_t(area.h) * 4);
+  for (int y = 0; y < area.h; ++y) {
+    const uint8_t* row = first + size_t(y) * pitch;
+    uint8_t* out = pixels.data() + size_t(y) * size_t(area.w) * 4;
+    for (int x = 0; x < area.w * 4; x += 4) {
+      if (variant == 1) {
+        const uint8_t l = ToByte(Luminance(row[x] / 255.0f, row[x + 1] / 255.0f, row[x + 2] / 255.0f));
+        out[x] = out[x + 1] = out[x + 2] = l;
+      } else {
+        out[x] = out[x + 1] = out[x + 2] = 255;
+      }
+      out[x + 3] = row[x + 3];
+    }
+  }
+  SDL_UpdateTexture(gpu, &area, pixels.data(), area.w * 4);
+}
+
+}  // namespace
+
 SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
   if (!texture || texture->IsEmpty()) return nullptr;
   Entry& entry = cache_[texture->id()];
   if (entry.source.expired()) entry.source = texture;
+  const int w = texture->width(), h = texture->height();
   if (entry.version != texture->version()) {
-    for (SDL_Texture*& t : entry.variants) {
-      if (t) SDL_DestroyTexture(t);
-      t = nullptr;
+    // A page that took a few more pictures sends only those.
+    std::vector<Rect> changed;
+    if (entry.version != 0 && texture->ChangesSince(entry.version, changed)) {
+      for (int v = 0; v < kVariants; ++v) {
+        if (!entry.variants[v]) continue;
+        for (const Rect& r : changed) {
+          const int x0 = std::clamp(int(r.x), 0, w), y0 = std::clamp(int(r.y), 0, h);
+          const int x1 = std::clamp(int(r.xMax()), x0, w), y1 = std::clamp(int(r.yMax()), y0, h);
+          if (x1 > x0 && y1 > y0) Upload(entry.variants[v], *texture, v, {x0, y0, x1 - x0, y1 - y0});
+        }
+      }
+    } else {
+      for (SDL_Texture*& t : entry.variants) {
+        if (t) SDL_DestroyTexture(t);
+        t = nullptr;
+      }
     }
     entry.version = texture->version();
   }
   SDL_Texture*& gpu = entry.variants[variant];
   if (gpu) return gpu;
 
-  const int w = texture->width(), h = texture->height();
   gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!gpu) {
     PlatformLog::Error("Cannot upload the texture '" + texture->name() + "' (" + std::to_string(w) + "x" +
                        std::to_string(h) + "): " + SDL_GetError());
     return nullptr;
   }
-  const std::vector<uint8_t>& src = texture->pixels();
-  if (variant == kNormal) {
-    SDL_UpdateTexture(gpu, nullptr, src.data(), w * 4);
-  } else {
-    std::vector<uint8_t> pixels(src.size());
-    for (size_t i = 0; i + 3 < src.size(); i += 4) {
-      if (variant == kGray) {
-        uint8_t l = ToByte(Luminance(src[i] / 255.0f, src[i + 1] / 255.0f, src[i + 2] / 255.0f));
-        pixels[i] = pixels[i + 1] = pixels[i + 2] = l;
-      } else {
-        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
-      }
-      pixels[i + 3] = src[i + 3];
-    }
-    SDL_UpdateTexture(gpu, nullptr, pixels.data(), w * 4);
-  }
+  Upload(gpu, *texture, variant, {0, 0, w, h});
   SDL_SetTextureScaleMode(gpu, texture->smoothScaling() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return gpu;
 }

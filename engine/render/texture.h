@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
@@ -37,7 +39,16 @@ class Texture {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   // Writable pixels; call MarkChanged() when done so backends upload again.
   std::vector<uint8_t>& mutablePixels() { return pixels_; }
-  void MarkChanged() { ++version_; }
+  void MarkChanged();
+  // Only `area` (texture pixels) changed: a backend holding an earlier
+  // version uploads just the changed parts (an atlas page taking one more
+  // picture), instead of the whole texture.
+  void MarkChanged(const Rect& area);
+  // The areas changed after `version` up to now; false when that history is
+  // not kept any more (everything is to be uploaded again).
+  bool ChangesSince(uint32_t version, std::vector<Rect>& out) const;
+  // Partial changes remembered before backends are told to upload everything.
+  static constexpr size_t kKeptChanges = 256;
 
   // Whether every texel's alpha is full (a picture that covers whatever is
   // under it); worked out once per version of the pixels.
@@ -74,6 +85,9 @@ class Texture {
   std::string name_;
   bool smoothScaling_ = true;
   Vec2 whiteTexel_{-1, -1};
+  // Partial changes, each with the version it made; complete after `historyFrom_`.
+  std::vector<std::pair<uint32_t, Rect>> changes_;
+  uint32_t historyFrom_ = 1;
   mutable uint32_t opaqueVersion_ = 0;
   mutable bool opaque_ = false;
 };

@@ -156,7 +156,7 @@ SpritePtr TextureAtlas::Add(const Sprite& sprite, bool trim) {
                   size_t(region.width) * 4);
     }
     if (!trim) Extrude(page, region);
-    page.MarkChanged();
+    page.MarkChanged({float(region.x - 1), float(region.y - 1), float(region.width + 2), float(region.height + 2)});
     byContent_.emplace(hash, region);
   }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/draw_batches.h"
 #include "engine/render/surface_renderer.h"
 
@@ -97,6 +100,44 @@ TEST(TextureAtlasTest, EveryPageHasAWhitePatch) {
   for (int dy : {-1, 0})
     for (int dx : {-1, 0})
       EXPECT_EQ(page.GetPixel(int(uv.x * 128) + dx, int(uv.y * 128) + dy), (Texture::Pixel{255, 255, 255, 255}));
+}
+
+// A page already on the GPU that takes one more picture sends only that
+// picture's area, in every copy the backend holds, and shows it.
+TEST(TextureAtlasTest, APageSendsOnlyWhatItTookSinceTheLastUpload) {
+  TextureAtlas atlas(128);
+  SpritePtr first = atlas.Add(*Picture(8, {0, 0, 8, 8}));
+  ASSERT_NE(first, nullptr);
+  const Texture& page = *atlas.pages()[0];
+  const uint32_t uploaded = page.version();
+  std::vector<Rect> changed;
+  EXPECT_TRUE(page.ChangesSince(uploaded, changed));
+  EXPECT_TRUE(changed.empty());
+
+  SurfaceRenderer surface;
+  ASSERT_TRUE(surface.Resize({20, 10}));
+  DrawList list;
+  list.Clear({20, 10});
+  list.AddSprite(*first, {0, 0, 8, 8});
+  list.AddSprite(*first, {10, 0, 8, 8}, {Rgba::White(), Rgba::Clear(), true});  // the grey copy too
+  ASSERT_TRUE(surface.Draw(list));
+
+  SpritePtr second = atlas.Add(*Picture(8, {0, 0, 8, 8}, {250, 20, 20, 255}));
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(page.ChangesSince(uploaded, changed));
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0], (Rect{second->rect.x - 1, second->rect.y - 1, 10, 10}));
+  EXPECT_FALSE(page.ChangesSince(0, changed));
+
+  list.Clear({20, 10});
+  list.AddSprite(*second, {0, 0, 8, 8});
+  list.AddSprite(*second, {10, 0, 8, 8}, {Rgba::White(), Rgba::Clear(), true});
+  ASSERT_TRUE(surface.Draw(list));
+  const Rgba red = surface.PixelAt(4, 4), grey = surface.PixelAt(14, 4);
+  EXPECT_NEAR(red.r, 250 / 255.0f, 2.0f / 255);
+  EXPECT_NEAR(red.g, 20 / 255.0f, 2.0f / 255);
+  EXPECT_NEAR(grey.r, grey.g, 1.0f / 255);
+  EXPECT_NEAR(grey.r, Luminance(250 / 255.0f, 20 / 255.0f, 20 / 255.0f), 2.0f / 255);
 }
 
 // Quads of one page, plain rectangles between them and an opaque picture
