@@ -49,21 +49,29 @@ void Upload(SDL_Texture* gpu, const Texture& texture, int variant, const SDL_Rec
     SDL_UpdateTexture(gpu, &area, first, int(pitch));
     return;
   }
-  std::vector<uint8_t> pixels(size_t(area.w) * size_t(area.h) * 4);
-  for (int y = 0; y < area.h; ++y) {
-    const uint8_t* row = first + size_t(y) * pitch;
-    uint8_t* out = pixels.data() + size_t(y) * size_t(area.w) * 4;
-    for (int x = 0; x < area.w * 4; x += 4) {
-      if (variant == 1) {
-        const uint8_t l = ToByte(Luminance(row[x] / 255.0f, row[x + 1] / 255.0f, row[x + 2] / 255.0f));
-        out[x] = out[x + 1] = out[x + 2] = l;
-      } else {
-        out[x] = out[x + 1] = out[x + 2] = 255;
+  // Converted a strip of rows at a time: a whole atlas page's copy would
+  // need as much memory again as the page for a moment (and a WebAssembly
+  // heap never gives it back).
+  constexpr int kStripRows = 64;
+  std::vector<uint8_t> pixels(size_t(area.w) * size_t(std::min(area.h, kStripRows)) * 4);
+  for (int top = 0; top < area.h; top += kStripRows) {
+    const int rows = std::min(kStripRows, area.h - top);
+    for (int y = 0; y < rows; ++y) {
+      const uint8_t* row = first + size_t(top + y) * pitch;
+      uint8_t* out = pixels.data() + size_t(y) * size_t(area.w) * 4;
+      for (int x = 0; x < area.w * 4; x += 4) {
+        if (variant == 1) {
+          const uint8_t l = ToByte(Luminance(row[x] / 255.0f, row[x + 1] / 255.0f, row[x + 2] / 255.0f));
+          out[x] = out[x + 1] = out[x + 2] = l;
+        } else {
+          out[x] = out[x + 1] = out[x + 2] = 255;
+        }
+        out[x + 3] = row[x + 3];
       }
-      out[x + 3] = row[x + 3];
     }
+    const SDL_Rect strip{area.x, area.y + top, area.w, rows};
+    SDL_UpdateTexture(gpu, &strip, pixels.data(), area.w * 4);
   }
-  SDL_UpdateTexture(gpu, &area, pixels.data(), area.w * 4);
 }
 
 }  // namespace
@@ -104,6 +112,7 @@ SDL_Texture* SdlDrawer::Resolve(const TexturePtr& texture, Variant variant) {
   }
   Upload(gpu, *texture, variant, {0, 0, w, h});
   SDL_SetTextureScaleMode(gpu, texture->smoothScaling() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (variant == kNormal && texture->silhouetteAhead()) Resolve(texture, kSilhouette);
   return gpu;
 }
 

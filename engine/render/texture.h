@@ -66,6 +66,13 @@ class Texture {
   bool HasWhiteTexel() const { return whiteTexel_.x >= 0; }
   void SetWhiteTexel(Vec2 uv) { whiteTexel_ = uv; }
 
+  // Whether a backend should make the white silhouette copy (the added
+  // tint of a hit flash) as soon as it uploads the texture, instead of at
+  // the first flash: a large atlas page's copy takes a while to make, better
+  // spent behind a loading curtain than mid-fight.
+  bool silhouetteAhead() const { return silhouetteAhead_; }
+  void SetSilhouetteAhead(bool ahead) { silhouetteAhead_ = ahead; }
+
   // Whether a scaled draw blends neighbouring texels. Pictures drawn at
   // about their own size (floor tiles) look the same without it, and a
   // software rasteriser then spends half as long on every pixel.
@@ -85,6 +92,7 @@ class Texture {
   std::string name_;
   bool smoothScaling_ = true;
   Vec2 whiteTexel_{-1, -1};
+  bool silhouetteAhead_ = false;
   // Partial changes, each with the version it made; complete after `historyFrom_`.
   std::vector<std::pair<uint32_t, Rect>> changes_;
   uint32_t historyFrom_ = 1;

@@ -33,6 +33,12 @@ State& S() {
   return state;
 }
 
+// Hit flashes draw from the pages' silhouettes; they are made with the
+// pages, behind the curtain, not at the battle's first hit.
+void MakeSilhouettesAhead(engine::TextureAtlas& atlas) {
+  for (const engine::TexturePtr& page : atlas.pages()) page->SetSilhouetteAhead(true);
+}
+
 }  // namespace
 
 void BattleAtlas::Prepare(const std::vector<std::string>& playerUnits, const std::vector<std::string>& enemyUnits) {
@@ -56,6 +62,7 @@ void BattleAtlas::Prepare(const std::vector<std::string>& playerUnits, const std
     if (!picture) continue;
     if (engine::SpritePtr packed = s.atlas->Add(*picture)) *picture = *packed;
   }
+  MakeSilhouettesAhead(*s.atlas);
 }
 
 void BattleAtlas::AdoptFieldPictures(const engine::Node& root) {
@@ -72,6 +79,7 @@ void BattleAtlas::AdoptFieldPictures(const engine::Node& root) {
       continue;
     if (engine::SpritePtr packed = s.atlas->Add(*picture)) *picture = *packed;
   }
+  MakeSilhouettesAhead(*s.atlas);
 }
 
 engine::SpritePtr BattleAtlas::Frame(const engine::SpritePtr& frame) {

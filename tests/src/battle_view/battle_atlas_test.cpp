@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,8 +166,9 @@ TEST_F(BattleAtlasTest, TheAtlasDrawsTheSameFrameAsTheOwnPictures) {
   const double meanPerChannel = total / (3.0 * kPhoneScreen.x * kPhoneScreen.y);
   EXPECT_LT(meanPerChannel, 0.01);
   EXPECT_LT(worstBlock, 0.15);
-  own.SavePng("battle_atlas_own_pictures.png");
-  packed.SavePng("battle_atlas_packed.png");
+  const std::filesystem::path folder(::testing::TempDir());
+  own.SavePng((folder / "battle_atlas_own_pictures.png").string());
+  packed.SavePng((folder / "battle_atlas_packed.png").string());
 }
 
 }  // namespace
