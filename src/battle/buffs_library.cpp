@@ -4,6 +4,21 @@ namespace drumfield {
 
 namespace {
 
+// Rage's extra damage at level 1, and what each level multiplies it by: a
+// unit's damage grows by half a level, so a raged unit of any level hits
+// about twice as hard.
+constexpr double kRageDamage = 7;
+constexpr double kRageDamageGrowth = 1.5;
+
+std::shared_ptr<Formula> RageDamage() {
+  auto formula = std::make_shared<Formula>();
+  formula->exponentialFunctionMultiplier = kRageDamage;
+  formula->exponentialFunctionBase = kRageDamageGrowth;
+  formula->exponentialFunctionPowerMultiplier = 1;
+  formula->exponentialFunctionPowerOffset = -1;
+  return formula;
+}
+
 BuffTable BuildBuffs() {
   BuffTable buffs;
 
@@ -21,7 +36,7 @@ BuffTable BuildBuffs() {
 
   auto rage = std::make_shared<BuffConfig>();
   rage->stats.Set(StatId::Duration, std::make_shared<Formula>(Formula::Linear(3, 0.5)));
-  rage->stats.Set(StatId::Damage, std::make_shared<Formula>(Formula::Linear(6.5, 0.5)));
+  rage->stats.Set(StatId::Damage, RageDamage());
   rage->unitColor = engine::Rgba{0.8f, 0, 0, 1};
   rage->receiver = &BuffsLibrary::BreakFreezeOnDamage;
   buffs.Set(BuffId::Rage, rage);

@@ -22,15 +22,65 @@ struct UnitRow {
   double cooldown;
   double attack;
   double defense;
-  double healthOffset;
+  // Health and damage at level 1; every level above multiplies them by the
+  // growths below.
+  double health;
   double range;
+  double damage;
 };
 
 constexpr double kNoCooldown = 0;
 
+// What each level multiplies a unit's health and damage by. Levels are what
+// a player grows by, so one level must be felt in battle, and the enemies of
+// a world's far end, a few levels above the player, must outlast a new deck.
+constexpr double kHealthGrowth = 1.5;
+constexpr double kDamageGrowth = 1.5;
+
 std::shared_ptr<Formula> Linear(double offset, double k) { return std::make_shared<Formula>(Formula::Linear(offset, k)); }
 std::shared_ptr<Formula> Const(double value) { return std::make_shared<Formula>(Formula::Const(value)); }
-constexpr double kHealthPerLevel = 5;
+
+// What the card screens ask for a card's step from level L to L + 1: gold,
+// and copies of the card itself, each offset + steep × L^power. The first
+// two steps stay cheap, so the first battle's reward buys the first summon
+// and upgrades; the later ones grow so fast that a level is a campaign's
+// milestone, not a battle's.
+constexpr double kUpgradeGoldOffset = 52;
+constexpr double kUpgradeGoldSteep = 25;
+constexpr double kUpgradeGoldPower = 4.5;
+constexpr double kUpgradeCopiesOffset = 6;
+constexpr double kUpgradeCopiesSteep = 2;
+constexpr double kUpgradeCopiesPower = 3;
+
+std::shared_ptr<Formula> Steep(double offset, double steep, double power) {
+  auto formula = std::make_shared<Formula>();
+  formula->offset = offset;
+  formula->powerFunctionMultiplier = steep;
+  formula->powerFunctionPower = power;
+  return formula;
+}
+
+// The damage spells' damage at level 1; it grows with the units' damage, so
+// a spell keeps its worth against the enemies of its level.
+constexpr double kMeteorDamage = 12;
+constexpr double kIcePeaksDamage = 5;
+
+// `atLevelOne` × growth^(L - 1).
+std::shared_ptr<Formula> Grown(double atLevelOne, double growth) {
+  auto formula = std::make_shared<Formula>();
+  formula->exponentialFunctionMultiplier = atLevelOne;
+  formula->exponentialFunctionBase = growth;
+  formula->exponentialFunctionPowerMultiplier = 1;
+  formula->exponentialFunctionPowerOffset = -1;
+  return formula;
+}
+
+ResourcesFormula<ResourceId> UpgradePrice() {
+  ResourcesFormula<ResourceId> price;
+  price.Set(ResourceId::Gold, Steep(kUpgradeGoldOffset, kUpgradeGoldSteep, kUpgradeGoldPower));
+  price.Set(ResourceId::Part, Steep(kUpgradeCopiesOffset, kUpgradeCopiesSteep, kUpgradeCopiesPower));
+  return price;
+}
 
 std::shared_ptr<UnitConfig> MakeSpell(const CanBeApplied& canBeApplied, ResourcesFormula<StatId> stats,
                                       OnActAimed act) {
@@ -38,6 +88,7 @@ std::shared_ptr<UnitConfig> MakeSpell(const CanBeApplied& canBeApplied, Resource
   spell->tags = {UnitTag::Spell};
   spell->mask = UnitMasks::radius3x3();
   spell->manaPrice = 3;
+  spell->price = UpgradePrice();
   spell->canBeApplied = canBeApplied;
   spell->stats = std::move(stats);
   spell->act = std::move(act);
@@ -48,6 +99,7 @@ std::shared_ptr<UnitConfig> MakeUnit(const UnitRow& row) {
   auto unit = std::make_shared<UnitConfig>();
   unit->tags = row.tags;
   unit->manaPrice = row.manaPrice;
+  unit->price = UpgradePrice();
   unit->rarity = row.rarity;
   unit->unlockWorld = row.unlockWorld;
   unit->bulletType = row.bulletType;
@@ -56,8 +108,8 @@ std::shared_ptr<UnitConfig> MakeUnit(const UnitRow& row) {
   unit->anyTagToAttack = {UnitTag::Building, UnitTag::Resource, UnitTag::Critter};
 
   ResourcesFormula<StatId> stats;
-  stats.Set(StatId::Health, Linear(row.healthOffset, kHealthPerLevel));
-  stats.Set(StatId::Damage, Linear(4, 2));
+  stats.Set(StatId::Health, Grown(row.health, kHealthGrowth));
+  stats.Set(StatId::Damage, Grown(row.damage, kDamageGrowth));
   stats.Set(StatId::Attack, Const(row.attack));
   stats.Set(StatId::Defense, Const(row.defense));
   stats.Set(StatId::Range, Const(row.range));
@@ -83,7 +135,7 @@ UnitConfigTable BuildUnitCatalogue() {
   // Spells first.
   {
     ResourcesFormula<StatId> stats;
-    stats.Set(StatId::Damage, Linear(10, 2));
+    stats.Set(StatId::Damage, Grown(kMeteorDamage, kDamageGrowth));
     configs.Set(R::MeteorFall, MakeSpell(ObjectsConfigLibrary::anyEnemy(), std::move(stats),
                                          &SpellActions::MeteorFall));
   }
@@ -99,7 +151,7 @@ UnitConfigTable BuildUnitCatalogue() {
     ResourcesFormula<StatId> stats;
     stats.Set(StatId::Cooldown, Const(10));
     stats.Set(StatId::Duration, Linear(3, 0.5));
-    stats.Set(StatId::Damage, Linear(3, 2));
+    stats.Set(StatId::Damage, Grown(kIcePeaksDamage, kDamageGrowth));
     configs.Set(R::IcePeaks,
                 MakeSpell(ObjectsConfigLibrary::anyEnemy(), std::move(stats), &SpellActions::IcePeaks));
   }
@@ -117,36 +169,36 @@ UnitConfigTable BuildUnitCatalogue() {
   const std::set<UnitTag> diggingLeader{T::Critter, T::Digger, T::Leader};
 
   const UnitRow rows[] = {
-      {R::OrcRider, leader, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1},
-      {R::Goblin, attacker, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1},
-      {R::Troll, attacker, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 55, 1},
-      {R::Peasant, digger, 1, R::Common, W::Grimwald, B::None, 6, 2, 2, 55, 1},
-      {R::Paladin, digger, 3, R::Uncommon, W::Grimwald, B::None, 10, 4, 2, 55, 1},
-      {R::HumanLeader, leader, 3, R::Legendary, W::Grimwald, B::None, kNoCooldown, 3, 3, 55, 1},
-      {R::Mage, digger, 3, R::Uncommon, W::Grimwald, B::Fireball, 15, 4, 2, 55, 4},
-      {R::Archer, digger, 2, R::Common, W::Grimwald, B::Arrow, 8, 4, 2, 55, 3},
-      {R::Bear, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 4, 55, 1},
-      {R::Dragon, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 5, 55, 1},
-      {R::Dwarf, digger, 4, R::Common, W::IceWorld, B::None, 20, 3, 2, 55, 1},
-      {R::ElfArcher, digger, 4, R::Common, W::IceWorld, B::Arrow, 20, 4, 2, 55, 5},
-      {R::ElfLeader, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 3, 4, 55, 1},
-      {R::ElfPrincess, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 4, 55, 1},
-      {R::Ent, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 3, 55, 1},
-      {R::Fairy, digger, 4, R::Common, W::IceWorld, B::Blueball, 20, 4, 2, 55, 4},
-      {R::Ghost, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1},
-      {R::Golem, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Griffin, digger, 4, R::Common, W::IceWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Horror, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Orc, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1},
-      {R::OrcBard, digger, 4, R::Common, W::Deserts, B::None, 20, 4, 2, 55, 1},
-      {R::RiderZombie, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Skeleton, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Unicorn, digger, 4, R::Common, W::IceWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Zombie, digger, 4, R::Common, W::HellWorld, B::None, 20, 4, 2, 55, 1},
-      {R::Aazang, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
-      {R::Wacool, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
-      {R::Basilisk, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
-      {R::Spider, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 15, 1},
+      {R::OrcRider, leader, 3, R::Common, W::Deserts, B::None, 6, 4, 2, 80, 1, 7},
+      {R::Goblin, attacker, 1, R::Common, W::Deserts, B::None, 6, 4, 2, 60, 1, 6},
+      {R::Troll, attacker, 1, R::Common, W::Deserts, B::None, 8, 4, 2, 60, 1, 5},
+      {R::Peasant, digger, 1, R::Common, W::Grimwald, B::None, 6, 2, 2, 60, 1, 6},
+      {R::Paladin, digger, 3, R::Uncommon, W::Grimwald, B::None, 10, 4, 2, 150, 1, 15},
+      {R::HumanLeader, leader, 3, R::Legendary, W::Grimwald, B::None, kNoCooldown, 3, 3, 60, 1, 6},
+      {R::Mage, digger, 2, R::Uncommon, W::Grimwald, B::Fireball, 12, 4, 2, 70, 4, 13},
+      {R::Archer, digger, 1, R::Common, W::Grimwald, B::Arrow, 8, 4, 2, 60, 3, 6},
+      {R::Bear, digger, 1, R::Common, W::Grimwald, B::None, 10, 4, 4, 90, 1, 4},
+      {R::Dragon, digger, 1, R::Common, W::Grimwald, B::None, 10, 4, 5, 48, 1, 9},
+      {R::Dwarf, digger, 1, R::Common, W::IceWorld, B::None, 10, 3, 2, 66, 1, 5},
+      {R::ElfArcher, digger, 2, R::Common, W::IceWorld, B::Arrow, 12, 4, 2, 55, 5, 10},
+      {R::ElfLeader, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 3, 4, 80, 1, 7},
+      {R::ElfPrincess, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 4, 70, 1, 8},
+      {R::Ent, diggingLeader, 4, R::Common, W::IceWorld, B::None, 20, 4, 3, 100, 1, 6},
+      {R::Fairy, digger, 2, R::Common, W::IceWorld, B::Blueball, 12, 4, 2, 60, 4, 10},
+      {R::Ghost, digger, 1, R::Common, W::Deserts, B::None, 10, 4, 2, 45, 1, 8},
+      {R::Golem, digger, 1, R::Common, W::HellWorld, B::None, 10, 4, 2, 130, 1, 3.3},
+      {R::Griffin, digger, 1, R::Common, W::IceWorld, B::None, 10, 4, 2, 48, 1, 6},
+      {R::Horror, digger, 1, R::Common, W::HellWorld, B::None, 10, 4, 2, 100, 1, 9},
+      {R::Orc, digger, 1, R::Common, W::Deserts, B::None, 10, 4, 2, 66, 1, 6.5},
+      {R::OrcBard, digger, 1, R::Common, W::Deserts, B::None, 10, 4, 2, 55, 1, 7.8},
+      {R::RiderZombie, digger, 1, R::Common, W::HellWorld, B::None, 10, 4, 2, 80, 1, 5.4},
+      {R::Skeleton, digger, 1, R::Common, W::HellWorld, B::None, 8, 4, 2, 45, 1, 8},
+      {R::Unicorn, digger, 1, R::Common, W::IceWorld, B::None, 10, 4, 2, 48, 1, 6},
+      {R::Zombie, digger, 1, R::Common, W::HellWorld, B::None, 8, 4, 2, 90, 1, 4},
+      {R::Aazang, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 20, 1, 6},
+      {R::Wacool, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 20, 1, 6},
+      {R::Basilisk, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 40, 1, 8},
+      {R::Spider, digger, 4, R::Common, W::Grimwald, B::None, 20, 4, 2, 20, 1, 6},
   };
   for (const UnitRow& row : rows) configs.Set(row.id, MakeUnit(row));
 

@@ -52,9 +52,11 @@ float WorldMap::WorldProgress(WorldId worldId) {
 }
 
 bool WorldMap::UnlockNextWorlds() {
+  // Before a configuration document is loaded (the balance simulator's
+  // players) the built-in world list decides.
+  static const WorldMapConfig builtIn;
   auto config = Config();
-  if (!config) return false;
-  const std::vector<WorldConfig>& worlds = config->worlds;
+  const std::vector<WorldConfig>& worlds = config ? config->worlds : builtIn.worlds;
   bool added = false;
   for (size_t i = 0; i + 1 < worlds.size(); ++i) {
     if (IsWorldDone(worlds[i].worldId)) added |= Data().unlockedWorlds.insert(worlds[i + 1].worldId).second;

@@ -7,6 +7,7 @@
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/battle_core.h"
+#include "src/simulation/card_worth.h"
 #include "src/simulation/simulated_battle.h"
 #include "src/tutorial/hint_director.h"
 #include "src/tutorial/battle_lessons.h"
@@ -81,15 +82,7 @@ SpellUse UseOf(ResourceId spell) {
   }
 }
 
-// What a unit card gives for its mana: health times damage per blow, per mana point.
-double UnitWorth(const SimulatedBattle::Card& card) {
-  auto definition = ObjectsConfigLibrary::Definition(card.id);
-  if (!definition) return 0;
-  const auto stats = definition->stats.CalculateRound(card.level);
-  const double* health = stats.Find(StatId::Health);
-  const double* damage = stats.Find(StatId::Damage);
-  return (health ? *health : 0) * (damage ? *damage : 0) / std::max(1.0, card.manaPrice);
-}
+double UnitWorth(const SimulatedBattle::Card& card) { return UnitWorthForMana(card.id, card.level); }
 
 struct SpellChoice {
   Int2 cell;

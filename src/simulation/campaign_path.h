@@ -9,6 +9,8 @@
 
 namespace drumfield {
 
+struct UnitsData;
+
 // The battle cells of a world in the order a player reaches them: the
 // always-open cells first, then outward by the fewest victories needed,
 // ties in the order of the world file. Cells no path reaches come last.
@@ -22,13 +24,23 @@ class CampaignPath {
     std::vector<const WorldCellData*> before;
   };
 
+  // The far cells are those this share of the longest way out or further.
+  static constexpr double kFarShare = 0.75;
+
   explicit CampaignPath(const WorldData& world);
 
   const std::vector<Step>& Steps() const { return steps_; }
   const Step* Find(engine::Int2 grid) const;
+  // The most victories any reachable cell needs.
+  int MaxDistance() const { return maxDistance_; }
+  // On the last stretch of the world: where growing stronger must show.
+  bool IsFar(const Step& step) const;
+  // One of the world's farthest cells: its far end.
+  bool IsFarEnd(const Step& step) const { return step.distance >= 0 && step.distance == maxDistance_; }
 
  private:
   std::vector<Step> steps_;
+  int maxDistance_ = 0;
 };
 
 // The decks a simulated player brings.
@@ -36,11 +48,8 @@ class SimulatedDecks {
  public:
   // A new profile's decks and levels.
   static SimulatedDeck NewProfile();
-  // The decks of a player who won `step.before` and took each reward: new
-  // cards join the deck, the strongest units for their mana lead it, and every gold piece
-  // and card goes into upgrades the card screens would sell, cheapest first.
-  // Chests are left shut: what they hold is drawn at random.
-  static SimulatedDeck Progression(const CampaignPath::Step& step);
+  // The decks and levels of a card collection.
+  static SimulatedDeck Of(const UnitsData& cards);
   // The decks of a saved profile; absent (with `error` set) when the file
   // cannot be read: not a regular file, larger than a profile may be, or
   // without a readable card collection.

@@ -1,18 +1,26 @@
 #include "src/simulation/simulate_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "engine/app/application.h"
 #include "engine/app/runner.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
-#include "src/campaign/world_data.h"
-#include "src/simulation/campaign_path.h"
 #include "src/battle_view/field_pieces.h"
+#include "src/campaign/cell_force.h"
+#include "src/campaign/world_data.h"
+#include "src/framework/core/enum_names.h"
+#include "src/framework/documents/input_limits.h"
+#include "src/simulation/battle_sweep.h"
+#include "src/simulation/campaign_journey.h"
+#include "src/simulation/campaign_path.h"
+#include "src/simulation/card_trials.h"
 #include "src/simulation/simulation_report.h"
 #include "src/simulation/simulation_runner.h"
 
@@ -87,13 +95,24 @@ void DrawProgress(size_t done, size_t total) {
   std::fflush(stderr);
 }
 
+// The field the cards are tried on: the first world's first field piece.
+std::vector<const FieldPiece*> TrialField(FieldPieces& pieces, const std::map<WorldId, WorldData>& worlds) {
+  for (const auto& [id, world] : worlds) {
+    for (const WorldCellData& cell : world.cells) {
+      if (cell.isDecor || cell.chunks.empty()) continue;
+      if (const FieldPiece* piece = pieces.Load(cell.chunks.front())) return {piece};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string SimulateCommand::Usage() {
-  return "usage: drumfield simulate --world NAME[,NAME...] (--cell X,Y | --all) [--runs N]\n"
-         "                          [--bot greedy|random|idle[,...]] [--deck new|progression|FILE[,...]]\n"
+  return "usage: drumfield simulate (--world NAME[,NAME...] (--cell X,Y | --all) | --all-worlds) [--runs N]\n"
+         "                          [--bot greedy|random|idle|tutorial[,...]] [--deck new|progression|FILE[,...]]\n"
          "                          [--threads N] [--seed S] [--out DIR] [--balance-md FILE]\n"
-         "                          [--assets DIR] [--quiet]\n";
+         "                          [--balance-notes FILE] [--assets DIR] [--quiet]\n";
 }
 
 std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector<std::string>& args,
@@ -111,6 +130,11 @@ std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector
       deciding.push_back(flag);
       continue;
     }
+    if (flag == "--all-worlds") {
+      options.allWorlds = true;
+      deciding.push_back(flag);
+      continue;
+    }
     if (flag == "--quiet") {
       options.quiet = true;
       continue;
@@ -120,7 +144,8 @@ std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector
       return std::nullopt;
     }
     const std::string value = args[++i];
-    const bool decides = flag != "--threads" && flag != "--out" && flag != "--balance-md" && flag != "--assets";
+    const bool decides = flag != "--threads" && flag != "--out" && flag != "--balance-md" &&
+                         flag != "--balance-notes" && flag != "--assets";
     if (flag == "--world") {
       options.worlds = SplitList(value);
     } else if (flag == "--cell") {
@@ -163,6 +188,8 @@ std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector
       options.out = value;
     } else if (flag == "--balance-md") {
       options.balanceSheet = value;
+    } else if (flag == "--balance-notes") {
+      options.balanceNotes = value;
     } else if (flag == "--assets") {
       options.assets = value;
     } else {
@@ -175,8 +202,14 @@ std::optional<SimulateCommand::Options> SimulateCommand::Parse(const std::vector
     }
   }
   if (options.help) return options;
-  if (options.worlds.empty()) {
-    error = "--world is missing";
+  if (options.allWorlds) {
+    if (!options.worlds.empty() || options.cell || options.all) {
+      error = "--all-worlds plays every cell of every world: give no --world, --cell or --all with it";
+      return std::nullopt;
+    }
+    options.all = true;
+  } else if (options.worlds.empty()) {
+    error = "--world is missing (or give --all-worlds)";
     return std::nullopt;
   }
   for (const std::string& world : options.worlds) {
@@ -226,28 +259,66 @@ int SimulateCommand::Run(const Options& options) {
       options.threads > 0 ? options.threads : int(std::max(1u, std::thread::hardware_concurrency()));
 
   // Everything is read up front, on this thread.
+  std::vector<WorldId> asked;
+  if (options.allWorlds) {
+    for (WorldId world : CampaignJourney::WorldsInOrder()) {
+      std::optional<WorldData> data = WorldData::Load(world);
+      if (data && data->BattleCellCount() > 0) asked.push_back(world);
+    }
+  } else {
+    for (const std::string& name : options.worlds) asked.push_back(*WorldByName(name));
+  }
+  std::vector<std::string> decks = options.decks;
+  // The whole campaign is always set against what a new player would do.
+  if (options.allWorlds && std::find(decks.begin(), decks.end(), "new") == decks.end()) decks.insert(decks.begin(), "new");
+  const bool progression = std::find(decks.begin(), decks.end(), "progression") != decks.end();
+
+  // The worlds played: those asked for and, for a progressing player, every
+  // world of the campaign before the last of them, which it crosses first.
+  const std::vector<WorldId> campaign = CampaignJourney::WorldsInOrder();
+  size_t lastAsked = 0;
+  for (WorldId world : asked)
+    lastAsked = std::max(lastAsked, size_t(std::find(campaign.begin(), campaign.end(), world) - campaign.begin()));
+  std::map<WorldId, WorldData> worlds;
+  for (WorldId world : asked) {
+    std::optional<WorldData> data = WorldData::Load(world);
+    if (!data || data->BattleCellCount() == 0) {
+      std::fprintf(stderr, "drumfield simulate: the world %s has no battle cells (no %s)\n", EnumName(world).c_str(),
+                   WorldData::AssetPath(world).c_str());
+      return engine::kExitFailure;
+    }
+    worlds[world] = std::move(*data);
+  }
+  if (progression) {
+    for (size_t i = 0; i <= lastAsked && i < campaign.size(); ++i) {
+      if (worlds.contains(campaign[i])) continue;
+      // A world without a map yet is no part of the way.
+      std::optional<WorldData> data = WorldData::Load(campaign[i]);
+      if (data && data->BattleCellCount() > 0) worlds[campaign[i]] = std::move(*data);
+    }
+  }
+  std::map<WorldId, CampaignPath> paths;
+  for (const auto& [id, world] : worlds) paths.emplace(id, CampaignPath(world));
+
+  std::optional<CampaignJourney> journey;
+  if (progression) {
+    std::vector<CampaignJourney::Leg> legs;
+    for (WorldId world : campaign)
+      if (worlds.contains(world)) legs.push_back({&worlds.at(world), &paths.at(world)});
+    journey.emplace(legs, options.seed);
+    for (const std::string& warning : journey->Warnings())
+      std::fprintf(stderr, "drumfield simulate: the progressing player: %s\n", warning.c_str());
+  }
+
   struct Planned {
     SimulationRow row;
     SimulationJob job;
   };
   std::vector<Planned> planned;
-  std::vector<WorldData> worlds;
-  worlds.reserve(options.worlds.size());
   FieldPieces pieces;
-  for (const std::string& worldName : options.worlds) {
-    std::optional<WorldData> world = WorldData::Load(*WorldByName(worldName));
-    if (!world || world->BattleCellCount() == 0) {
-      std::fprintf(stderr, "drumfield simulate: the world %s has no battle cells (no %s)\n", worldName.c_str(),
-                   WorldData::AssetPath(*WorldByName(worldName)).c_str());
-      return engine::kExitFailure;
-    }
-    worlds.push_back(std::move(*world));
-  }
-  std::vector<CampaignPath> paths;
-  for (const WorldData& world : worlds) paths.emplace_back(world);
-
-  for (size_t w = 0; w < worlds.size(); ++w) {
-    const CampaignPath& path = paths[w];
+  for (WorldId worldId : asked) {
+    const CampaignPath& path = paths.at(worldId);
+    const std::string worldName = EnumName(worldId);
     std::vector<std::pair<int, const CampaignPath::Step*>> steps;
     for (size_t i = 0; i < path.Steps().size(); ++i) {
       const CampaignPath::Step& step = path.Steps()[i];
@@ -255,12 +326,12 @@ int SimulateCommand::Run(const Options& options) {
       steps.push_back({int(i) + 1, &step});
     }
     if (steps.empty()) {
-      std::fprintf(stderr, "drumfield simulate: %s has no battle cell at %d,%d\n", options.worlds[w].c_str(),
-                   options.cell->x, options.cell->y);
+      std::fprintf(stderr, "drumfield simulate: %s has no battle cell at %d,%d\n", worldName.c_str(), options.cell->x,
+                   options.cell->y);
       return engine::kExitBadCommandLine;
     }
     for (BotKind bot : options.bots) {
-      for (const std::string& deckName : options.decks) {
+      for (const std::string& deckName : decks) {
         std::optional<SimulatedDeck> fixedDeck;
         if (deckName != "new" && deckName != "progression") {
           std::string error;
@@ -272,8 +343,9 @@ int SimulateCommand::Run(const Options& options) {
         }
         for (const auto& [place, step] : steps) {
           const WorldCellData& cell = *step->cell;
+          const CampaignJourney::Stop* stop = journey ? journey->Find(worldId, cell.GridPosition()) : nullptr;
           Planned plan;
-          plan.row.world = options.worlds[w];
+          plan.row.world = worldName;
           plan.row.bot = BattleBot::Name(bot);
           plan.row.deck = deckName == "new" || deckName == "progression"
                               ? deckName
@@ -282,24 +354,27 @@ int SimulateCommand::Run(const Options& options) {
           plan.row.grid = cell.GridPosition();
           plan.row.distance = step->distance;
           plan.row.enemies = EnemyList(cell);
+          plan.row.force = CellForce::Of(cell.enemies, cell.totalChunks);
+          plan.row.far = path.IsFar(*step);
+          plan.row.farEnd = path.IsFarEnd(*step);
+          if (stop) plan.row.income = stop->income;
           plan.job.bot = bot;
           plan.job.runs = options.runs;
           plan.job.deck = fixedDeck              ? *fixedDeck
                           : deckName == "new"    ? SimulatedDecks::NewProfile()
-                                                 : SimulatedDecks::Progression(*step);
+                          : stop                 ? stop->deck
+                                                 : SimulatedDecks::NewProfile();
           plan.row.cards = CardList(plan.job.deck);
-          plan.job.cell.enemies = cell.enemies;
-          plan.job.cell.totalPieces = cell.totalChunks;
-          for (const std::string& name : cell.chunks) {
-            const FieldPiece* piece = pieces.Load(name);
-            if (!piece) std::fprintf(stderr, "drumfield simulate: no field piece %s; it is left out\n", name.c_str());
-            plan.job.cell.pieces.push_back(piece);
-            plan.job.cell.pieceNames.push_back(name);
+          plan.job.cell = BattleSweep::CellOf(cell, pieces);
+          for (size_t i = 0; i < cell.chunks.size(); ++i) {
+            if (!plan.job.cell.pieces[i])
+              std::fprintf(stderr, "drumfield simulate: no field piece %s; it is left out\n", cell.chunks[i].c_str());
           }
-          // The same cell gets the same battles whoever plays it, so bots and
-          // decks are compared on equal fields.
+          // The same cell gets the same battles whoever plays it and whatever
+          // else is played, so bots and decks are compared on equal fields.
           plan.job.seed = SimulationRunner::MixSeed(
-              SimulationRunner::MixSeed(SimulationRunner::MixSeed(options.seed, w), uint64_t(int64_t(plan.row.grid.x))),
+              SimulationRunner::MixSeed(SimulationRunner::MixSeed(options.seed, uint64_t(worldId)),
+                                        uint64_t(int64_t(plan.row.grid.x))),
               uint64_t(int64_t(plan.row.grid.y)));
           planned.push_back(std::move(plan));
         }
@@ -318,6 +393,10 @@ int SimulateCommand::Run(const Options& options) {
   // The battle's development log would drown the table.
   engine::PlatformLog::SetSink([](engine::PlatformLog::Level, const std::string&) {});
   const auto outcomes = SimulationRunner::Run(jobs, threads, progress);
+  // The cards' values for their mana belong to the whole campaign's sheet.
+  std::vector<CardValue> cards;
+  if (options.allWorlds || !options.balanceSheet.empty())
+    cards = CardTrials::Measure(TrialField(pieces, worlds), kCardTrialRuns, threads, options.seed);
   engine::PlatformLog::SetSink({});
 
   std::vector<SimulationRow> rows;
@@ -327,28 +406,47 @@ int SimulateCommand::Run(const Options& options) {
     rows.push_back(std::move(row));
   }
 
-  std::fputs(SimulationReport::Table(rows).c_str(), stdout);
+  BalanceSheetInput sheet;
+  sheet.command = options.resultArguments;
+  sheet.rows = rows;
+  sheet.cards = cards;
+  for (WorldId world : asked)
+    sheet.income.emplace_back(EnumName(world), SimulationReport::IncomeAlongPath(worlds.at(world)));
+  if (!options.balanceNotes.empty()) {
+    engine::FileContent notes = engine::ReadRegularFile(options.balanceNotes, InputLimits::kMaxDocumentBytes);
+    if (!notes.Ok()) {
+      std::fprintf(stderr, "drumfield simulate: --balance-notes: %s\n", notes.error.c_str());
+      return engine::kExitFailure;
+    }
+    sheet.notes = std::move(notes.bytes);
+  }
+  std::filesystem::path chartBeside;
+  if (!options.balanceSheet.empty()) {
+    chartBeside = std::filesystem::path(options.balanceSheet).replace_extension(".svg");
+    sheet.chartFile = chartBeside.filename().string();
+  }
+
+  std::fputs((options.allWorlds ? SimulationReport::BalanceSheet(sheet) : SimulationReport::Table(rows)).c_str(),
+             stdout);
   std::fflush(stdout);
   const std::filesystem::path out(options.out);
   std::string stem;
-  for (const std::string& world : options.worlds) stem += (stem.empty() ? "" : "-") + world;
+  for (WorldId world : asked) stem += (stem.empty() ? "" : "-") + EnumName(world);
   const std::filesystem::path csv = out / (stem + ".csv");
   const std::filesystem::path chart = out / (stem + ".svg");
-  if (!WriteText(csv, SimulationReport::Csv(rows)) || !WriteText(chart, SimulationReport::Chart(rows))) {
+  const std::string chartText = SimulationReport::Chart(rows);
+  if (!WriteText(csv, SimulationReport::Csv(rows)) || !WriteText(chart, chartText)) {
     std::fprintf(stderr, "drumfield simulate: cannot write into %s\n", out.string().c_str());
     return engine::kExitFailure;
   }
   std::fprintf(stderr, "Wrote %s and %s\n", csv.string().c_str(), chart.string().c_str());
   if (!options.balanceSheet.empty()) {
-    std::string sheet = SimulationReport::BalanceSheet(rows, options.resultArguments);
-    for (size_t w = 0; w < worlds.size(); ++w) {
-      sheet += SimulationReport::IncomeSheet(options.worlds[w], SimulationReport::IncomeAlongPath(worlds[w]));
-    }
-    if (!WriteText(options.balanceSheet, sheet)) {
+    if (!WriteText(options.balanceSheet, SimulationReport::BalanceSheet(sheet)) ||
+        !WriteText(chartBeside, chartText)) {
       std::fprintf(stderr, "drumfield simulate: cannot write %s\n", options.balanceSheet.c_str());
       return engine::kExitFailure;
     }
-    std::fprintf(stderr, "Wrote %s\n", options.balanceSheet.c_str());
+    std::fprintf(stderr, "Wrote %s and %s\n", options.balanceSheet.c_str(), chartBeside.string().c_str());
   }
   return engine::kExitOk;
 }

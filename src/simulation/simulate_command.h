@@ -20,10 +20,15 @@ class SimulateCommand {
   // Below this many battles the run is short enough to need no progress bar.
   static constexpr size_t kProgressBarBattles = 200;
 
+  // Battles a card is tried in at each of its trial levels (CardTrials).
+  static constexpr int kCardTrialRuns = 100;
+
   struct Options {
     std::vector<std::string> worlds;
     std::optional<engine::Int2> cell;
     bool all = false;
+    // Every world with a map, in the campaign's order, every cell.
+    bool allWorlds = false;
     int runs = kDefaultRuns;
     std::vector<BotKind> bots{BotKind::Greedy};
     // "new", "progression" or a profile file.
@@ -32,6 +37,8 @@ class SimulateCommand {
     uint64_t seed = kDefaultSeed;
     std::string out = ".";
     std::string balanceSheet;
+    // The designers' record of changed numbers, appended to the balance sheet.
+    std::string balanceNotes;
     std::string assets;
     bool quiet = false;
     bool help = false;

@@ -38,6 +38,15 @@ int SimulatedDeck::LevelOf(ResourceId card) const {
 SimulatedBattle::SimulatedBattle(const SimulatedCell& cell, const SimulatedDeck& deck, uint64_t seed, bool taught) {
   core_.SetCountsStatistics(false);
   core_.Start(SetupOf(cell, deck, taught), cell.pieces, seed);
+  enemyHealthAtStart_ = EnemyHealthLeft();
+}
+
+double SimulatedBattle::EnemyHealthLeft() const {
+  double health = 0;
+  for (const UnitData* unit : core_.Location().units) {
+    if (unit->teamID != kPlayerTeam && unit->IsAlive()) health += std::max(0.0, unit->GetStat(StatId::Health));
+  }
+  return health;
 }
 
 SimulatedBattle::~SimulatedBattle() = default;
@@ -52,6 +61,10 @@ std::optional<CardRefusal> SimulatedBattle::Play(size_t index, Int2 cell) {
   } else {
     attempt.card = Hand()[index];
     attempt.refusal = core_.Play(attempt.card.id, cell);
+    if (!attempt.refusal) {
+      manaSpent_ += attempt.card.manaPrice;
+      if (attempt.card.spell) spellManaSpent_ += attempt.card.manaPrice;
+    }
   }
   if (observer) observer(attempt);
   return attempt.refusal;
@@ -77,6 +90,9 @@ BattleOutcome SimulatedBattle::Outcome() const {
   outcome.seconds = float(core_.Seconds());
   outcome.cardsPlayed = core_.CardsPlayed();
   outcome.manaUnspent = core_.GetMana();
+  outcome.manaSpent = manaSpent_;
+  outcome.spellManaSpent = spellManaSpent_;
+  outcome.enemyHealthRemoved = std::max(0.0, enemyHealthAtStart_ - EnemyHealthLeft());
   if (const UnitData* leader = core_.Location().GetLeader()) {
     const double max = leader->GetMaxStat(StatId::Health);
     outcome.leaderHealth = max > 0 ? std::clamp(leader->GetStat(StatId::Health) / max, 0.0, 1.0) : 0;

@@ -51,6 +51,11 @@ struct BattleOutcome {
   int lessonsAsked = 0;
   int cardsPlayed = 0;
   double manaUnspent = 0;
+  // Mana paid for the cards played, and the part of it paid for spells.
+  double manaSpent = 0;
+  double spellManaSpent = 0;
+  // Health the enemies lost, out of what they had at the start.
+  double enemyHealthRemoved = 0;
 };
 
 // One battle without a scene: the battle core the battle scene runs, stepped
@@ -107,9 +112,14 @@ class SimulatedBattle {
   std::function<void(const PlayAttempt&)> observer;
 
  private:
+  double EnemyHealthLeft() const;
+
   BattleCore core_;
   bool over_ = false;
   bool timedOut_ = false;
+  double manaSpent_ = 0;
+  double spellManaSpent_ = 0;
+  double enemyHealthAtStart_ = 0;
 };
 
 }  // namespace drumfield

@@ -1,9 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "src/campaign/world_data.h"
+#include "src/simulation/card_trials.h"
+#include "src/simulation/progressing_player.h"
 #include "src/simulation/simulation_runner.h"
 
 namespace drumfield {
@@ -22,6 +25,15 @@ struct SimulationRow {
   std::string enemies;
   // The player's cards and levels: "HumanLeader L1, Peasant L1; MeteorFall L1".
   std::string cards;
+  // The cell's force, the designers' measure of its difficulty (CellForce).
+  double force = 0;
+  // The cell lies on the last stretch of its world's path (CampaignPath::IsFar);
+  // `farEnd`: it is one of the world's farthest cells.
+  bool far = false;
+  bool farEnd = false;
+  // What a progressing player's victory on the cell paid; absent when no
+  // progressing player played the campaign.
+  std::optional<VictoryIncome> income;
   CellStats stats;
 };
 
@@ -41,6 +53,21 @@ struct PathIncomeRow {
   double gems = 0;
 };
 
+// Everything the balance sheet is written from.
+struct BalanceSheetInput {
+  // The command that made the results.
+  std::string command;
+  std::vector<SimulationRow> rows;
+  // Per world, in the order of the rows: its income along the path.
+  std::vector<std::pair<std::string, std::vector<PathIncomeRow>>> income;
+  // The cards' trials; none when they were not run.
+  std::vector<CardValue> cards;
+  // The designers' record of changed numbers (Markdown), appended as it stands.
+  std::string notes;
+  // The chart's file name beside the sheet; empty when there is none.
+  std::string chartFile;
+};
+
 // The results as a table for the terminal, CSV, an SVG chart along the
 // campaign path (one line per bot and deck) and a Markdown balance sheet.
 // Every format is a pure function of the rows: the same rows give the same
@@ -57,7 +84,12 @@ class SimulationReport {
   static std::string Table(const std::vector<SimulationRow>& rows);
   static std::string Csv(const std::vector<SimulationRow>& rows);
   static std::string Chart(const std::vector<SimulationRow>& rows);
-  static std::string BalanceSheet(const std::vector<SimulationRow>& rows, const std::string& command);
+  // The balance sheet in Markdown: how the worlds meet their targets, a
+  // table per world with every series' win rate side by side, the cards'
+  // values for their mana, the income along each path and the notes.
+  static std::string BalanceSheet(const BalanceSheetInput& input);
+  // The cards' trials as a Markdown table.
+  static std::string CardSheet(const std::vector<CardValue>& cards);
 };
 
 }  // namespace drumfield

@@ -4,7 +4,7 @@
 # session follows the hand by its sounds: "card1" when a drag starts, "card2"
 # on every release, "error" for a refused press or a refused drop, "spawn2"
 # and "lionshield" when a card acts. The profile's statistics show what was
-# played. Mana: 8 at the start, one point back per 5 s; Peasant 1, Archer 2,
+# played. Mana: 8 at the start, one point back per 5 s; Peasant 1, Archer 1,
 # MeteorFall 3, LionShield 3.
 set -euo pipefail
 game=$1
@@ -29,13 +29,11 @@ cat > "$out/hand.script" <<SCRIPT
 4.0 dragnode unit.Archer 150 300
 # The shield onto the leader.
 4.4 dragnode unit.LionShield 270 505
-# About 2.3 mana left: the meteor cannot be paid for, the press is refused.
-5.0 dragnode unit.MeteorFall 270 300
 5.4 screenshot $out/2-after-drops.png
-# Back at 3 mana, the meteor goes onto the goblin fighting the archer.
+# The meteor goes onto the goblin fighting the archer.
 8.8 dragnode unit.MeteorFall 160 255 0.5
 9.28 screenshot $out/3-spell-drag.png
-# All mana spent again: the next meteor is refused.
+# Less than 3 mana left: the next meteor is refused.
 9.7 dragnode unit.MeteorFall 160 255
 9.85 screenshot $out/4-meteor.png
 11.0 screenshot $out/5-after.png
@@ -62,9 +60,8 @@ expected = [
     ("peasant while cooling down", ["error", "card2"]),
     ("archer", ["card1", "card2", "spawn2"]),
     ("shield onto the leader", ["card1", "card2", "lionshield"]),
-    ("meteor without the mana", ["error", "card2"]),
     ("meteor onto the goblin", ["card1", "card2"]),
-    ("meteor without the mana again", ["error", "card2"]),
+    ("meteor without the mana", ["error", "card2"]),
 ]
 at = 0
 for what, part in expected:

@@ -46,13 +46,17 @@ for digest in "${digests[@]}"; do
   [ "$digest" = "$recorded" ] || fail "a replay ended with digest $digest, the battle with $recorded"
 done
 
-# Archer and shield beside the first Peasant leave two mana: a meteor on the same step costs three.
+# The shield beside the first Peasant leaves too little mana for two meteors
+# on the step of the battle's own: the second costs three.
 first=$(grep -n -m1 '^play ' "$log" | cut -d: -f1)
-step=$(sed -n "${first}p" "$log" | cut -d' ' -f2)
-meteor=$((first + 3))
-sed -e "${first}a play $step Archer 1 0\nplay $step LionShield 0 -5\nplay $step MeteorFall 0 -5" "$log" > "$out/edited.txt"
+shieldStep=$(sed -n "${first}p" "$log" | cut -d' ' -f2)
+recordedMeteor=$(grep -n -m1 '^play [0-9]* MeteorFall ' "$log" | cut -d: -f1)
+read -r _ step _ x y <<<"$(sed -n "${recordedMeteor}p" "$log")"
+meteor=$((recordedMeteor + 2))
+sed -e "${first}a play $shieldStep LionShield 0 -5" -e "${recordedMeteor}a play $step MeteorFall $x $y" "$log" \
+  > "$out/edited.txt"
 if "$game" replay "$out/edited.txt" > "$out/edited.out" 2>"$out/edited.err"; then fail "the edited log was replayed"; fi
-grep -q "line $meteor: the play of MeteorFall on 0,-5 at step $step is refused: not enough mana (it costs 3, 2" \
+grep -q "line $meteor: the play of MeteorFall on $x,$y at step $step is refused: not enough mana (it costs 3, " \
   "$out/edited.err" || fail "the refusal does not name the line: $(cat "$out/edited.err")"
 # A log that is no log at all.
 printf 'seed 1\n' > "$out/not-a-log.txt"

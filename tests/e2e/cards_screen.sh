@@ -17,7 +17,7 @@ import json, sys
 path = sys.argv[1]
 doc = json.load(open(path))
 modules = doc["modules"]
-modules["PlayerResourcesData"]["resources"].update({"Gold": 1000.0, "Peasant": 20.0, "Paladin": 6.0, "Fairy": 3.0})
+modules["PlayerResourcesData"]["resources"].update({"Gold": 1000.0, "Peasant": 40.0, "Paladin": 6.0, "Fairy": 3.0})
 cards = modules["UnitsData"]
 cards["levels"].update({"Mage": 1, "Bear": 1, "Fairy": 1})
 # King, Peasant, Archer, Mage, Bear: a full deck.
@@ -74,8 +74,10 @@ level = cards["levels"]["Peasant"]
 if level != 2:
     sys.exit(f"the Peasant is at level {level}, not 2")
 # One step from level 1 costs 77 gold and 8 cards; the battle cost energy only.
-if balances["Gold"] != 923 or balances["Peasant"] != 12:
-    sys.exit(f"the upgrade cost {1000 - balances['Gold']} gold and {20 - balances['Peasant']} cards")
+# Enough is left for the next step, so the hurried second tap would pay again
+# if the button let it.
+if balances["Gold"] != 923 or balances["Peasant"] != 32:
+    sys.exit(f"the upgrade cost {1000 - balances['Gold']} gold and {40 - balances['Peasant']} cards")
 if cards["deck"] != [10017, 10005, 10008, 10007, 10010]:
     sys.exit(f"the deck is {cards['deck']}, not the Fairy in the Bear's place")
 PY

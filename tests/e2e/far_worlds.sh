@@ -204,7 +204,10 @@ import json, sys
 stats = json.load(open(sys.argv[1]))["modules"]["StatisticsData"]
 spawns = sum(int(v) for v in stats.get("spawns", {}).values())
 assert spawns >= 3, f"{sys.argv[2]}: only {spawns} cards played"
-assert stats.get("counters", {}).get("EnemyKill", 0) >= 1, f"{sys.argv[2]}: no enemy fell: {stats}"
+# The two sides met on the piece: someone fell. A new deck may well lose
+# the far worlds' later cells, whose enemies stand levels above it.
+counters = stats.get("counters", {})
+assert counters.get("EnemyKill", 0) + counters.get("FriendKill", 0) >= 1, f"{sys.argv[2]}: nobody fell: {stats}"
 PY
 }
 

@@ -13,6 +13,8 @@ TEST(SvgAssetsTest, EveryPictureLoadsAndShowsSomething) {
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DRUMFIELD_ASSETS_DIR)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+        // The balance sheet's chart is a document beside BALANCE.md, not a picture the game draws.
+        if (entry.path().filename() == "BALANCE.svg") continue;
         const std::string path = entry.path().string();
         SCOPED_TRACE(path);
         std::ifstream in(entry.path(), std::ios::binary);

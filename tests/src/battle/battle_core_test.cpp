@@ -12,6 +12,7 @@
 #include "src/battle/battle_replay.h"
 #include "src/battle/field_piece.h"
 #include "src/battle/location_data.h"
+#include "src/battle/objects_config_library.h"
 #include "src/battle/unit_data.h"
 #include "src/battle/world_event.h"
 #include "src/economy/player_resources.h"
@@ -40,14 +41,21 @@ BattleSetup SetupOf(std::vector<EnemySpawnInfo> enemies, int pieces = 1) {
   return setup;
 }
 
+// The Archer costs two mana in these tests, whatever the catalogue asks: the
+// rules of mana are tried on prices of the tests' own.
+constexpr double kArcherPrice = 2;
+
 class BattleCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LocalProfile{}.Reset();
     Statistics::ResetDataLink();
     PlayerResources::ResetDataLink();
+    archerPrice_ = ObjectsConfigLibrary::Find(R::Archer)->manaPrice;
+    ObjectsConfigLibrary::Find(R::Archer)->manaPrice = kArcherPrice;
   }
   void TearDown() override {
+    ObjectsConfigLibrary::Find(R::Archer)->manaPrice = archerPrice_;
     LocalProfile{}.Reset();
     Statistics::ResetDataLink();
     PlayerResources::ResetDataLink();
@@ -62,6 +70,9 @@ class BattleCoreTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) core.Step();
   }
   static void Fell(UnitData& unit) { unit.patched[StatId::Health] = -unit.GetMaxStat(StatId::Health); }
+
+ private:
+  double archerPrice_ = 0;
 };
 
 TEST_F(BattleCoreTest, DealsTheDeckButItsLeadersAndThenTheSpells) {

@@ -25,7 +25,7 @@ TEST(BuffsLibraryTest, StatsAtLevel) {
   EXPECT_DOUBLE_EQ(shield->stats[StatId::Reflection], 28);
   EXPECT_DOUBLE_EQ(shield->stats[StatId::Duration], 11);
   auto rage = BuffData::Create(BuffId::Rage, 3);
-  EXPECT_DOUBLE_EQ(rage->stats[StatId::Damage], 8);
+  EXPECT_DOUBLE_EQ(rage->stats[StatId::Damage], 15.75) << "7 at level 1, half again each level";
   EXPECT_DOUBLE_EQ(rage->stats[StatId::Duration], 4.5);
   EXPECT_EQ(BuffData::Create(BuffId::Freeze, 3)->Config(), BuffsLibrary::Find(BuffId::Freeze));
 }

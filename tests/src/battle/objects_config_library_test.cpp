@@ -37,25 +37,49 @@ TEST(ObjectsConfigLibraryTest, LeadersDoNotCarryAttacker) {
   }
 }
 
-TEST(ObjectsConfigLibraryTest, CheapUnitsComeFirstAndTheRestCostFour) {
-  const auto keys = ObjectsConfigLibrary::configs().Keys();
-  for (R id : {R::OrcRider, R::Goblin, R::Troll, R::Peasant}) {
-    auto definition = ObjectsConfigLibrary::Find(id);
-    EXPECT_GE(definition->manaPrice, 1);
-    EXPECT_LE(definition->manaPrice, 3);
-    EXPECT_EQ(StatAt(*definition, StatId::Cooldown, 1), 6) << ResourceIdName(id);
+TEST(ObjectsConfigLibraryTest, PlayersCardsCostOneToThreeAndTheEnemysBeastsFour) {
+  for (const auto& [id, definition] : ObjectsConfigLibrary::configs()) {
+    if (definition->HasTag(UnitTag::Spell)) {
+      EXPECT_EQ(definition->manaPrice, 3) << ResourceIdName(id);
+    } else if (definition->HasTag(UnitTag::Leader) && id != R::OrcRider && id != R::HumanLeader) {
+      EXPECT_EQ(definition->manaPrice, 4) << ResourceIdName(id);
+    }
   }
-  auto archer = std::find(keys.begin(), keys.end(), R::Archer);
-  ASSERT_NE(archer, keys.end());
-  for (auto it = archer + 1; it != keys.end(); ++it) {
-    auto definition = ObjectsConfigLibrary::Find(*it);
-    EXPECT_EQ(definition->manaPrice, 4) << ResourceIdName(*it);
-    EXPECT_EQ(StatAt(*definition, StatId::Cooldown, 3), 20) << ResourceIdName(*it);
+  for (R id : {R::Peasant, R::Archer, R::Goblin, R::Troll, R::Bear, R::Dragon, R::Dwarf, R::Griffin, R::Unicorn,
+               R::Ghost, R::Golem, R::Horror, R::Orc, R::OrcBard, R::RiderZombie, R::Skeleton, R::Zombie})
+    EXPECT_EQ(ObjectsConfigLibrary::Find(id)->manaPrice, 1) << ResourceIdName(id);
+  for (R id : {R::Mage, R::ElfArcher, R::Fairy})
+    EXPECT_EQ(ObjectsConfigLibrary::Find(id)->manaPrice, 2) << ResourceIdName(id);
+  EXPECT_EQ(ObjectsConfigLibrary::Find(R::Paladin)->manaPrice, 3);
+  for (R id : {R::Aazang, R::Wacool, R::Basilisk, R::Spider}) {
+    EXPECT_EQ(ObjectsConfigLibrary::Find(id)->manaPrice, 4) << ResourceIdName(id);
+    EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(id), StatId::Cooldown, 3), 20) << ResourceIdName(id);
   }
-  EXPECT_EQ(ObjectsConfigLibrary::Find(R::Peasant)->manaPrice, 1);
-  EXPECT_EQ(ObjectsConfigLibrary::Find(R::Archer)->manaPrice, 2);
-  EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(R::Mage), StatId::Cooldown, 1), 15);
+  EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(R::Peasant), StatId::Cooldown, 1), 6);
+  EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(R::Mage), StatId::Cooldown, 1), 12);
   EXPECT_EQ(ObjectsConfigLibrary::Find(R::HumanLeader)->stats.Find(StatId::Cooldown), nullptr);
+}
+
+TEST(ObjectsConfigLibraryTest, EachLevelMultipliesHealthAndDamageByTheSameShare) {
+  struct Expected {
+    R unit;
+    int level;
+    int health;
+    int damage;
+  };
+  // Level 1 is the table's own; each level above adds half; half-way values
+  // round to even.
+  for (Expected e : {Expected{R::Peasant, 1, 60, 6}, Expected{R::Peasant, 2, 90, 9}, Expected{R::Peasant, 3, 135, 14},
+                     Expected{R::Paladin, 1, 150, 15}, Expected{R::Paladin, 5, 759, 76}, Expected{R::Spider, 1, 20, 6}}) {
+    auto stats = ObjectsConfigLibrary::Find(e.unit)->stats.CalculateRound(e.level);
+    EXPECT_EQ(stats[StatId::Health], e.health) << ResourceIdName(e.unit) << " L" << e.level;
+    EXPECT_EQ(stats[StatId::Damage], e.damage) << ResourceIdName(e.unit) << " L" << e.level;
+  }
+  for (const auto& [id, definition] : ObjectsConfigLibrary::configs()) {
+    if (definition->HasTag(UnitTag::Spell)) continue;
+    const double grown = StatAt(*definition, StatId::Health, 4) / StatAt(*definition, StatId::Health, 3);
+    EXPECT_DOUBLE_EQ(grown, 1.5) << ResourceIdName(id);
+  }
 }
 
 TEST(ObjectsConfigLibraryTest, UnitRowsCarryTheirTable) {
@@ -116,7 +140,7 @@ TEST(ObjectsConfigLibraryTest, SpellsCoverTheNeighbourhoodAndShareBuffFormulas) 
   auto rage = ObjectsConfigLibrary::Find(R::Rage);
   EXPECT_EQ(*rage->stats.Find(StatId::Damage), *rageBuff->stats.Find(StatId::Damage));
   EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(R::MeteorFall), StatId::Damage, 1), 12);
-  EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(R::IcePeaks), StatId::Damage, 2), 7);
+  EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(R::IcePeaks), StatId::Damage, 2), 7.5);
   EXPECT_EQ(StatAt(*ObjectsConfigLibrary::Find(R::IcePeaks), StatId::Cooldown, 2), 10);
 }
 

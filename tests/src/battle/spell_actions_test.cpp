@@ -99,7 +99,7 @@ TEST_F(SpellActionsTest, RandomMeteorFallUsesThreeDistinctFunnels) {
   }
 }
 
-TEST_F(SpellActionsTest, IcePeaksLevelTwoHitsForSevenAndFreezes) {
+TEST_F(SpellActionsTest, IcePeaksLevelTwoHitsForEightAndFreezes) {
   FakeUnit& a = location.Add(kEnemyTeam, {0, 10});
   FakeUnit& b = location.Add(kEnemyTeam, {-1, 9});
   FakeUnit& outside = location.Add(kEnemyTeam, {2, 10});
@@ -107,7 +107,7 @@ TEST_F(SpellActionsTest, IcePeaksLevelTwoHitsForSevenAndFreezes) {
   ASSERT_TRUE(Cast(ResourceId::IcePeaks, 2, {0, 10}));
   for (FakeUnit* unit : {&a, &b}) {
     ASSERT_EQ(unit->received.size(), 1u);
-    EXPECT_EQ(unit->received[0].stats[StatId::Damage], 7);
+    EXPECT_EQ(unit->received[0].stats[StatId::Damage], 8) << "7.5, rounded half to even";
     EXPECT_EQ(unit->received[0].buffLevels[BuffId::Freeze], 2);
     EXPECT_EQ(unit->received[0].actor, nullptr);
     ASSERT_TRUE(unit->Holds(BuffId::Freeze));

@@ -43,7 +43,7 @@ TEST(UnitsConfigTest, ReadBackDefinitionsActLikeTheCatalogue) {
   ASSERT_EQ(copy.units.Keys(), ObjectsConfigLibrary::configs().Keys());
   auto archer = copy.units[R::Archer];
   ASSERT_NE(archer, ObjectsConfigLibrary::Find(R::Archer)) << "a separate object";
-  EXPECT_EQ(archer->manaPrice, 2);
+  EXPECT_EQ(archer->manaPrice, ObjectsConfigLibrary::Find(R::Archer)->manaPrice);
   EXPECT_EQ(archer->bulletType, BulletType::Arrow);
   EXPECT_EQ(archer->stats.CalculateRound(2), ObjectsConfigLibrary::Find(R::Archer)->stats.CalculateRound(2));
   EXPECT_EQ(copy.units[R::IcePeaks]->mask, UnitMasks::radius3x3());
@@ -88,11 +88,12 @@ TEST(UnitsConfigTest, DocumentShapeUsesNamesForKeys) {
   Json json = ToJson(UnitsConfig{});
   ASSERT_TRUE(json["units"].contains("MeteorFall"));
   const Json& archer = json["units"]["Archer"];
-  EXPECT_EQ(archer["manaPrice"], 2);
+  EXPECT_EQ(archer["manaPrice"], ObjectsConfigLibrary::Find(R::Archer)->manaPrice);
   EXPECT_EQ(archer["bulletType"], 1);
   EXPECT_EQ(archer["mask"][0]["x"], 0);
   EXPECT_TRUE(archer["stats"].contains("Health"));
-  EXPECT_EQ(archer["price"]["Gold"]["exponentialFunctionMultiplier"], 50);
+  EXPECT_EQ(archer["price"]["Gold"]["offset"], 52) << "the summon's gold";
+  EXPECT_TRUE(archer["price"]["Gold"].contains("powerFunctionPower"));
   EXPECT_FALSE(archer.contains("act"));
   EXPECT_TRUE(json["buffs"]["Shield"]["effect"] == "shield");
   EXPECT_TRUE(json["buffs"]["Freeze"]["effect"].is_null());

@@ -28,6 +28,7 @@ std::vector<std::string> ChildNames(engine::Node* row) {
 }
 
 TEST_F(BattleHandTest, RowsHoldTheDecksWithoutTheLeader) {
+  PriceCard(R::Archer, 2);
   Units::Data().deck = {R::HumanLeader, R::Peasant, R::Archer};
   Units::Data().spellDeck = {R::MeteorFall, R::LionShield};
   BuildHand();
@@ -60,6 +61,7 @@ TEST_F(BattleHandTest, ALeaderOnlyDeckBuildsAnEmptyUnitRow) {
 }
 
 TEST_F(BattleHandTest, CardsShowWhetherTheyCanBePaid) {
+  PriceCard(R::Archer, 2);
   BuildHand();
   SpawnThumb* archer = Thumb("Archer");  // costs 2
   struct Case {
@@ -120,6 +122,7 @@ TEST_F(BattleHandTest, CooldownShrinksTheCardAndStandsStillWhileAPopupIsOpen) {
 }
 
 TEST_F(BattleHandTest, PlayingACardPaysOnlyWhenTheDefinitionActs) {
+  PriceCard(R::Archer, 2);
   Units::Data().levels[R::Archer] = 3;
   host.Location().battleFront = 5;
   BuildHand();
@@ -193,6 +196,7 @@ TEST_F(BattleHandTest, DuringATutorialStepADropAnywhereGoesToTheHintCell) {
 }
 
 TEST_F(BattleHandTest, PressingACardThatIsNotReadyStartsNoDrag) {
+  PriceCard(R::Archer, 2);
   RecordActs(R::Archer);
   BuildHand();
   host.SetMana(1);

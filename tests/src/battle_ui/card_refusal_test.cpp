@@ -58,6 +58,7 @@ TEST_F(CardRefusalTest, ARefusedPressShakesTheCardFlashesItsPriceAndSaysWhy) {
                  Case{"cooling down", 8, 3, CardRefusal::Recharging},
                  Case{"both: the wait comes first", 1, 3, CardRefusal::Recharging}}) {
     SCOPED_TRACE(c.what);
+    PriceCard(R::Archer, 2);
     BuildHand();
     toasts.clear();
     if (c.cooldown > 0) host.CoolDown(R::Archer, c.cooldown);

@@ -155,6 +155,7 @@ class BattleHandTest : public ::testing::Test {
 
   void TearDown() override {
     for (auto& [id, act] : savedActs_) UnitsConfigInUse().Get(id)->act = act;
+    for (auto& [id, mana] : savedPrices_) UnitsConfigInUse().Get(id)->manaPrice = mana;
     BattleHandHost::Register(nullptr);
     engine::Application::SetInputInjector(nullptr);
     engine::Input::Reset();
@@ -182,6 +183,14 @@ class BattleHandTest : public ::testing::Test {
   }
 
   // The card definition of `id` acts by recording the call and answering `result`.
+  // The card `id` costs `mana` in this test, whatever the catalogue asks:
+  // the hand's rules are tried on a price of the test's own.
+  void PriceCard(ResourceId id, double mana) {
+    auto definition = UnitsConfigInUse().Get(id);
+    if (!savedPrices_.contains(id)) savedPrices_[id] = definition->manaPrice;
+    definition->manaPrice = mana;
+  }
+
   void RecordActs(ResourceId id, bool result = true) {
     auto definition = UnitsConfigInUse().Get(id);
     if (!savedActs_.contains(id)) savedActs_[id] = definition->act;
@@ -253,6 +262,7 @@ class BattleHandTest : public ::testing::Test {
 
  private:
   std::map<ResourceId, OnActAimed> savedActs_;
+  std::map<ResourceId, double> savedPrices_;
   std::vector<std::function<void()>> pendingInput_;
 };
 

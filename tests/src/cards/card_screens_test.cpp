@@ -317,7 +317,7 @@ TEST_F(CardScreensTest, UpgradeSpendsThePriceOnceEvenOnADoubleTap) {
   RunFor(1);
   popup->Updgrade();
   EXPECT_EQ(Cards().GetLevel(R::Archer), 3) << "a later tap upgrades again";
-  EXPECT_EQ(Balances()[R::Gold], 1000 - 77 - 114);
+  EXPECT_EQ(Balances()[R::Gold], 1000 - 77 - 618);
 }
 
 TEST_F(CardScreensTest, AnUnaffordableUpgradeChangesNothing) {

@@ -76,7 +76,9 @@ TEST_F(UnitsTest, UpgradePricesFollowTheStepTable) {
     double gold;
     double cards;
   };
-  for (Step step : {Step{0, 52, 6}, Step{1, 77, 8}, Step{2, 114, 10}, Step{3, 171, 13}, Step{4, 255, 18}}) {
+  // Summoning and the first upgrade stay cheap; from then on each step costs
+  // several times the one before.
+  for (Step step : {Step{0, 52, 6}, Step{1, 77, 8}, Step{2, 618, 22}, Step{3, 3559, 60}, Step{4, 12852, 134}}) {
     auto price = Units::GetUpgradePrice(R::Archer, step.level);
     EXPECT_EQ(price.Keys(), (std::vector<R>{R::Gold, R::Archer})) << "level " << step.level;
     EXPECT_EQ(price[R::Gold], step.gold) << "level " << step.level;
@@ -166,9 +168,9 @@ TEST_F(UnitsTest, StatLinesFollowTheSheetOrderAndSkipEmptyStats) {
   EXPECT_EQ(order, (std::vector<StatId>{StatId::Attack, StatId::Defense, StatId::Speed, StatId::Range,
                                         StatId::CritChance, StatId::Health, StatId::Damage}));
   EXPECT_EQ(archer[5].current, 60);
-  EXPECT_EQ(archer[5].upgradeBonus, 5);
+  EXPECT_EQ(archer[5].upgradeBonus, 30) << "a level adds half of the health";
   EXPECT_EQ(archer[6].current, 6);
-  EXPECT_EQ(archer[6].upgradeBonus, 2);
+  EXPECT_EQ(archer[6].upgradeBonus, 3);
 
   std::vector<StatData> meteor = Cards().GetStats(R::MeteorFall);
   ASSERT_EQ(meteor.size(), 1u) << "a spell shows only what it has";

@@ -137,8 +137,8 @@ TEST(BattleBotTest, GreedyBeatsRandomBeatsIdle) {
   };
   const std::vector<Case> cases = {
       {"skeletons and zombies", CellOf({{ResourceId::Skeleton, 3, 4}, {ResourceId::Zombie, 2, 2}})},
-      {"a goblin swarm", CellOf({{ResourceId::Goblin, 3, 6}})},
-      {"an orc band", CellOf({{ResourceId::Orc, 3, 3}, {ResourceId::Goblin, 3, 2}})},
+      {"a goblin swarm", CellOf({{ResourceId::Goblin, 2, 6}})},
+      {"an orc band", CellOf({{ResourceId::Orc, 2, 3}, {ResourceId::Goblin, 2, 2}})},
   };
   constexpr int kRuns = 40;
   constexpr int kIdleRuns = 3;

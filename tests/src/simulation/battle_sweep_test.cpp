@@ -15,6 +15,7 @@
 #include "src/framework/modules/asset_db.h"
 #include "src/scenes/battle_templates.h"
 #include "src/simulation/battle_bot.h"
+#include "src/simulation/campaign_journey.h"
 #include "src/simulation/campaign_path.h"
 #include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulation_fixture.h"
@@ -76,13 +77,24 @@ class BattleSweepTest : public testing_support::EngineTest {
 
 TEST_F(BattleSweepTest, WithNobodyPlayingEveryBattleOfBothWorldsEndsInTime) {
   BattleSweep sweep(kIdleBattleLimit);
-  for (WorldId id : {WorldId::Grimwald, WorldId::IceWorld}) {
-    const std::optional<WorldData> world = WorldData::Load(id);
+  const WorldId ids[] = {WorldId::Grimwald, WorldId::IceWorld};
+  std::vector<WorldData> worlds;
+  for (WorldId id : ids) {
+    std::optional<WorldData> world = WorldData::Load(id);
     ASSERT_TRUE(world.has_value());
-    const CampaignPath path(*world);
-    for (const CampaignPath::Step& step : path.Steps()) {
+    worlds.push_back(std::move(*world));
+  }
+  std::vector<CampaignPath> paths(worlds.begin(), worlds.end());
+  std::vector<CampaignJourney::Leg> legs;
+  for (size_t w = 0; w < worlds.size(); ++w) legs.push_back({&worlds[w], &paths[w]});
+  const CampaignJourney journey(legs, 1);
+  for (size_t w = 0; w < worlds.size(); ++w) {
+    const WorldId id = ids[w];
+    for (const CampaignPath::Step& step : paths[w].Steps()) {
       const SimulatedCell cell = BattleSweep::CellOf(*step.cell, pieces_);
-      const SimulatedDeck decks[] = {SimulatedDecks::NewProfile(), SimulatedDecks::Progression(step)};
+      const CampaignJourney::Stop* stop = journey.Find(id, step.cell->GridPosition());
+      ASSERT_NE(stop, nullptr);
+      const SimulatedDeck decks[] = {SimulatedDecks::NewProfile(), stop->deck};
       const char* deckNames[] = {"new", "progression"};
       for (size_t d = 0; d < std::size(decks); ++d) {
         for (uint64_t seed = 1; seed <= kIdleSeedsPerCell; ++seed) {

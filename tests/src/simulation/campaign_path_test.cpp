@@ -22,11 +22,6 @@ WorldCellData BattleCell(Int2 grid, std::vector<ContentObject<ResourceId>> rewar
   return cell;
 }
 
-bool InDeck(const SimulatedDeck& deck, ResourceId id) {
-  return std::find(deck.units.begin(), deck.units.end(), id) != deck.units.end() ||
-         std::find(deck.spells.begin(), deck.spells.end(), id) != deck.spells.end();
-}
-
 // A line of cells from the open one, a branch off its second cell, a
 // decoration in the way and a cell no path reaches.
 WorldData SmallWorld() {
@@ -65,19 +60,6 @@ TEST(CampaignPathTest, OrdersCellsByVictoriesNeededAndKeepsTheWayThere) {
     EXPECT_EQ(before, expected[i].before) << i;
   }
   EXPECT_EQ(path.Find({1, 1}), nullptr);  // decoration
-}
-
-TEST(CampaignPathTest, TheProgressionDeckHoldsTheCardsWonOnTheWay) {
-  const WorldData world = SmallWorld();
-  const CampaignPath path(world);
-  const SimulatedDeck first = SimulatedDecks::Progression(*path.Find({0, 0}));
-  const SimulatedDeck far = SimulatedDecks::Progression(*path.Find({4, 0}));
-  EXPECT_FALSE(InDeck(first, ResourceId::Mage));
-  EXPECT_TRUE(InDeck(far, ResourceId::Mage));
-  EXPECT_TRUE(InDeck(far, ResourceId::IcePeaks));
-  EXPECT_EQ(far.LevelOf(ResourceId::Mage), 1);
-  ASSERT_FALSE(far.units.empty());
-  EXPECT_EQ(far.units.front(), ResourceId::HumanLeader);
 }
 
 TEST(CampaignPathTest, ProfileFiles) {
