@@ -5,8 +5,9 @@
 // 50 flyers (20 projectiles, 30 floating numbers) in flight, on a phone's
 // 1080x1920 screen with the game's own pictures. The battle is laid out
 // again, outside the timing, before it runs out of fighters.
-// draw_calls counts the calls the frame's list takes a GPU (the game's
-// budget is kBattleFrameDrawCallBudget).
+// The battle's pictures are packed onto its atlas as a windowed battle does
+// behind its curtain; draw_calls counts the calls the frame's list takes a
+// GPU (the game's budget is kBattleFrameDrawCallBudget).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "src/battle/location_data.h"
 #include "src/battle/path_finder.h"
 #include "src/battle/unit_data.h"
+#include "src/battle_view/battle_atlas.h"
 #include "src/battle_view/world.h"
 #include "src/campaign/world_map.h"
 #include "src/cards/units.h"
@@ -66,13 +68,11 @@ std::unique_ptr<GameContext> StartFramework() {
   engine::SceneManager::Register("Scenes/gameplay", BuildGameplayScene);
   // The frames a windowed battle composes while its curtain is up.
   RegisterArtProvider();
-  std::vector<std::string> units;
-  for (ResourceId id : kFriends) units.push_back(ResourceIdName(id));
-  units.push_back(ResourceIdName(ResourceId::HumanLeader));
-  PrepareUnitSprites(units, kPlayerTeam);
-  units.clear();
-  for (ResourceId id : kEnemies) units.push_back(ResourceIdName(id));
-  PrepareUnitSprites(units, kEnemyTeam);
+  std::vector<std::string> players{ResourceIdName(ResourceId::HumanLeader)};
+  for (ResourceId id : kFriends) players.push_back(ResourceIdName(id));
+  std::vector<std::string> enemies;
+  for (ResourceId id : kEnemies) enemies.push_back(ResourceIdName(id));
+  BattleAtlas::Prepare(players, enemies);
   return game;
 }
 
@@ -87,6 +87,7 @@ World& LayOutBattle() {
   engine::SceneManager::LoadSceneNow("gameplay");
   engine::Application::Step(kFrame);
   World& world = *World::Instance();
+  BattleAtlas::AdoptFieldPictures(*world.node());
   // The field these armies stand on reaches 40 rows.
   LocationData& location = world.Location();
   location.pathFinder.Initialize(-BattleHost::kFieldWidth / 2, BattleCore::kPathGridFirstRow, BattleHost::kFieldWidth, 45);

@@ -22,24 +22,46 @@ int DrawsOf(const DrawQuad& q, bool opaque, QuadDraw out[2]) {
   return count;
 }
 
+namespace {
+
+bool BlendsMix(DrawBlend a, DrawBlend b) { return a != DrawBlend::kAdd && b != DrawBlend::kAdd; }
+
+DrawBlend Mixed(DrawBlend a, DrawBlend b) { return a == b ? a : DrawBlend::kBlend; }
+
+}  // namespace
+
+DrawBatcher::Placed DrawBatcher::Add(const DrawQuad& q, const QuadDraw& d) {
+  BatchKey key{q.texture.get(), d.variant, d.blend, q.clipped, q.clip};
+  // A solid colour has no texture to share; its silhouette is itself.
+  if (!q.texture) key.variant = TextureVariant::kNormal;
+  Placed placed;
+  if (any_ && current_.clipped == key.clipped && (!key.clipped || current_.clip == key.clip)) {
+    const bool sameTexture = key.texture == current_.texture && key.variant == current_.variant;
+    // The patch stays white in the grey and the silhouette copies too.
+    const bool white = !key.texture && current_.texture && current_.texture->HasWhiteTexel();
+    const bool blends = key.blend == current_.blend || BlendsMix(key.blend, current_.blend);
+    if ((sameTexture || white) && blends) {
+      current_.blend = Mixed(current_.blend, key.blend);
+      placed.fromWhite = white;
+      placed.blend = current_.blend;
+      return placed;
+    }
+  }
+  current_ = key;
+  any_ = true;
+  placed.newCall = true;
+  placed.blend = key.blend;
+  return placed;
+}
+
 size_t CountDrawCalls(const DrawList& list) {
   size_t calls = 0;
-  bool any = false;
-  BatchKey current;
+  DrawBatcher batcher;
   for (const DrawQuad& q : list.quads()) {
     if (q.texture && q.texture->IsEmpty()) continue;
     QuadDraw draws[2];
     const int count = DrawsOf(q, q.texture && q.texture->IsOpaque(), draws);
-    for (int i = 0; i < count; ++i) {
-      BatchKey key{q.texture.get(), draws[i].variant, draws[i].blend, q.clipped, q.clip};
-      // A solid colour has no texture to share; its silhouette is itself.
-      if (!q.texture) key.variant = TextureVariant::kNormal;
-      if (!any || !(key == current)) {
-        ++calls;
-        current = key;
-        any = true;
-      }
-    }
+    for (int i = 0; i < count; ++i) calls += batcher.Add(q, draws[i]).newCall ? 1 : 0;
   }
   return calls;
 }

@@ -28,7 +28,11 @@ struct QuadDraw {
 // tells whether its texture is fully opaque (Texture::IsOpaque).
 int DrawsOf(const DrawQuad& quad, bool opaque, QuadDraw out[2]);
 
-// What a run of draws shares; a change of any of it starts a new call.
+// What a run of draws shares; a change of any of it starts a new call,
+// with two exceptions (DrawBatcher): an opaque draw joins a blended run (and
+// a blended draw an opaque run, which is then blended: blending an opaque
+// pixel changes nothing), and a plain colour rectangle joins a run whose
+// texture has a white patch, drawn from that patch.
 struct BatchKey {
   const Texture* texture = nullptr;
   TextureVariant variant = TextureVariant::kNormal;
@@ -39,6 +43,23 @@ struct BatchKey {
     return texture == o.texture && variant == o.variant && blend == o.blend && clipped == o.clipped &&
            (!clipped || clip == o.clip);
   }
+};
+
+// Groups a frame's draws into calls, in order; the SDL drawer and
+// CountDrawCalls share it, so the count is the drawer's.
+class DrawBatcher {
+ public:
+  struct Placed {
+    bool newCall = false;     // this draw starts a call
+    bool fromWhite = false;   // a plain colour drawn from the run's white patch
+    DrawBlend blend = DrawBlend::kBlend;  // the run's blend mode so far
+  };
+  Placed Add(const DrawQuad& quad, const QuadDraw& draw);
+  const BatchKey& current() const { return current_; }
+
+ private:
+  BatchKey current_;
+  bool any_ = false;
 };
 
 // The draw calls the backend issues for `list` (the clear and the bars

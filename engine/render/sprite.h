@@ -31,6 +31,9 @@ struct Sprite {
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   SpriteBorder border;
   std::string name;
+  // Whether an atlas has looked at this picture: it is on an atlas page, or
+  // it stays on its own texture.
+  bool atlasTried = false;
 
   // A sprite covering the whole texture.
   static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, std::string name = {},

@@ -15,34 +15,34 @@ Rgba Clamped(Rgba c) {
 
 }  // namespace
 
-const TexturePtr& TextRenderer::Raster() const {
+const PlacedLine& TextRenderer::Raster() const {
   if (text != rasterText_ || pixelSize != rasterPixelSize_ || style != rasterStyle_) {
     rasterText_ = text;
     rasterPixelSize_ = pixelSize;
     rasterStyle_ = style;
-    raster_ = nullptr;
+    raster_ = {};
     if (!text.empty()) {
-      if (FontPtr font = Font::Default(pixelSize, style)) raster_ = font->RenderLineCached(text);
+      if (FontPtr font = Font::Default(pixelSize, style)) raster_ = UiAtlas::PlaceLine(font->RenderLineCached(text));
     }
   }
   return raster_;
 }
 
 Vec2 TextRenderer::WorldSize() const {
-  const TexturePtr& texture = Raster();
-  if (!texture || texture->height() <= 0 || !node()) return {};
+  const PlacedLine& line = Raster();
+  if (!line.texture || line.height <= 0 || !node()) return {};
   const WorldPose pose = ComputeWorldPose(*node());
-  const float aspect = float(texture->width()) / float(texture->height());
+  const float aspect = float(line.width) / float(line.height);
   return {lineHeight * std::fabs(pose.scale.x) * aspect, lineHeight * std::fabs(pose.scale.y)};
 }
 
 void TextRenderer::Emit(DrawList& list, const WorldView& view) const {
   if (!node() || color.a <= 0) return;
-  const TexturePtr& texture = Raster();
-  if (!texture || texture->height() <= 0) return;
+  const PlacedLine& line = Raster();
+  if (!line.texture || line.height <= 0) return;
   const WorldPose pose = ComputeWorldPose(*node());
   const float height = lineHeight * pose.scale.y;
-  const float width = lineHeight * pose.scale.x * float(texture->width()) / float(texture->height());
+  const float width = lineHeight * pose.scale.x * float(line.width) / float(line.height);
   const float x0 = -pivot.x * width, x1 = (1 - pivot.x) * width;
   const float y0 = -pivot.y * height, y1 = (1 - pivot.y) * height;
   const Vec2 local[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
@@ -54,7 +54,9 @@ void TextRenderer::Emit(DrawList& list, const WorldView& view) const {
   const Vec2 center = view.Project(pose.position);
   auto quad = [&](Vec2 shift, Rgba tone) {
     DrawQuad q;
-    q.texture = texture;
+    q.texture = line.texture;
+    q.uvs = {Vec2{line.uv.x, line.uv.y}, Vec2{line.uv.xMax(), line.uv.y}, Vec2{line.uv.xMax(), line.uv.yMax()},
+             Vec2{line.uv.x, line.uv.yMax()}};
     for (int i = 0; i < 4; ++i) {
       const float rx = local[i].x * c - local[i].y * s, ry = local[i].x * s + local[i].y * c;
       q.corners[i] = {center.x + (rx + shift.x) * view.pixelsPerUnit, center.y - (ry + shift.y) * view.pixelsPerUnit};

@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/font.h"
+#include "engine/render/ui_atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 
@@ -38,12 +39,12 @@ class TextRenderer : public WorldDrawable {
   void Emit(DrawList& list, const WorldView& view) const override;
 
  private:
-  const TexturePtr& Raster() const;
+  const PlacedLine& Raster() const;
 
   mutable std::string rasterText_;
   mutable int rasterPixelSize_ = 0;
   mutable Font::Style rasterStyle_ = Font::Style::Regular;
-  mutable TexturePtr raster_;
+  mutable PlacedLine raster_;
 };
 
 }  // namespace engine

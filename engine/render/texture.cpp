@@ -57,6 +57,30 @@ void Texture::Fill(Pixel p) {
   MarkChanged();
 }
 
+void Texture::MarkChanged() {
+  ++version_;
+  changes_.clear();
+  historyFrom_ = version_;
+}
+
+void Texture::MarkChanged(const Rect& area) {
+  ++version_;
+  if (changes_.size() >= kKeptChanges) {
+    changes_.erase(changes_.begin(), changes_.begin() + long(kKeptChanges / 2));
+    historyFrom_ = changes_.front().first - 1;
+  }
+  changes_.push_back({version_, area});
+}
+
+bool Texture::ChangesSince(uint32_t version, std::vector<Rect>& out) const {
+  out.clear();
+  if (version < historyFrom_ || version > version_) return false;
+  for (const auto& [made, area] : changes_) {
+    if (made > version) out.push_back(area);
+  }
+  return true;
+}
+
 bool Texture::IsOpaque() const {
   if (opaqueVersion_ != version_) {
     opaque_ = !pixels_.empty();

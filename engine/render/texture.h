@@ -2,7 +2,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
@@ -35,7 +39,16 @@ class Texture {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   // Writable pixels; call MarkChanged() when done so backends upload again.
   std::vector<uint8_t>& mutablePixels() { return pixels_; }
-  void MarkChanged() { ++version_; }
+  void MarkChanged();
+  // Only `area` (texture pixels) changed: a backend holding an earlier
+  // version uploads just the changed parts (an atlas page taking one more
+  // picture), instead of the whole texture.
+  void MarkChanged(const Rect& area);
+  // The areas changed after `version` up to now; false when that history is
+  // not kept any more (everything is to be uploaded again).
+  bool ChangesSince(uint32_t version, std::vector<Rect>& out) const;
+  // Partial changes remembered before backends are told to upload everything.
+  static constexpr size_t kKeptChanges = 256;
 
   // Whether every texel's alpha is full (a picture that covers whatever is
   // under it); worked out once per version of the pixels.
@@ -45,6 +58,20 @@ class Texture {
   Pixel GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Pixel p);  // ignores points outside; marks changed
   void Fill(Pixel p);
+
+  // Texture coordinates of a patch of opaque white (an atlas page has
+  // one), or negative when there is none: a backend draws plain colour
+  // rectangles from it in the same call as the texture's pictures.
+  Vec2 whiteTexel() const { return whiteTexel_; }
+  bool HasWhiteTexel() const { return whiteTexel_.x >= 0; }
+  void SetWhiteTexel(Vec2 uv) { whiteTexel_ = uv; }
+
+  // Whether a backend should make the white silhouette copy (the added
+  // tint of a hit flash) as soon as it uploads the texture, instead of at
+  // the first flash: a large atlas page's copy takes a while to make, better
+  // spent behind a loading curtain than mid-fight.
+  bool silhouetteAhead() const { return silhouetteAhead_; }
+  void SetSilhouetteAhead(bool ahead) { silhouetteAhead_ = ahead; }
 
   // Whether a scaled draw blends neighbouring texels. Pictures drawn at
   // about their own size (floor tiles) look the same without it, and a
@@ -64,6 +91,11 @@ class Texture {
   std::vector<uint8_t> pixels_;
   std::string name_;
   bool smoothScaling_ = true;
+  Vec2 whiteTexel_{-1, -1};
+  bool silhouetteAhead_ = false;
+  // Partial changes, each with the version it made; complete after `historyFrom_`.
+  std::vector<std::pair<uint32_t, Rect>> changes_;
+  uint32_t historyFrom_ = 1;
   mutable uint32_t opaqueVersion_ = 0;
   mutable bool opaque_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/behaviour_cast.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ class Node : public Object {
   template <class T>
   T* GetBehaviour() const {
     for (auto& b : behaviours_) {
-      if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsBeingDestroyed()) return t;
+      if (auto* t = BehaviourCast<T>(b.get()); t && !b->IsBeingDestroyed()) return t;
     }
     return nullptr;
   }
@@ -86,7 +87,7 @@ class Node : public Object {
   std::vector<T*> GetBehaviours() const {
     std::vector<T*> out;
     for (auto& b : behaviours_) {
-      if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsBeingDestroyed()) out.push_back(t);
+      if (auto* t = BehaviourCast<T>(b.get()); t && !b->IsBeingDestroyed()) out.push_back(t);
     }
     return out;
   }

@@ -32,7 +32,7 @@ void LayoutNode(Node& node, const Rect& parentRect, const Affine2& parentToCanva
   std::vector<LayoutController*> controllers;
   for (auto& b : node.behaviours()) {
     if (!b->enabled() || b->IsBeingDestroyed()) continue;
-    if (auto* c = dynamic_cast<LayoutController*>(b.get())) controllers.push_back(c);
+    if (auto* c = BehaviourCast<LayoutController>(b.get())) controllers.push_back(c);
   }
   for (auto* c : controllers) c->FitSelf(*rt, RectSize(parentRect));
   rt->Compute(parentRect, parentToCanvas, canvas);

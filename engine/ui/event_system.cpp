@@ -33,7 +33,7 @@ void CollectHits(Node& node, Vec2 screen, Canvas* canvas, int& depth, std::vecto
   }
   if (rt && node.layer == Layers::UI) {
     for (auto& b : node.behaviours()) {
-      auto* g = dynamic_cast<Graphic*>(b.get());
+      auto* g = BehaviourCast<Graphic>(b.get());
       if (!g || !g->enabled() || g->IsBeingDestroyed()) continue;
       ++depth;
       if (!g->raycastTarget) continue;

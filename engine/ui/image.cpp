@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/ui_atlas.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 
@@ -116,6 +117,7 @@ void Image::Draw(UiDrawContext& c) {
   if (!rt) return;
   QuadStyle style = StyleWith(c.alpha);
   if (style.color.a <= 0) return;
+  if (sprite) UiAtlas::Adopt(*sprite);
   Rect local = rt->rect();
   Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
   const TexturePtr texture = sprite ? sprite->texture : nullptr;

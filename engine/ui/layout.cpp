@@ -16,7 +16,7 @@ LayoutSizes Query(const Node& node, int axis, float crossSize) {
   LayoutSizes out;
   for (auto& b : node.behaviours()) {
     if (!b->enabled() || b->IsBeingDestroyed()) continue;
-    auto* source = dynamic_cast<LayoutSource*>(b.get());
+    auto* source = BehaviourCast<LayoutSource>(b.get());
     if (!source) continue;
     LayoutSizes s = source->GetLayoutSizes(axis, crossSize);
     out.min = std::max(out.min, s.min);

@@ -170,11 +170,11 @@ void Text::Draw(UiDrawContext& c) {
   const Rect box = rt->rect();
   const float scale = layoutKey_.scale;
   if (!piecesReady_ && !MeasurerOverride()) {
-    pieceTextures_.assign(layout.pieces.size(), nullptr);
+    pieceTextures_.assign(layout.pieces.size(), {});
     for (size_t i = 0; i < layout.pieces.size(); ++i) {
       const TextPiece& p = layout.pieces[i];
       if (!p.sprite.empty()) continue;
-      if (FontPtr font = FontFor(p.style, scale)) pieceTextures_[i] = font->RenderLineCached(p.text);
+      if (FontPtr font = FontFor(p.style, scale)) pieceTextures_[i] = UiAtlas::PlaceLine(font->RenderLineCached(p.text));
     }
     piecesReady_ = true;
   }
@@ -187,6 +187,7 @@ void Text::Draw(UiDrawContext& c) {
     if (!p.sprite.empty()) {
       SpritePtr sprite = ResolveSprite(p.sprite);
       if (!sprite) continue;
+      UiAtlas::Adopt(*sprite);
       style.color = {1, 1, 1, alpha * color.a};
       AddLocalQuad(c, sprite->texture, {box.x + p.x, top - p.height, p.width, p.height}, sprite->UvRect(), style);
       continue;
@@ -198,10 +199,10 @@ void Text::Draw(UiDrawContext& c) {
       AddLocalQuad(c, nullptr, {box.x + p.x, top - p.height, p.width, p.height}, {0, 0, 1, 1}, style);
       continue;
     }
-    const TexturePtr& texture = pieceTextures_[i];
-    if (!texture) continue;
-    float w = float(texture->width()) / scale, h = float(texture->height()) / scale;
-    AddLocalQuad(c, texture, {box.x + p.x, top - h, w, h}, {0, 0, 1, 1}, style);
+    const PlacedLine& line = pieceTextures_[i];
+    if (!line.texture) continue;
+    float w = float(line.width) / scale, h = float(line.height) / scale;
+    AddLocalQuad(c, line.texture, {box.x + p.x, top - h, w, h}, line.uv, style);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ui_atlas.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -87,7 +88,7 @@ class Text : public Graphic, public LayoutSource {
   bool fittedValid_ = false;
   // Rasterised runs of the drawn layout, one per piece (null for icons),
   // kept until the layout changes.
-  std::vector<TexturePtr> pieceTextures_;
+  std::vector<PlacedLine> pieceTextures_;
   bool piecesReady_ = false;
 };
 

@@ -27,7 +27,7 @@ void DrawNode(Node& node, DrawList& list, const Affine2& canvasToScreen, float a
   if (rt) {
     UiDrawContext context{list, canvasToScreen * rt->LocalToCanvas(), alpha, scale};
     for (auto& b : node.behaviours()) {
-      auto* g = dynamic_cast<Graphic*>(b.get());
+      auto* g = BehaviourCast<Graphic>(b.get());
       if (g && g->enabled() && !g->IsBeingDestroyed()) g->Draw(context);
     }
   }

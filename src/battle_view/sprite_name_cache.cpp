@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "src/battle_view/battle_atlas.h"
 #include "src/framework/modules/asset_db.h"
 #include "src/framework/core/enum_names.h"
 
@@ -35,7 +36,7 @@ SpriteNameCache::Entry& SpriteNameCache::EntryFor(ResourceId unit, int team, Ani
 const engine::SpritePtr& SpriteNameCache::Get(ResourceId unit, int team, AnimationType animation, int step,
                                               int frame) {
   Entry& entry = EntryFor(unit, team, animation, step, frame);
-  if (!entry.sprite) entry.sprite = AssetDB::LoadSprite(entry.name);
+  if (!entry.sprite) entry.sprite = BattleAtlas::Frame(AssetDB::LoadSprite(entry.name));
   return entry.sprite;
 }
 

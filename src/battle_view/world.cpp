@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
-#include "src/art/art_asset_provider.h"
+#include "src/battle_view/battle_atlas.h"
 #include "src/battle_view/chunk.h"
 #include "src/battle_view/floor_decor.h"
 #include "src/battle/location_data.h"
@@ -87,6 +87,7 @@ void World::StartBattle() {
   // The battle's own stream starts from the session's, so a seeded run
   // fights the same battle again.
   core_->Start(setup, pieces_.LoadAll(setup.fieldPieces), engine::Random::NextBits());
+  if (!engine::Application::platform().IsHeadless()) BattleAtlas::AdoptFieldPictures(*node());
   MoveTarget();
 }
 
@@ -94,20 +95,20 @@ void World::PrepareUnitFrames(const BattleSetup& setup) {
   // Unit frames are composed from their drawings on first use, about a
   // millisecond each. A windowed run composes every frame of this battle's
   // units now, while the loading curtain still covers the scene, so the fight
-  // never stalls on one; headless runs draw the same frames on first use.
+  // never stalls on one, and packs them onto the battle's atlas; headless
+  // runs draw the same frames on first use, each from its own texture.
   if (engine::Application::platform().IsHeadless()) return;
   // Each side is drawn in its own colour, so each side's frames are prepared.
-  auto prepare = [](std::vector<std::string> units, int team) {
+  auto distinct = [](std::vector<std::string> units) {
     std::sort(units.begin(), units.end());
     units.erase(std::unique(units.begin(), units.end()), units.end());
-    PrepareUnitSprites(units, team);
+    return units;
   };
   std::vector<std::string> players{ResourceIdName(ResourceId::HumanLeader)};
   for (ResourceId id : setup.deck) players.push_back(ResourceIdName(id));
   std::vector<std::string> enemies;
   for (const EnemySpawnInfo& enemy : setup.enemies) enemies.push_back(ResourceIdName(enemy.unit));
-  prepare(std::move(players), kPlayerTeam);
-  prepare(std::move(enemies), kEnemyTeam);
+  BattleAtlas::Prepare(distinct(std::move(players)), distinct(std::move(enemies)));
 }
 
 void World::LayGround() {

@@ -30,17 +30,26 @@ class JsonWriter {
 
 namespace json_detail {
 
+// Appends a member to an object under a name it does not have yet (a
+// record's member names, a map's keys): no search through the members
+// before it, which made writing a large object quadratic.
+inline void AppendMember(Json& object, std::string name, Json&& value) {
+  if (!object.is_object()) object = Json::object();
+  auto& members = object.get_ref<Json::object_t&>();
+  static_cast<std::vector<Json::object_t::value_type>&>(members).emplace_back(std::move(name), std::move(value));
+}
+
 struct WriteVisitor {
   JsonWriter& writer;
   Json& into;
   template <class M>
   void operator()(const char* name, const M& member) {
-    into[name] = writer.Write(member);
+    AppendMember(into, name, writer.Write(member));
   }
   // A value that is written but never read back (a computed property).
   template <class M>
   void WriteOnly(const char* name, const M& value) {
-    into[name] = writer.Write(value);
+    AppendMember(into, name, writer.Write(value));
   }
 };
 
@@ -104,10 +113,11 @@ Json JsonWriter::Write(const T& value) {
     return object;
   } else if constexpr (MapLike<T>) {
     Json object = Json::object();
-    for (const auto& [key, item] : value) object[KeyText(key)] = Write(item);
+    for (const auto& [key, item] : value) AppendMember(object, KeyText(key), Write(item));
     return object;
   } else if constexpr (SetLike<T> || ListLike<T>) {
     Json array = Json::array();
+    array.get_ref<Json::array_t&>().reserve(value.size());
     for (const auto& item : value) array.push_back(Write(static_cast<const typename T::value_type&>(item)));
     return array;
   } else {

@@ -36,6 +36,11 @@ class TextRendererTest : public testing::RenderFixture {
   DrawList frame_;
 };
 
+// The line's own size in pixels: lines are drawn from a shared page.
+Vec2 LinePixels(const DrawQuad& q) {
+  return {(q.uvs[1].x - q.uvs[0].x) * float(q.texture->width()), (q.uvs[3].y - q.uvs[0].y) * float(q.texture->height())};
+}
+
 TEST_F(TextRendererTest, DrawsOneLineCentredOnItsNodeAtItsWorldHeight) {
   TextRenderer* label = AddText("-12", {1, 1, 0});
   label->color = {1, 0.6f, 0.6f, 0.5f};
@@ -45,7 +50,8 @@ TEST_F(TextRendererTest, DrawsOneLineCentredOnItsNodeAtItsWorldHeight) {
   ASSERT_NE(q.texture, nullptr);
   const Vec2 size = label->WorldSize();
   EXPECT_FLOAT_EQ(size.y, 0.5f);
-  EXPECT_NEAR(size.x / size.y, float(q.texture->width()) / float(q.texture->height()), 1e-4f);
+  const Vec2 pixels = LinePixels(q);
+  EXPECT_NEAR(size.x / size.y, pixels.x / pixels.y, 1e-3f);
   // Centre (1, 1) projects to (300, 300); the quad spans the line's size.
   EXPECT_NEAR((q.corners[0].x + q.corners[2].x) / 2, 300, 1e-3f);
   EXPECT_NEAR((q.corners[0].y + q.corners[2].y) / 2, 300, 1e-3f);
@@ -76,13 +82,14 @@ TEST_F(TextRendererTest, ClampsOverbrightAlphaSkipsInvisibleAndDrawsShadowFirst)
 // The line is rasterised once per text, however often it is drawn or recoloured.
 TEST_F(TextRendererTest, KeepsItsRasterUntilTheTextChanges) {
   TextRenderer* label = AddText("+3", {0, 0, 0});
-  const TexturePtr first = Frame().quads()[0].texture;
+  const DrawQuad first = Frame().quads()[0];
   label->color = {0.2f, 0.4f, 1, 0.3f};
-  EXPECT_EQ(Frame().quads()[0].texture, first);
+  EXPECT_EQ(Frame().quads()[0].texture, first.texture);
+  EXPECT_EQ(Frame().quads()[0].uvs, first.uvs);
   label->text = "+30";
-  const TexturePtr second = Frame().quads()[0].texture;
-  EXPECT_NE(second, first);
-  EXPECT_GT(second->width(), first->width());
+  const DrawQuad second = Frame().quads()[0];
+  EXPECT_NE(second.uvs, first.uvs);
+  EXPECT_GT(LinePixels(second).x, LinePixels(first).x);
 }
 
 }  // namespace
