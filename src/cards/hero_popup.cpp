@@ -89,10 +89,7 @@ engine::Slider* PriceBar(engine::Node* parent, const std::string& name, const st
   slider->interactable = false;
   if (engine::Node* knob = slider->node()->Find("Handle Slide Area")) knob->SetActive(false);
   RectTransform::Of(slider->node())->Place({0.5f, 0}, {kBarIconSide * 0.5f, bottom}, kBarSize);
-  auto* picture = Widgets::MakeQuad(slider->node(), "Icon", engine::Rgba::White());
-  picture->sprite = UiSkin::Picture(icon, kHeroIconPixels);
-  picture->preserveAspect = true;
-  picture->raycastTarget = false;
+  auto* picture = Widgets::MakePicture(slider->node(), "Icon", UiSkin::Picture(icon, kHeroIconPixels));
   RectTransform::Of(picture->node())->Place({0, 0.5f}, {-kBarIconSide * 0.75f, 0}, {kBarIconSide, kBarIconSide});
   auto* label = Widgets::MakeLabel(slider->node(), "Amount", "", kHeroSmallText, UiSkin::kLightText);
   label->wrap = false;
@@ -322,10 +319,7 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   RectTransform::Of(rarity->node())->Stretch(12, 4, 12, 4);
   popup->rarityText = rarity;
 
-  auto* leaderIcon = Widgets::MakeQuad(content, "LeaderIcon", engine::Rgba::White());
-  leaderIcon->sprite = UiSkin::Picture("UI/leader_frame", kHeroIconPixels);
-  leaderIcon->preserveAspect = true;
-  leaderIcon->raycastTarget = false;
+  auto* leaderIcon = Widgets::MakePicture(content, "LeaderIcon", UiSkin::Picture("UI/leader_frame", kHeroIconPixels));
   RectTransform::Of(leaderIcon->node())->Place({0, 1}, {kInfoLeft, -182}, {kRarityIconSide, kRarityIconSide});
   auto* leaderText = Widgets::MakeLabel(content, "LeaderText", "heropopup.leader", kHeroSmallText, UiSkin::kInk,
                                         engine::TextAnchor::MiddleLeft);
@@ -394,10 +388,7 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
   popup->takeToDeck = toDeck->node();
   auto* inDeck = Widgets::MakeNode("AlreadyInDeck", content);
   RectTransform::Of(inDeck)->Place({0.5f, 0}, {kDeckButtonX, 0}, kDeckButtonSize);
-  auto* check = Widgets::MakeQuad(inDeck, "Check", engine::Rgba::White());
-  check->sprite = UiSkin::Picture("UI/check", kHeroIconPixels);
-  check->preserveAspect = true;
-  check->raycastTarget = false;
+  auto* check = Widgets::MakePicture(inDeck, "Check", UiSkin::Picture("UI/check", kHeroIconPixels));
   RectTransform::Of(check->node())->Place({0, 0.5f}, {10, 0}, {70, 70});
   auto* inDeckText = Widgets::MakeLabel(inDeck, "Caption", "heropopup.indeck", UiSkin::kLabelSize, UiSkin::kInk);
   RectTransform::Of(inDeckText->node())->Stretch(80, 0, 0, 0);
@@ -405,10 +396,7 @@ engine::Node* HeroPopup::Build(engine::Node* canvas) {
 
   engine::Node* locked = Widgets::MakeNode("LockedBlock", content);
   RectTransform::Of(locked)->Place({0.5f, 0}, {0, 160}, {kHeroContentWidth, 260});
-  auto* lock = Widgets::MakeQuad(locked, "Lock", engine::Rgba::White());
-  lock->sprite = UiSkin::Picture("UI/lock", kHeroIconPixels);
-  lock->preserveAspect = true;
-  lock->raycastTarget = false;
+  auto* lock = Widgets::MakePicture(locked, "Lock", UiSkin::Picture("UI/lock", kHeroIconPixels));
   RectTransform::Of(lock->node())->Place({0.5f, 1}, {0, -20}, {100, 100});
   auto* find = Widgets::MakeLabel(locked, "FindInWorld", "", UiSkin::kLabelSize, UiSkin::kInk);
   RectTransform::Of(find->node())->Place({0.5f, 0}, {0, 60}, {kHeroContentWidth, 120});

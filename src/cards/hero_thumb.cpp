@@ -71,10 +71,7 @@ const ThumbArt& Art() {
 }
 
 engine::Image* ThumbImage(engine::Node* parent, const std::string& name, const engine::SpritePtr& picture) {
-  auto* image = Widgets::MakeQuad(parent, name, engine::Rgba::White());
-  image->sprite = picture;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
+  auto* image = Widgets::MakePicture(parent, name, picture);
   return image;
 }
 

@@ -153,10 +153,7 @@ StatThumb* StatThumb::Make(engine::Node* parent, const StatThumbModel& shown) {
   RectTransform::Of(bonus->node())->Place({0, 0.5f}, {210, 0}, {160, kSize.y});
   row->bonusDiffValueText = bonus;
 
-  auto* sign = Widgets::MakeQuad(root, "UpgradeSign", engine::Rgba::White());
-  sign->sprite = UiSkin::Picture("UI/upgrade", kStatIconPixels);
-  sign->preserveAspect = true;
-  sign->raycastTarget = false;
+  auto* sign = Widgets::MakePicture(root, "UpgradeSign", UiSkin::Picture("UI/upgrade", kStatIconPixels));
   RectTransform::Of(sign->node())->Place({1, 0.5f}, {-6, 0}, {kStatSignSide, kStatSignSide});
   row->upgradeSign = sign->node();
 

@@ -313,10 +313,7 @@ void BuildBottomBar(Node* canvas, Node* battleBody) {
     auto* face = node->AddBehaviour<engine::Image>();
     face->color = engine::Rgba::Clear();
     auto* button = node->AddBehaviour<engine::Button>();
-    auto* icon = Widgets::MakeQuad(node, "Icon", engine::Rgba::White());
-    icon->sprite = UiSkin::Picture(look.icon, 256);
-    icon->preserveAspect = true;
-    icon->raycastTarget = false;
+    auto* icon = Widgets::MakePicture(node, "Icon", UiSkin::Picture(look.icon, 256));
     RectTransform::Of(icon->node())->Place({0.5f, 1}, {0, -14}, {kBottomIcon, kBottomIcon});
     auto* caption = Widgets::MakeLabel(node, "Caption", look.captionKey, UiSkin::kSmallTextSize, UiSkin::kLightText);
     // Long words ("Заклинания") shrink to the button rather than break.
@@ -328,10 +325,7 @@ void BuildBottomBar(Node* canvas, Node* battleBody) {
     auto* veil = Widgets::MakeQuad(lockedIcon, "Veil", {0.1f, 0.07f, 0.15f, 0.55f});
     veil->raycastTarget = false;
     RectTransform::Of(veil->node())->Stretch();
-    auto* lock = Widgets::MakeQuad(lockedIcon, "Lock", engine::Rgba::White());
-    lock->sprite = UiSkin::Picture("UI/lock", 256);
-    lock->preserveAspect = true;
-    lock->raycastTarget = false;
+    auto* lock = Widgets::MakePicture(lockedIcon, "Lock", UiSkin::Picture("UI/lock", 256));
     RectTransform::Of(lock->node())->Place({0.5f, 0.5f}, {0, 20}, {kLockIcon, kLockIcon});
 
     auto* section = node->AddBehaviour<BottomButton>();

@@ -126,10 +126,7 @@ BattleNudgeView* BattleNudgeView::Build(engine::Node* canvas) {
   line->bestFit = true;
   engine::RectTransform::Of(line->node())->Stretch(kLineInset, kLineInset / 2, kLineInset, kLineInset / 2);
 
-  auto* hand = Widgets::MakeQuad(body, "NudgeHand", engine::Rgba::White());
-  hand->sprite = UiSkin::Picture("UI/hand", kHandPixels);
-  hand->preserveAspect = true;
-  hand->raycastTarget = false;
+  auto* hand = Widgets::MakePicture(body, "NudgeHand", UiSkin::Picture("UI/hand", kHandPixels));
   hand->rectTransform()->sizeDelta = kHandSize;
   // The fingertip, at the top of the picture, is what points.
   hand->rectTransform()->pivot = {0.53f, 0.94f};

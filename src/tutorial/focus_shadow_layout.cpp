@@ -84,10 +84,7 @@ FocusShadow* FocusShadow::Build() {
   box->node()->SetActive(false);
 
   // Above the copy, so the player sees what to tap even over the element.
-  auto* hand = Widgets::MakeQuad(root, "Hand", engine::Rgba::White());
-  hand->sprite = UiSkin::Picture("UI/hand", kPictureSize);
-  hand->preserveAspect = true;
-  hand->raycastTarget = false;
+  auto* hand = Widgets::MakePicture(root, "Hand", UiSkin::Picture("UI/hand", kPictureSize));
   auto* handRect = hand->rectTransform();
   handRect->sizeDelta = kHandSize;
   // The fingertip, at the top of the picture, is what points.

@@ -65,10 +65,7 @@ GloryPathBriefBlock* GloryPathBriefBlock::BuildOn(engine::Node* node) {
   engine::RectTransform::Of(count->node())->Stretch();
   brief->countText = count;
 
-  auto* icon = Widgets::MakeQuad(root, "Glory", engine::Rgba::White());
-  icon->sprite = UiSkin::Picture("Icons/Glory", kBriefIconPixels);
-  icon->preserveAspect = true;
-  icon->raycastTarget = false;
+  auto* icon = Widgets::MakePicture(root, "Glory", UiSkin::Picture("Icons/Glory", kBriefIconPixels));
   engine::RectTransform::Of(icon->node())->Place({0, 0.5f}, {0, 0}, {h, h});
   auto* next = Widgets::MakeQuad(root, "NextReward", engine::Rgba::White());
   next->preserveAspect = true;

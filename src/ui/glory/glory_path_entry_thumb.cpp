@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "src/framework/text/localization.h"
 #include "src/ui/widgets/ui_anchors.h"
@@ -59,9 +58,7 @@ void GloryPathEntryThumb::Populate() {
 }
 
 GloryPathEntryThumb* GloryPathEntryThumb::Build(engine::Node* parent) {
-  engine::Node* node = Widgets::MakeNode("GloryPathEntryThumb", parent);
-  engine::RectTransform::Of(node)->sizeDelta = {0, kHeight};
-  node->AddBehaviour<engine::LayoutElement>()->preferredHeight = kHeight;
+  engine::Node* node = Widgets::MakeLayoutItem("GloryPathEntryThumb", parent, {0, kHeight});
   auto* thumb = node->AddBehaviour<GloryPathEntryThumb>();
 
   auto* track = Widgets::MakeQuad(node, "Track", kTrackColor);
@@ -79,10 +76,7 @@ GloryPathEntryThumb* GloryPathEntryThumb::Build(engine::Node* parent) {
 
   // The milestone sits where the stretch ends: at the top of the row.
   auto makePoint = [&](const char* name, engine::Rgba color) {
-    auto* point = Widgets::MakeQuad(node, name, color);
-    point->sprite = UiSkin::Picture("UI/level_badge", kPointPixels);
-    point->preserveAspect = true;
-    point->raycastTarget = false;
+    auto* point = Widgets::MakePicture(node, name, UiSkin::Picture("UI/level_badge", kPointPixels), color);
     engine::RectTransform::Of(point->node())->Place({0.5f, 1}, {0, kPointSize * 0.5f}, {kPointSize, kPointSize});
     return point->node();
   };
@@ -93,10 +87,7 @@ GloryPathEntryThumb* GloryPathEntryThumb::Build(engine::Node* parent) {
   engine::RectTransform::Of(number->node())->Place({0.5f, 1}, {0, kPointSize * 0.5f - 26}, {kPointSize, 52});
   thumb->milestone = number;
 
-  auto* home = Widgets::MakeQuad(node, "HomePoint", engine::Rgba::White());
-  home->sprite = UiSkin::Picture("Icons/Glory", kPointPixels);
-  home->preserveAspect = true;
-  home->raycastTarget = false;
+  auto* home = Widgets::MakePicture(node, "HomePoint", UiSkin::Picture("Icons/Glory", kPointPixels));
   engine::RectTransform::Of(home->node())->Place({0.5f, 0}, {0, -kHomeSize * 0.4f}, {kHomeSize, kHomeSize});
   thumb->homePoint = home->node();
 

@@ -137,10 +137,7 @@ void GloryPathRewardBlock::PopOut() {
   const engine::Rect whole = rootRect->CanvasRect();
   const engine::Vec2 to = CounterOf(root, model()->Reward(isPremium).entity)
                               .value_or(engine::Vec2{whole.center().x, whole.yMax() - kTopBarDrop});
-  auto* flyer = Widgets::MakeQuad(root, "GloryPop", engine::Rgba::White());
-  flyer->sprite = source->sprite;
-  flyer->preserveAspect = true;
-  flyer->raycastTarget = false;
+  auto* flyer = Widgets::MakePicture(root, "GloryPop", source->sprite);
   auto* rect = engine::RectTransform::Of(flyer->node());
   rect->SetAnchors({0, 0}, {0, 0});
   rect->sizeDelta = {kRewardIconSize, kRewardIconSize};
@@ -192,10 +189,7 @@ GloryPathRewardBlock* GloryPathRewardBlock::Build(engine::Node* parent, bool isP
   text->bestFit = true;
   engine::RectTransform::Of(text->node())->Place({0.5f, 0}, {0, 12}, {kWidth - 30, 56});
   block->title = text;
-  auto* mark = Widgets::MakeQuad(node, "TakenMark", engine::Rgba::White());
-  mark->sprite = UiSkin::CheckIcon();
-  mark->preserveAspect = true;
-  mark->raycastTarget = false;
+  auto* mark = Widgets::MakePicture(node, "TakenMark", UiSkin::CheckIcon());
   engine::RectTransform::Of(mark->node())->Place({1, 1}, {-10, -10}, {76, 76});
   block->takenMark = mark->node();
 

@@ -1,6 +1,5 @@
 #include "src/ui/rewards/new_resource_popup.h"
 
-#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "src/ui/panel_kit_extensions.h"
 #include "src/ui/rewards/resource_blocks.h"
@@ -88,10 +87,7 @@ void ContentLine::Populate() {
 }
 
 ContentLine* ContentLine::Build(engine::Node* parent, float height) {
-  engine::Node* node = Widgets::MakeNode("ContentLine", parent);
-  engine::RectTransform::Of(node)->sizeDelta = {0, height};
-  auto* size = node->AddBehaviour<engine::LayoutElement>();
-  size->preferredHeight = height;
+  engine::Node* node = Widgets::MakeLayoutItem("ContentLine", parent, {0, height});
   auto* line = node->AddBehaviour<ContentLine>();
 
   engine::Node* iconNode = Widgets::MakeNode("Icon", node);

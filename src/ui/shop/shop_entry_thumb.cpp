@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/chests.h"
 #include "src/economy/player_resources.h"
@@ -128,11 +127,7 @@ void ShopEntryThumb::Click() {
 }
 
 ShopEntryThumb* ShopEntryThumb::Build(engine::Node* parent) {
-  engine::Node* node = Widgets::MakeNode("ShopEntryThumb", parent);
-  engine::RectTransform::Of(node)->sizeDelta = {kWidth, kHeight};
-  auto* size = node->AddBehaviour<engine::LayoutElement>();
-  size->preferredWidth = kWidth;
-  size->preferredHeight = kHeight;
+  engine::Node* node = Widgets::MakeLayoutItem("ShopEntryThumb", parent, {kWidth, kHeight});
   auto* face = node->AddBehaviour<engine::Image>();
   face->sprite = UiSkin::PanelFrame();
   face->type = engine::Image::Type::Sliced;
@@ -149,9 +144,7 @@ ShopEntryThumb* ShopEntryThumb::Build(engine::Node* parent) {
   glow->sprite = UiSkin::Picture("UI/glow", kOfferPicturePixels);
   glow->raycastTarget = false;
   engine::RectTransform::Of(glow->node())->Place({0.5f, 1}, {0, -66}, {kPictureSize + 30, kPictureSize});
-  auto* image = Widgets::MakeQuad(node, "Picture", engine::Rgba::White());
-  image->preserveAspect = true;
-  image->raycastTarget = false;
+  auto* image = Widgets::MakePicture(node, "Picture", nullptr);
   engine::RectTransform::Of(image->node())->Place({0.5f, 1}, {0, -74}, {kPictureSize, kPictureSize - 16});
   thumb->picture = image;
 

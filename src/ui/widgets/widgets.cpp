@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -83,6 +84,23 @@ engine::Text* MakeLabel(engine::Node* parent, const std::string& name, const std
 engine::Image* MakeQuad(engine::Node* parent, const std::string& name, engine::Rgba color) {
   auto* image = MakeNode(name, parent)->AddBehaviour<engine::Image>();
   image->color = color;
+  return image;
+}
+
+engine::Node* MakeLayoutItem(const std::string& name, engine::Node* parent, engine::Vec2 size) {
+  engine::Node* node = MakeNode(name, parent);
+  engine::RectTransform::Of(node)->sizeDelta = size;
+  auto* element = node->AddBehaviour<engine::LayoutElement>();
+  if (size.x > 0) element->preferredWidth = size.x;
+  element->preferredHeight = size.y;
+  return node;
+}
+
+engine::Image* MakePicture(engine::Node* parent, const std::string& name, engine::SpritePtr sprite, engine::Rgba tint) {
+  engine::Image* image = MakeQuad(parent, name, tint);
+  image->sprite = std::move(sprite);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
   return image;
 }
 

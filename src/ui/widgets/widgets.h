@@ -33,8 +33,14 @@ engine::Node* MakeCanvas(const std::string& name, int sortingOrder = 0);
 // A text; with a `key` it is translated and follows language switches.
 engine::Text* MakeLabel(engine::Node* parent, const std::string& name, const std::string& key, float size,
                         engine::Rgba color = UiSkin::kInk, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// An entry of a layout group (a list row, a shop tile) of `size`, which it
+// also asks the layout for; a zero width leaves the width to the layout.
+engine::Node* MakeLayoutItem(const std::string& name, engine::Node* parent, engine::Vec2 size);
 // A solid colour rectangle.
 engine::Image* MakeQuad(engine::Node* parent, const std::string& name, engine::Rgba color);
+// A picture that keeps its proportions and lets touches through to what is under it.
+engine::Image* MakePicture(engine::Node* parent, const std::string& name, engine::SpritePtr sprite,
+                           engine::Rgba tint = engine::Rgba::White());
 // A parchment panel frame.
 engine::Image* MakePanelFrame(engine::Node* parent, const std::string& name);
 // A framed button with a translated caption (none when `key` is empty); a
