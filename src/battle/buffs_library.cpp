@@ -11,12 +11,7 @@ constexpr double kRageDamage = 7;
 constexpr double kRageDamageGrowth = 1.5;
 
 std::shared_ptr<Formula> RageDamage() {
-  auto formula = std::make_shared<Formula>();
-  formula->exponentialFunctionMultiplier = kRageDamage;
-  formula->exponentialFunctionBase = kRageDamageGrowth;
-  formula->exponentialFunctionPowerMultiplier = 1;
-  formula->exponentialFunctionPowerOffset = -1;
-  return formula;
+  return std::make_shared<Formula>(Formula::Grown(kRageDamage, kRageDamageGrowth));
 }
 
 BuffTable BuildBuffs() {

@@ -65,14 +65,8 @@ std::shared_ptr<Formula> Steep(double offset, double steep, double power) {
 constexpr double kMeteorDamage = 12;
 constexpr double kIcePeaksDamage = 5;
 
-// `atLevelOne` × growth^(L - 1).
 std::shared_ptr<Formula> Grown(double atLevelOne, double growth) {
-  auto formula = std::make_shared<Formula>();
-  formula->exponentialFunctionMultiplier = atLevelOne;
-  formula->exponentialFunctionBase = growth;
-  formula->exponentialFunctionPowerMultiplier = 1;
-  formula->exponentialFunctionPowerOffset = -1;
-  return formula;
+  return std::make_shared<Formula>(Formula::Grown(atLevelOne, growth));
 }
 
 ResourcesFormula<ResourceId> UpgradePrice() {

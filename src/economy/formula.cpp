@@ -20,6 +20,15 @@ Formula Formula::Const(double offset) {
   return formula;
 }
 
+Formula Formula::Grown(double atLevelOne, double growth) {
+  Formula formula;
+  formula.exponentialFunctionMultiplier = atLevelOne;
+  formula.exponentialFunctionBase = growth;
+  formula.exponentialFunctionPowerMultiplier = 1;
+  formula.exponentialFunctionPowerOffset = -1;
+  return formula;
+}
+
 double Formula::Calculate(double x) const {
   // Added left to right in this order; tuned prices depend on it to the last bit.
   double value = offset;

@@ -20,6 +20,8 @@ struct Formula {
 
   static Formula Linear(double offset, double k);
   static Formula Const(double offset);
+  // `atLevelOne` × growth^(x - 1): a value that grows by a share per level.
+  static Formula Grown(double atLevelOne, double growth);
 
   double Calculate(double x) const;
 

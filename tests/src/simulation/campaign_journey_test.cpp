@@ -9,21 +9,14 @@
 
 #include "src/campaign/world_data.h"
 #include "src/cards/units.h"
+#include "src/simulation/simulation_fixture.h"
 #include "support/engine_fixture.h"
 
 namespace drumfield {
 namespace {
 
 using engine::Int2;
-
-WorldCellData JourneyCell(Int2 grid, std::vector<ContentObject<ResourceId>> rewards = {}, bool open = false) {
-  WorldCellData cell;
-  cell.grid = grid;
-  cell.alwaysOpened = open;
-  cell.enemies = {{ResourceId::Goblin, 1, 1}};
-  cell.rewards = std::move(rewards);
-  return cell;
-}
+using testing::BattleCell;
 
 bool HoldsCard(const SimulatedDeck& deck, ResourceId id) {
   return std::find(deck.units.begin(), deck.units.end(), id) != deck.units.end() ||
@@ -44,8 +37,8 @@ TEST_F(CampaignJourneyTest, CardsWonOnTheWayAreSummonedAndGoldBuysUpgrades) {
   // cards enough for upgrades.
   WorldData world;
   world.world = WorldId::Grimwald;
-  world.cells = {JourneyCell({0, 0}, {{ResourceId::Mage, 20}, {ResourceId::Gold, 200}}, true),
-                 JourneyCell({2, 0}, {{ResourceId::Gold, 2000}, {ResourceId::Archer, 40}}), JourneyCell({4, 0})};
+  world.cells = {BattleCell({0, 0}, {{ResourceId::Mage, 20}, {ResourceId::Gold, 200}}, true),
+                 BattleCell({2, 0}, {{ResourceId::Gold, 2000}, {ResourceId::Archer, 40}}), BattleCell({4, 0})};
   const CampaignPath path(world);
   const CampaignJourney journey({{&world, &path}}, 1);
 
@@ -69,10 +62,10 @@ TEST_F(CampaignJourneyTest, CardsWonOnTheWayAreSummonedAndGoldBuysUpgrades) {
 TEST_F(CampaignJourneyTest, AWorldEnteredBeforeTheOneBeforeItIsDoneIsReported) {
   WorldData grimwald;
   grimwald.world = WorldId::Grimwald;
-  grimwald.cells = {JourneyCell({0, 0}, {}, true), JourneyCell({2, 0})};
+  grimwald.cells = {BattleCell({0, 0}, {}, true), BattleCell({2, 0})};
   WorldData ice;
   ice.world = WorldId::IceWorld;
-  ice.cells = {JourneyCell({0, 0}, {}, true)};
+  ice.cells = {BattleCell({0, 0}, {}, true)};
   const CampaignPath grimwaldPath(grimwald);
   const CampaignPath icePath(ice);
 

@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "src/simulation/simulation_fixture.h"
+
 namespace drumfield {
 namespace {
 
 using engine::Int2;
-
-WorldCellData BattleCell(Int2 grid, std::vector<ContentObject<ResourceId>> rewards = {}, bool open = false) {
-  WorldCellData cell;
-  cell.grid = grid;
-  cell.alwaysOpened = open;
-  cell.enemies = {{ResourceId::Goblin, 1, 1}};
-  cell.rewards = std::move(rewards);
-  return cell;
-}
+using testing::BattleCell;
 
 // A line of cells from the open one, a branch off its second cell, a
 // decoration in the way and a cell no path reaches.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/battle/enemy_spawn_info.h"
+#include "src/campaign/world_data.h"
 #include "src/simulation/campaign_path.h"
 #include "src/battle_view/field_pieces.h"
 #include "src/simulation/simulated_battle.h"
@@ -22,6 +23,17 @@ inline SimulatedCell CellOf(std::vector<EnemySpawnInfo> enemies, int pieces = 1)
   cell.enemies = std::move(enemies);
   cell.pieces = {&ShortFieldPiece()};
   cell.totalPieces = pieces;
+  return cell;
+}
+
+// A map cell with one goblin to fight, for the walks along a world's paths.
+inline WorldCellData BattleCell(engine::Int2 grid, std::vector<ContentObject<ResourceId>> rewards = {},
+                                bool open = false) {
+  WorldCellData cell;
+  cell.grid = grid;
+  cell.alwaysOpened = open;
+  cell.enemies = {{ResourceId::Goblin, 1, 1}};
+  cell.rewards = std::move(rewards);
   return cell;
 }
 
