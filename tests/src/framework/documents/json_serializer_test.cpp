@@ -406,6 +406,131 @@ TEST(JsonRecords, SequenceSavesItsHiddenCounter) {
   EXPECT_EQ(back.Next(), 42);
 }
 
+// Everything a save can hold, in every shape the writer has a branch for.
+Document EveryShape() {
+  Document doc;
+  auto wallet = std::make_shared<BigWalletData>();
+  wallet->balances[Coin::Gold] = 100;
+  wallet->balances[Coin::Energy] = 2.5;
+  wallet->balances[Coin::Gem] = -1e20;
+  wallet->history = {0, -7, 2147483647};
+  wallet->rewards = {{Coin::Energy, 3}, {Coin::Gold, 1e12}, {Coin::Gem, 0.1}};
+  wallet->cell = {-40000, 12};
+  wallet->tint = {0.1f, 0.2f, 0.3f, 1e-7f};
+  wallet->name = "Кошелёк \"quoted\" \\ tab\t line\n \x01 bad \xc3 end";
+  wallet->premium = true;
+  wallet->limit = -3;
+  doc.modules.Set("wallet", wallet);
+  doc.modules.Set("other", std::make_shared<OtherData>());
+  doc.modules.Set("plain", std::make_shared<BaseSlot>());
+  doc.modules.Set("key with \"quotes\" and ключ", nullptr);
+  doc.main = std::make_shared<WalletData>();
+  doc.main->balances[Coin::Gold] = std::nan("");
+  doc.main->tint.r = INFINITY;
+  doc.main->history.clear();
+  return doc;
+}
+
+TEST(JsonRecords, TextIsWrittenByteForByteAsTheDocumentWouldBeDumped) {
+  const Document doc = EveryShape();
+  for (int indent : {2, 0, 4, -1}) {
+    JsonSettings settings = ComposeSerializerSettings();
+    settings.indent = indent;
+    EXPECT_EQ(ToJsonText(doc, settings), DumpJson(ToJson(doc, settings), settings)) << "indent " << indent;
+  }
+  EXPECT_EQ(ToJsonText(Document{}), DumpJson(ToJson(Document{})));
+  EXPECT_EQ(ToJsonText(std::vector<Reward>{}), "[]");
+  EXPECT_EQ(ToJsonText(Totals{}), DumpJson(ToJson(Totals{})));
+  Sequence sequence;
+  sequence.Next();
+  EXPECT_EQ(ToJsonText(sequence), DumpJson(ToJson(sequence)));
+}
+
+// A save written by an earlier build: reading it and saving it again must
+// not change a byte, or every player's file would churn on the next save.
+TEST(JsonRecords, ASavedDocumentIsWrittenBackUnchanged) {
+  const std::string saved = R"({
+  "modules": {
+    "wallet": {
+      "$type": "BigWalletData, Drumfield",
+      "balances": {
+        "Gold": 100.0,
+        "Energy": 2.5,
+        "Gem": -1.5e-05
+      },
+      "history": [
+        0,
+        -7,
+        2147483647
+      ],
+      "rewards": [
+        {
+          "id": 5,
+          "count": 3.0
+        },
+        {
+          "id": 0,
+          "count": 1000000000000.0
+        },
+        {
+          "id": 1,
+          "count": 0.1
+        }
+      ],
+      "cell": {
+        "x": -40000,
+        "y": 12
+      },
+      "tint": {
+        "r": 0.75,
+        "g": 0.125,
+        "b": 0.5,
+        "a": 0.0625
+      },
+      "name": "Кошелёк \"quoted\" \\ tab\t line\n \u0001 end",
+      "premium": true,
+      "favourite": 1,
+      "limit": -3,
+      "last": {
+        "id": 0,
+        "count": 0.0
+      },
+      "pockets": 2
+    },
+    "other": {
+      "$type": "OtherData, Drumfield",
+      "volume": 1.0
+    },
+    "key with \"quotes\" and ключ": null
+  },
+  "main": {
+    "balances": {},
+    "history": [],
+    "rewards": [],
+    "cell": {
+      "x": 3,
+      "y": -1
+    },
+    "tint": {
+      "r": 1.0,
+      "g": 0.5,
+      "b": 0.25,
+      "a": 1.0
+    },
+    "name": "wallet",
+    "premium": false,
+    "favourite": 1,
+    "limit": null,
+    "last": {
+      "id": 0,
+      "count": 0.0
+    }
+  },
+  "any": null
+})";
+  EXPECT_EQ(ToJsonText(Read<Document>(saved)), saved);
+}
+
 TEST(JsonUtils, CloneIsEqualButSeparate) {
   WalletData wallet;
   wallet.balances[Coin::Gold] = 5;
