@@ -32,10 +32,13 @@ void CheckBareName(std::string_view filename) {
 
 namespace {
 
-// Builds the document as the parser reads it. Members are appended to their
-// object instead of looked up first (which made a large object quadratic);
-// a member named twice is found by its name's hash, keeps its first place
-// and its last value, like the library's own reader.
+// Builds the document as the parser reads it. Each open object or list is
+// filled in a buffer of its own depth and becomes a value of exactly its size
+// when it closes: the library's reader looks each member up before adding it
+// (quadratic in a large object) and copies whole subtrees when an object's
+// members outgrow their storage. A member named twice is found by its name's
+// hash and keeps its first place and its last value, like the library's own
+// reader.
 class DocumentBuilder {
  public:
   DocumentBuilder(Json& root, int maxDepth, std::vector<std::string>* warnings)
@@ -50,41 +53,44 @@ class DocumentBuilder {
   bool binary(Json::binary_t& value) { return Place(Json(std::move(value))); }
 
   bool start_object(std::size_t) {
-    CheckDepth();
-    open_.push_back(Put(Json::object()));
-    if (names_.size() <= objects_) names_.emplace_back();
-    names_[objects_++].clear();
+    Open(true);
     return true;
   }
   bool key(Json::string_t& name) {
     CheckDepth();
-    auto& members = static_cast<std::vector<Json::object_t::value_type>&>(open_.back()->get_ref<Json::object_t&>());
-    std::vector<std::size_t>& hashes = names_[objects_ - 1];
+    Frame& frame = frames_[open_ - 1];
     const std::size_t hash = std::hash<std::string_view>{}(name);
-    for (std::size_t i = 0; i < hashes.size(); ++i) {
-      if (hashes[i] != hash || members[i].first != name) continue;
+    for (std::size_t i = 0; i < frame.hashes.size(); ++i) {
+      if (frame.hashes[i] != hash || frame.members[i].first != name) continue;
       if (warnings_)
         warnings_->push_back("the member \"" + name + "\" is named twice in one object; the last value is kept");
-      member_ = &members[i].second;
+      frame.member = i;
       return true;
     }
-    hashes.push_back(hash);
-    members.emplace_back(std::move(name), nullptr);
-    member_ = &members.back().second;
+    frame.member = frame.members.size();
+    frame.hashes.push_back(hash);
+    frame.members.emplace_back(std::move(name), Json());
     return true;
   }
   bool end_object() {
-    open_.pop_back();
-    --objects_;
+    Frame& frame = frames_[--open_];
+    Json object = Json::object();
+    auto& members = static_cast<std::vector<Json::object_t::value_type>&>(object.get_ref<Json::object_t&>());
+    members.reserve(frame.members.size());
+    for (auto& [name, value] : frame.members) members.emplace_back(std::move(name), std::move(value));
+    Put(std::move(object));
     return true;
   }
   bool start_array(std::size_t) {
-    CheckDepth();
-    open_.push_back(Put(Json::array()));
+    Open(false);
     return true;
   }
   bool end_array() {
-    open_.pop_back();
+    Frame& frame = frames_[--open_];
+    Json array = Json::array();
+    array.get_ref<Json::array_t&>() = std::move(frame.items);
+    frame.items = {};
+    Put(std::move(array));
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
@@ -92,38 +98,51 @@ class DocumentBuilder {
   }
 
  private:
+  struct Frame {
+    bool object = false;
+    std::vector<std::pair<std::string, Json>> members;
+    // The hashes of the member names, in the same order.
+    std::vector<std::size_t> hashes;
+    std::size_t member = 0;
+    std::vector<Json> items;
+  };
+
   void CheckDepth() const {
-    if (static_cast<int>(open_.size()) > maxDepth_) throw JsonError("the document is nested too deeply");
+    if (static_cast<int>(open_) > maxDepth_) throw JsonError("the document is nested too deeply");
+  }
+  void Open(bool object) {
+    CheckDepth();
+    if (frames_.size() <= open_) frames_.emplace_back();
+    Frame& frame = frames_[open_++];
+    frame.object = object;
+    frame.members.clear();
+    frame.hashes.clear();
+    frame.items.clear();
   }
   bool Place(Json&& value) {
     CheckDepth();
     Put(std::move(value));
     return true;
   }
-  Json* Put(Json&& value) {
-    if (open_.empty()) {
+  void Put(Json&& value) {
+    if (open_ == 0) {
       root_ = std::move(value);
-      return &root_;
+      return;
     }
-    Json& into = *open_.back();
-    if (into.is_array()) {
-      auto& items = into.get_ref<Json::array_t&>();
-      items.push_back(std::move(value));
-      return &items.back();
-    }
-    *member_ = std::move(value);
-    return member_;
+    Frame& frame = frames_[open_ - 1];
+    if (frame.object)
+      frame.members[frame.member].second = std::move(value);
+    else
+      frame.items.push_back(std::move(value));
   }
 
   Json& root_;
   const int maxDepth_;
   std::vector<std::string>* warnings_;
-  // The objects and lists being filled, innermost last.
-  std::vector<Json*> open_;
-  // The hashes of the member names met so far in each open object.
-  std::vector<std::vector<std::size_t>> names_;
-  std::size_t objects_ = 0;
-  Json* member_ = nullptr;
+  // The objects and lists being filled, innermost last; the first `open_`
+  // are in use, the rest are kept for their storage.
+  std::vector<Frame> frames_;
+  std::size_t open_ = 0;
 };
 
 // Reads the plain run of documents the game writes itself (texts without

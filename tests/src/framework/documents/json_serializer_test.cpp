@@ -531,6 +531,44 @@ TEST(JsonRecords, ASavedDocumentIsWrittenBackUnchanged) {
   EXPECT_EQ(ToJsonText(Read<Document>(saved)), saved);
 }
 
+// The game's own text is read by a quicker path than anything else; both
+// must give the same document, down to whether a number is whole or signed.
+TEST(JsonRecords, EveryTextReadsAsTheLibraryReadsIt) {
+  auto shape = [](const Json& json) {
+    std::string kinds;
+    std::function<void(const Json&)> walk = [&](const Json& value) {
+      kinds += value.type_name();
+      kinds += value.is_number_unsigned() ? "u" : value.is_number_integer() ? "i" : "";
+      if (value.is_structured())
+        for (const auto& item : value) walk(item);
+    };
+    walk(json);
+    return kinds;
+  };
+  for (const char* text : {
+           R"({"a": 1, "b": -1, "c": -0, "d": 0.5, "e": 1e5, "f": -2.5E-3, "g": 18446744073709551615})",
+           R"({"big": 18446744073709551616, "low": -9223372036854775809, "tiny": 1e-400})",
+           R"(  [ [], {}, [ {} ], true, false, null, "" ] )",
+           R"({"escaped": "a\"b\\c\nd\u00e9\ud83d\ude00", "plain": "text"})",
+           R"({"ключ": "значение", "a": {"a": {"a": [1, 2, {"b": null}]}}})",
+           "\xEF\xBB\xBF{\"after a byte order mark\": 1}",
+           R"({"same": 1, "other": 2, "same": {"x": 3}})",
+           R"(7)",
+           R"("just a text")",
+       }) {
+    std::vector<std::string> ours;
+    Json read = ParseJson(text, ComposeSerializerSettings(), &ours);
+    Json expected = Json::parse(text);
+    EXPECT_EQ(read.dump(), expected.dump()) << text;
+    EXPECT_EQ(shape(read), shape(expected)) << text;
+  }
+  for (const char* text : {R"({"a": 01})", R"({"a": 1.})", R"({"a": .5})", R"({"a": +1})", R"({"a": 1e})",
+                           R"({"a": 1e400})", R"({"a": tru})", R"({"a": 1,})", R"([1 2])", R"({"a" 1})",
+                           R"({"a": 1} x)", R"({"a": "x)", "{\"a\": \"tab\there\"}", R"({"a": "\x"})"}) {
+    EXPECT_THROW(ParseJson(text), JsonError) << text;
+  }
+}
+
 TEST(JsonUtils, CloneIsEqualButSeparate) {
   WalletData wallet;
   wallet.balances[Coin::Gold] = 5;
