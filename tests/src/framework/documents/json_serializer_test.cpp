@@ -545,8 +545,12 @@ TEST(JsonRecords, EveryTextReadsAsTheLibraryReadsIt) {
     walk(json);
     return kinds;
   };
-  for (const char* text : {
-           R"({"a": 1, "b": -1, "c": -0, "d": 0.5, "e": 1e5, "f": -2.5E-3, "g": 18446744073709551615})",
+  std::string large = "{";
+  for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i % 30) + "\": " + std::to_string(i) + ", ";
+  large += "\"k3\": \"last\"}";
+  for (const std::string& text : std::vector<std::string>{
+           large,
+           std::string(R"({"a": 1, "b": -1, "c": -0, "d": 0.5, "e": 1e5, "f": -2.5E-3, "g": 18446744073709551615})"),
            R"({"big": 18446744073709551616, "low": -9223372036854775809, "tiny": 1e-400})",
            R"(  [ [], {}, [ {} ], true, false, null, "" ] )",
            R"({"escaped": "a\"b\\c\nd\u00e9\ud83d\ude00", "plain": "text"})",
