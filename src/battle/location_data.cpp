@@ -129,11 +129,19 @@ long DenseIndex(const Map<std::shared_ptr<CellObjects>>& index, Int2 cell) {
 
 void LocationData::AddReferences(UnitData& unit, Int2 at) {
   for (const Int2 offset : MaskOf(unit.Config.get())) {
-    // Cells outside the compiled index have no set; the field lies inside it.
-    const auto& objects = references.GetValue(at + offset);
-    if (objects && objects->insert(&unit).second) {
-      if (const long dense = DenseIndex(references, at + offset); dense >= 0) ++occupancy_[static_cast<size_t>(dense)];
+    const Int2 cell = at + offset;
+    const long dense = DenseIndex(references, cell);
+    if (dense < 0) {
+      // Before the index is compiled its cells are made as they are read;
+      // cells outside the compiled index have no set (the field lies inside it).
+      const auto& objects = references.GetValue(cell);
+      if (objects) objects->insert(&unit);
+      continue;
     }
+    // A compiled cell gets its set when something first stands on it.
+    auto& objects = references.CompiledCell(cell);
+    if (!objects) objects = std::make_shared<CellObjects>();
+    if (objects->insert(&unit).second) ++occupancy_[static_cast<size_t>(dense)];
   }
 }
 
@@ -346,13 +354,14 @@ void LocationData::UpdateThinkables() {
 
 void LocationData::Restore() {
   if (!references.IsCompiled()) {
-    references.Compile(kIndexMinX, kIndexMinY, kIndexMaxX, kIndexMaxY);
+    // Most of the index never holds anything: its cells get sets as units step on them.
+    references.CompileSparseCells(kIndexMinX, kIndexMinY, kIndexMaxX, kIndexMaxY);
     occupancy_.assign(static_cast<size_t>(references.GetWidth()) * static_cast<size_t>(references.GetHeight()), 0);
     for (int column = 0; column < references.GetWidth(); ++column) {
       for (int row = 0; row < references.GetHeight(); ++row) {
         const Int2 cell{column + references.GetMinX(), row + references.GetMinY()};
-        occupancy_[static_cast<size_t>(DenseIndex(references, cell))] =
-            static_cast<uint16_t>(references.GetValue(cell)->size());
+        const CellObjects* objects = references.GetValue(cell).get();
+        if (objects) occupancy_[static_cast<size_t>(DenseIndex(references, cell))] = static_cast<uint16_t>(objects->size());
       }
     }
   }
