@@ -54,8 +54,7 @@ bool LocationData::IsInBounds(Int2 pos) const {
 }
 
 bool LocationData::IsWalkableFor(Int2 pos, ResourceId oid) {
-  auto definition = ObjectsConfigLibrary::Definition(oid);
-  for (const Int2 offset : MaskOf(definition.get())) {
+  for (const Int2 offset : MaskOf(ObjectsConfigLibrary::PeekDefinition(oid))) {
     const Int2 cell = pos + offset;
     if (world->IsObstacle(cell) || !IsInBounds(cell) || !IsEmpty(cell)) return false;
   }
