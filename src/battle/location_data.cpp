@@ -44,10 +44,7 @@ const CellObjects* LocationData::GetObjects(Int2 cell) const {
   return index.GetValue(cell).get();
 }
 
-bool LocationData::IsEmpty(Int2 cell) const {
-  const CellObjects* objects = GetObjects(cell);
-  return !objects || objects->empty();
-}
+bool LocationData::IsEmpty(Int2 cell) const { return !IsOccupied(cell); }
 
 bool LocationData::IsInBounds(Int2 pos) const {
   return pos.x >= -kHalfWidth && pos.x <= kHalfWidth && pos.y >= kMinRow && pos.y <= kMaxRow;
@@ -293,8 +290,9 @@ void LocationData::WakeRows(int firstRow, int lastRow) {
   std::vector<UnitData*> woken;
   for (int y = firstRow; y <= lastRow; ++y) {
     for (int x = -kHalfWidth; x <= kHalfWidth; ++x) {
+      // Most cells are empty: the counts answer without reaching their sets.
+      if (!IsOccupied({x, y})) continue;
       const CellObjects* objects = GetObjects({x, y});
-      if (!objects || objects->empty()) continue;
       // A cell's set has no order of its own; overlapping units wake in placement order.
       woken.clear();
       for (BattleUnit* object : *objects) {
