@@ -203,13 +203,16 @@ void Chests::OpenMany(ResourceId entity, int count) {
     for (const auto& item : chest.resources) credit[item.entity] += item.count;
     PlayerResources::AddResources(credit);
     UnshownRewards::Hold(chest.resources);
-    std::string items;
-    for (const auto& item : chest.resources) items += (items.empty() ? "" : ", ") + item.ToString();
-    Log::Message("Chest " + ResourceIdName(entity) + " opened and credited: " + items);
     opened.push_back(std::move(chest));
   }
   // Saved once for all, before anything is shown: a crash, a call or a swipe now loses nothing.
   if (LocalProfile::LoadedOnce()) LocalProfile::SaveProfile();
+  // Told once saved, so a log that names a chest's items never outruns the file.
+  for (const ChestConfig& chest : opened) {
+    std::string items;
+    for (const auto& item : chest.resources) items += (items.empty() ? "" : ", ") + item.ToString();
+    Log::Message("Chest " + ResourceIdName(entity) + " opened and credited: " + items);
+  }
   for (const ChestConfig& chest : opened) Rx::Publish(MSG_OPEN_CHEST, chest);
 }
 
