@@ -1,7 +1,8 @@
 // Simulated battles of a mid-campaign cell (orcs, archers and a goblin on a
 // field of three pieces) played by the greedy bot, as `drumfield simulate`
 // plays them: one thread, and eight side by side. x_real_time_per_thread is
-// seconds of battle per second of wall time on each thread.
+// seconds of battle per second of wall time on each thread, the work done
+// whatever battles a thread happened to draw.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -33,7 +34,9 @@ void BM_SimulateBattle(benchmark::State& state) {
   const SimulationJob job = MidCampaignJob();
   double battleSeconds = 0;
   int wins = 0;
-  int run = state.thread_index() * 1000000;
+  // Every thread plays the same runs from the first, so eight threads do the
+  // same work per battle as one and battles_per_second compares like for like.
+  int run = 0;
   for (auto _ : state) {
     const BattleOutcome outcome = SimulationRunner::RunBattle(job, run++);
     battleSeconds += outcome.seconds;

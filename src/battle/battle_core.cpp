@@ -126,7 +126,7 @@ void BattleCore::DealHand(const BattleSetup& setup) {
     card.id = id;
     card.level = setup.LevelOf(id);
     card.manaPrice = PriceOf(id);
-    if (auto definition = ObjectsConfigLibrary::Definition(id)) {
+    if (const UnitConfig* definition = ObjectsConfigLibrary::PeekDefinition(id)) {
       card.spell = definition->HasTag(UnitTag::Spell);
       const auto stats = definition->stats.Calculate(card.level);
       const double* seconds = stats.Find(StatId::Cooldown);
@@ -136,7 +136,7 @@ void BattleCore::DealHand(const BattleSetup& setup) {
   };
   // Every unit but the leaders, then the spells.
   for (ResourceId id : setup.deck) {
-    auto definition = ObjectsConfigLibrary::Definition(id);
+    const UnitConfig* definition = ObjectsConfigLibrary::PeekDefinition(id);
     if (definition && definition->HasTag(UnitTag::Leader)) continue;
     deal(id);
   }
@@ -295,7 +295,7 @@ std::optional<CardRefusal> BattleCore::Refusal(ResourceId id, Int2 cell) const {
   if (!location_->IsInBounds(cell)) return CardRefusal::OutsideField;
   if (!card->spell && cell.y > location_->battleFront) return CardRefusal::PastFront;
   if (card->spell) {
-    auto definition = ObjectsConfigLibrary::Definition(id);
+    const UnitConfig* definition = ObjectsConfigLibrary::PeekDefinition(id);
     if (!definition || ObjectsConfigLibrary::CollectTargets(*location_, id, *definition, cell).Empty())
       return CardRefusal::NoTarget;
   }
@@ -305,7 +305,7 @@ std::optional<CardRefusal> BattleCore::Refusal(ResourceId id, Int2 cell) const {
 std::optional<CardRefusal> BattleCore::Play(ResourceId id, Int2 cell) {
   if (auto refusal = Refusal(id, cell)) return refusal;
   BattleCard& card = *FindCard(id);
-  auto definition = ObjectsConfigLibrary::Definition(id);
+  const UnitConfig* definition = ObjectsConfigLibrary::PeekDefinition(id);
   if (!definition || !definition->act || !definition->act(*location_, id, card.level, cell)) {
     return card.spell ? CardRefusal::NoTarget : CardRefusal::Refused;
   }
@@ -326,8 +326,8 @@ Int2 BattleCore::Aim(ResourceId card, Int2 cell) const {
 
 int BattleCore::LastRowFor(ResourceId card) const {
   const BattleCard* held = Card(card);
-  const bool spell = held ? held->spell : (ObjectsConfigLibrary::Definition(card) &&
-                                           ObjectsConfigLibrary::Definition(card)->HasTag(UnitTag::Spell));
+  const UnitConfig* definition = held ? nullptr : ObjectsConfigLibrary::PeekDefinition(card);
+  const bool spell = held ? held->spell : definition && definition->HasTag(UnitTag::Spell);
   return spell ? LocationData::kMaxRow : location_->battleFront;
 }
 

@@ -44,18 +44,14 @@ const CellObjects* LocationData::GetObjects(Int2 cell) const {
   return index.GetValue(cell).get();
 }
 
-bool LocationData::IsEmpty(Int2 cell) const {
-  const CellObjects* objects = GetObjects(cell);
-  return !objects || objects->empty();
-}
+bool LocationData::IsEmpty(Int2 cell) const { return !IsOccupied(cell); }
 
 bool LocationData::IsInBounds(Int2 pos) const {
   return pos.x >= -kHalfWidth && pos.x <= kHalfWidth && pos.y >= kMinRow && pos.y <= kMaxRow;
 }
 
 bool LocationData::IsWalkableFor(Int2 pos, ResourceId oid) {
-  auto definition = ObjectsConfigLibrary::Definition(oid);
-  for (const Int2 offset : MaskOf(definition.get())) {
+  for (const Int2 offset : MaskOf(ObjectsConfigLibrary::PeekDefinition(oid))) {
     const Int2 cell = pos + offset;
     if (world->IsObstacle(cell) || !IsInBounds(cell) || !IsEmpty(cell)) return false;
   }
@@ -129,11 +125,19 @@ long DenseIndex(const Map<std::shared_ptr<CellObjects>>& index, Int2 cell) {
 
 void LocationData::AddReferences(UnitData& unit, Int2 at) {
   for (const Int2 offset : MaskOf(unit.Config.get())) {
-    // Cells outside the compiled index have no set; the field lies inside it.
-    const auto& objects = references.GetValue(at + offset);
-    if (objects && objects->insert(&unit).second) {
-      if (const long dense = DenseIndex(references, at + offset); dense >= 0) ++occupancy_[static_cast<size_t>(dense)];
+    const Int2 cell = at + offset;
+    const long dense = DenseIndex(references, cell);
+    if (dense < 0) {
+      // Before the index is compiled its cells are made as they are read;
+      // cells outside the compiled index have no set (the field lies inside it).
+      const auto& objects = references.GetValue(cell);
+      if (objects) objects->insert(&unit);
+      continue;
     }
+    // A compiled cell gets its set when something first stands on it.
+    auto& objects = references.CompiledCell(cell);
+    if (!objects) objects = std::make_shared<CellObjects>();
+    if (objects->insert(&unit).second) ++occupancy_[static_cast<size_t>(dense)];
   }
 }
 
@@ -286,8 +290,9 @@ void LocationData::WakeRows(int firstRow, int lastRow) {
   std::vector<UnitData*> woken;
   for (int y = firstRow; y <= lastRow; ++y) {
     for (int x = -kHalfWidth; x <= kHalfWidth; ++x) {
+      // Most cells are empty: the counts answer without reaching their sets.
+      if (!IsOccupied({x, y})) continue;
       const CellObjects* objects = GetObjects({x, y});
-      if (!objects || objects->empty()) continue;
       // A cell's set has no order of its own; overlapping units wake in placement order.
       woken.clear();
       for (BattleUnit* object : *objects) {
@@ -346,13 +351,14 @@ void LocationData::UpdateThinkables() {
 
 void LocationData::Restore() {
   if (!references.IsCompiled()) {
-    references.Compile(kIndexMinX, kIndexMinY, kIndexMaxX, kIndexMaxY);
+    // Most of the index never holds anything: its cells get sets as units step on them.
+    references.CompileSparseCells(kIndexMinX, kIndexMinY, kIndexMaxX, kIndexMaxY);
     occupancy_.assign(static_cast<size_t>(references.GetWidth()) * static_cast<size_t>(references.GetHeight()), 0);
     for (int column = 0; column < references.GetWidth(); ++column) {
       for (int row = 0; row < references.GetHeight(); ++row) {
         const Int2 cell{column + references.GetMinX(), row + references.GetMinY()};
-        occupancy_[static_cast<size_t>(DenseIndex(references, cell))] =
-            static_cast<uint16_t>(references.GetValue(cell)->size());
+        const CellObjects* objects = references.GetValue(cell).get();
+        if (objects) occupancy_[static_cast<size_t>(DenseIndex(references, cell))] = static_cast<uint16_t>(objects->size());
       }
     }
   }

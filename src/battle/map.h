@@ -179,7 +179,29 @@ class Map {
 
   // Compiles to the inclusive rectangle; sparse entries outside it are dropped
   // and every other cell gets a fresh element.
-  void Compile(int lowX, int lowY, int highX, int highY) {
+  void Compile(int lowX, int lowY, int highX, int highY) { CompileCells(lowX, lowY, highX, highY, true); }
+
+  // Compiles like Compile, but the cells without a sparse entry stay null
+  // until written: a wide index of object cells, most of which never hold
+  // anything, costs one array instead of an object per cell.
+  void CompileSparseCells(int lowX, int lowY, int highX, int highY)
+    requires Traits::kIsReference
+  {
+    CompileCells(lowX, lowY, highX, highY, false);
+  }
+
+  // Writes a compiled cell in place, for grids that fill their null cells on
+  // demand; outside the rectangle it is an error, as SetValue.
+  T& CompiledCell(Int2 p) {
+    if (!compiled_ || !InBounds(p)) {
+      throw MapBoundsError("Trying to reach a cell outside the compiled map: (" + std::to_string(p.x) + ", " +
+                           std::to_string(p.y) + ")");
+    }
+    return compiledMap_[Index(p)];
+  }
+
+ private:
+  void CompileCells(int lowX, int lowY, int highX, int highY, bool fillMissing) {
     int64_t columns = static_cast<int64_t>(highX) - lowX + 1;
     int64_t rows = static_cast<int64_t>(highY) - lowY + 1;
     if (columns < 0) columns = 0;
@@ -193,17 +215,23 @@ class Map {
     minX_ = lowX;
     minY_ = lowY;
     compiledMap_ = std::make_unique<T[]>(static_cast<size_t>(columns * rows));
-    for (int r = 0; r < height_; ++r) {
+    const int fillRows = fillMissing || !map_.empty() ? height_ : 0;
+    for (int r = 0; r < fillRows; ++r) {
       for (int c = 0; c < width_; ++c) {
         Int2 cell{c + minX_, r + minY_};
         auto found = map_.find(cell);
-        compiledMap_[static_cast<size_t>(c) * height_ + r] =
-            found != map_.end() ? found->second : Traits::Create();
+        if (found != map_.end()) {
+          compiledMap_[static_cast<size_t>(c) * height_ + r] = found->second;
+        } else if (fillMissing) {
+          compiledMap_[static_cast<size_t>(c) * height_ + r] = Traits::Create();
+        }
       }
     }
     map_.clear();
     compiled_ = true;
   }
+
+ public:
 
   std::vector<Int2> GetAll(const T& filter) const {
     std::vector<Int2> keys;

@@ -98,6 +98,11 @@ std::shared_ptr<UnitConfig> ObjectsConfigLibrary::Definition(ResourceId id) {
   return found ? *found : nullptr;
 }
 
+const UnitConfig* ObjectsConfigLibrary::PeekDefinition(ResourceId id) {
+  const auto* found = UnitsConfigInUse().units.Find(id);
+  return found ? found->get() : nullptr;
+}
+
 std::vector<ResourceId> ObjectsConfigLibrary::ReattachBehaviours(UnitConfigTable& table) {
   std::vector<ResourceId> dropped;
   for (ResourceId id : table.Keys()) {

@@ -36,6 +36,10 @@ class ObjectsConfigLibrary {
   // The definition of an id in the definitions in use (the Units
   // configuration, the same objects the card screens read), or none.
   static std::shared_ptr<UnitConfig> Definition(ResourceId id);
+  // The same definition, read without taking a share of it, for the battle's
+  // many lookups: the definitions outlive every battle, and battles on
+  // several threads taking shares of one definition would all write its count.
+  static const UnitConfig* PeekDefinition(ResourceId id);
 
   // Gives definitions read from a document the catalogue's behaviour
   // references back; ids the catalogue does not know are dropped and returned.

@@ -74,7 +74,7 @@ SpellUse UseOf(ResourceId spell) {
     case ResourceId::Rage: return SpellUse::Empower;
     default: {
       // Any other spell: by whom it can touch.
-      auto definition = ObjectsConfigLibrary::Definition(spell);
+      const UnitConfig* definition = ObjectsConfigLibrary::PeekDefinition(spell);
       const bool onEnemies = !definition || !definition->canBeApplied ||
                              definition->canBeApplied.target_type() == ObjectsConfigLibrary::anyEnemy().target_type();
       return onEnemies ? SpellUse::Strike : SpellUse::Protect;
@@ -93,7 +93,7 @@ struct SpellChoice {
 // are the units' own cells within reach of the screen.
 SpellChoice ChooseSpellCell(SimulatedBattle& battle, const BotView& view, ResourceId spell) {
   SpellChoice best;
-  auto definition = ObjectsConfigLibrary::Definition(spell);
+  const UnitConfig* definition = ObjectsConfigLibrary::PeekDefinition(spell);
   if (!definition) return best;
   const int reach = battle.Location().battleFront + BattleBot::kSpellReachRows;
   const SpellUse use = UseOf(spell);

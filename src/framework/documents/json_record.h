@@ -5,8 +5,7 @@
 // follow from that list. Put the declaration last in the class body (it opens
 // a public section).
 //
-//   enum class Platform { GooglePlay = 0, Apple = 1, PC = 2 };
-//   DRUMFIELD_ENUM(Platform, GooglePlay, Apple, PC)     // names for keys and texts
+//   DRUMFIELD_ENUM_CLASS(Platform, int, GooglePlay, Apple, PC)  // names for keys and texts
 //
 //   struct RewardLine {                                  // a plain nested record
 //     ResourceId id = ResourceId::Gold;                  // enum value: written as its number

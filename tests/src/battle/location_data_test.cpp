@@ -25,6 +25,31 @@ TEST_F(LocationDataTest, SpawningRegistersIndexesAndCountsEnemies) {
   EXPECT_EQ(location.thinkables, (std::vector<UnitData*>{&friendUnit}));
 }
 
+TEST_F(LocationDataTest, CellsFirstSteppedOnAfterTheIndexIsBuiltTrackTheirObjects) {
+  UnitData& scout = Place(ResourceId::Goblin, {1, 10}, kEnemyTeam);
+  const Int2 fresh{3, 40};
+  EXPECT_EQ(location.GetObjects(fresh), nullptr) << "a cell nobody stood on has no set";
+  EXPECT_FALSE(location.IsOccupied(fresh));
+
+  location.MoveReferences(scout, scout.position, fresh);
+  ASSERT_NE(location.GetObjects(fresh), nullptr);
+  EXPECT_TRUE(location.GetObjects(fresh)->contains(&scout));
+  EXPECT_TRUE(location.IsOccupied(fresh));
+  EXPECT_FALSE(location.IsOccupied({1, 10}));
+
+  location.MoveReferences(scout, fresh, {1, 10});
+  EXPECT_TRUE(location.GetObjects(fresh)->empty());
+  EXPECT_FALSE(location.IsOccupied(fresh));
+  EXPECT_TRUE(location.IsOccupied({1, 10}));
+
+  // Cells outside the index hold nothing, and stepping there is no error.
+  const Int2 outside{LocationData::kIndexMaxX + 1, 10};
+  location.MoveReferences(scout, {1, 10}, outside);
+  EXPECT_EQ(location.GetObjects(outside), nullptr);
+  EXPECT_FALSE(location.IsOccupied(outside));
+  EXPECT_FALSE(location.IsOccupied({1, 10}));
+}
+
 TEST_F(LocationDataTest, BoundsOfThePlayableField) {
   EXPECT_TRUE(location.IsInBounds({4, 150}));
   EXPECT_TRUE(location.IsInBounds({-4, -30}));

@@ -84,6 +84,31 @@ TEST(MapTest, CompileToExplicitBoundsKeepsInsideAndDropsOutside) {
   EXPECT_TRUE(map.EmptyInRange({10, 8}).empty());
 }
 
+TEST(MapTest, CompileWithSparseCellsLeavesUnwrittenCellsNullUntilWritten) {
+  Map<CellPtr> map;
+  auto kept = std::make_shared<Cell>(Cell{42});
+  map[Int2(2, 2)] = kept;
+  map[Int2(20, 20)] = std::make_shared<Cell>(Cell{7});
+  map.CompileSparseCells(0, 0, 9, 7);
+
+  EXPECT_TRUE(map.IsCompiled());
+  EXPECT_EQ(map.GetWidth(), 10);
+  EXPECT_EQ(map.GetHeight(), 8);
+  EXPECT_EQ(map.GetValue({2, 2}), kept);
+  EXPECT_EQ(map.GetValue({20, 20}), nullptr);
+  EXPECT_EQ(map.EmptyInRange({10, 8}).size(), 79u) << "every cell but the kept one reads null";
+
+  CellPtr& filled = map.CompiledCell({9, 7});
+  ASSERT_EQ(filled, nullptr);
+  filled = std::make_shared<Cell>(Cell{5});
+  EXPECT_EQ(map.GetValue({9, 7})->value, 5);
+  EXPECT_THROW(map.CompiledCell({10, 7}), MapBoundsError);
+  EXPECT_THROW(map.CompiledCell({0, -1}), MapBoundsError);
+
+  Map<CellPtr> sparse;
+  EXPECT_THROW(sparse.CompiledCell({0, 0}), MapBoundsError) << "a map not yet compiled has no cells to reach";
+}
+
 TEST(MapTest, CompileToOwnBoundsUsesKeyExtent) {
   Map<int> map;
   map[Int2(-3, 2)] = 1;
