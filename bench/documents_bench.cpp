@@ -45,6 +45,19 @@ void BM_ReadProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProfile);
 
+// As the game loads profile.json: warnings collected and whatever this build
+// does not understand kept for the next save.
+void BM_ReadProfileAsLoaded(benchmark::State& state) {
+  const std::string text = ToJsonText(LargeProfile());
+  for (auto _ : state) {
+    std::vector<std::string> warnings;
+    JsonKeptContent kept;
+    benchmark::DoNotOptimize(FromJsonText<ProfileData>(text, ComposeSerializerSettings(), &warnings, &kept));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadProfileAsLoaded);
+
 void BM_HashTableReadWithInsert(benchmark::State& state) {
   HashTable<int, double> table;
   int key = 0;

@@ -1,5 +1,7 @@
 #include "src/framework/documents/json_math.h"
 
+#include <utility>
+
 #include "src/framework/documents/json_serializer.h"
 
 namespace drumfield {
@@ -12,6 +14,15 @@ Json JsonConverter<Int2>::Write(const Int2& value, JsonWriter&) {
   object["x"] = value.x;
   object["y"] = value.y;
   return object;
+}
+
+void JsonConverter<Int2>::WriteText(const Int2& value, JsonTextWriter& writer) {
+  writer.BeginObject();
+  writer.Key("x");
+  writer.Write(value.x);
+  writer.Key("y");
+  writer.Write(value.y);
+  writer.EndObject();
 }
 
 void JsonConverter<Int2>::Read(const Json& json, Int2& target, JsonReader& reader) {
@@ -29,6 +40,17 @@ Json JsonConverter<Rgba>::Write(const Rgba& value, JsonWriter&) {
   object["b"] = value.b;
   object["a"] = value.a;
   return object;
+}
+
+// The channels go out as the document holds them, widened as they are
+// rather than as their shortest text (Write's form).
+void JsonConverter<Rgba>::WriteText(const Rgba& value, JsonTextWriter& writer) {
+  writer.BeginObject();
+  for (auto [name, channel] : {std::pair{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}}) {
+    writer.Key(name);
+    writer.Write(static_cast<double>(channel));
+  }
+  writer.EndObject();
 }
 
 void JsonConverter<Rgba>::Read(const Json& json, Rgba& target, JsonReader& reader) {

@@ -10,6 +10,7 @@ template <>
 struct drumfield::JsonConverter<engine::Int2> {
   static constexpr bool kCustom = true;
   static Json Write(const engine::Int2& value, JsonWriter& writer);
+  static void WriteText(const engine::Int2& value, JsonTextWriter& writer);
   static void Read(const Json& json, engine::Int2& target, JsonReader& reader);
 };
 
@@ -17,5 +18,6 @@ template <>
 struct drumfield::JsonConverter<engine::Rgba> {
   static constexpr bool kCustom = true;
   static Json Write(const engine::Rgba& value, JsonWriter& writer);
+  static void WriteText(const engine::Rgba& value, JsonTextWriter& writer);
   static void Read(const Json& json, engine::Rgba& target, JsonReader& reader);
 };

@@ -130,7 +130,8 @@ void EnsureRecordClass(std::string_view name) {
             else
               return std::make_shared<T>();
           },
-          [](const Root&, Json&, JsonWriter&) {}, [](const Json&, Root&, JsonReader&) {}});
+          [](const Root&, Json&, JsonWriter&) {}, [](const Json&, Root&, JsonReader&) {},
+          [](const Root&, JsonTextWriter&) {}});
       return true;
     }
   }();

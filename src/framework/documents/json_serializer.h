@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/framework/documents/json_reader.h"
+#include "src/framework/documents/json_text_writer.h"
 #include "src/framework/documents/json_writer.h"
 
 namespace drumfield {
@@ -31,6 +32,9 @@ bool RegisterRecord() {
         },
         [](const Json& json, Base& value, JsonReader& reader) {
           reader.ReadMembers(json, static_cast<Self&>(value));
+        },
+        [](const Base& value, JsonTextWriter& writer) {
+          writer.WriteMembers(static_cast<const Self&>(value));
         }};
     RecordRegistry<Base>::Add(std::move(entry));
   };
@@ -62,9 +66,12 @@ Json ToJson(const T& value, const JsonSettings& settings = ComposeSerializerSett
   return writer.Write(value);
 }
 
+// The same text as DumpJson(ToJson(value)), written without the document.
 template <class T>
 std::string ToJsonText(const T& value, const JsonSettings& settings = ComposeSerializerSettings()) {
-  return DumpJson(ToJson(value, settings), settings);
+  JsonTextWriter writer(settings);
+  writer.Write(value);
+  return writer.Take();
 }
 
 // With `kept`, what the reader does not understand is kept there, for

@@ -37,6 +37,7 @@ class JsonError : public std::runtime_error {
 
 class JsonWriter;
 class JsonReader;
+class JsonTextWriter;
 
 // A custom shape for a value type (Int2, Rgba, grid maps): specialise with
 //   static constexpr bool kCustom = true;

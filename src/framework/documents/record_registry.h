@@ -21,6 +21,7 @@ class RecordRegistry {
     std::shared_ptr<Base> (*create)();
     void (*write)(const Base&, Json&, JsonWriter&);
     void (*read)(const Json&, Base&, JsonReader&);
+    void (*writeText)(const Base&, JsonTextWriter&);
   };
 
   static void Add(Entry entry) {

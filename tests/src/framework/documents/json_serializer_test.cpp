@@ -406,6 +406,173 @@ TEST(JsonRecords, SequenceSavesItsHiddenCounter) {
   EXPECT_EQ(back.Next(), 42);
 }
 
+// Everything a save can hold, in every shape the writer has a branch for.
+Document EveryShape() {
+  Document doc;
+  auto wallet = std::make_shared<BigWalletData>();
+  wallet->balances[Coin::Gold] = 100;
+  wallet->balances[Coin::Energy] = 2.5;
+  wallet->balances[Coin::Gem] = -1e20;
+  wallet->history = {0, -7, 2147483647};
+  wallet->rewards = {{Coin::Energy, 3}, {Coin::Gold, 1e12}, {Coin::Gem, 0.1}};
+  wallet->cell = {-40000, 12};
+  wallet->tint = {0.1f, 0.2f, 0.3f, 1e-7f};
+  wallet->name = "Кошелёк \"quoted\" \\ tab\t line\n \x01 bad \xc3 end";
+  wallet->premium = true;
+  wallet->limit = -3;
+  doc.modules.Set("wallet", wallet);
+  doc.modules.Set("other", std::make_shared<OtherData>());
+  doc.modules.Set("plain", std::make_shared<BaseSlot>());
+  doc.modules.Set("key with \"quotes\" and ключ", nullptr);
+  doc.main = std::make_shared<WalletData>();
+  doc.main->balances[Coin::Gold] = std::nan("");
+  doc.main->tint.r = INFINITY;
+  doc.main->history.clear();
+  return doc;
+}
+
+TEST(JsonRecords, TextIsWrittenByteForByteAsTheDocumentWouldBeDumped) {
+  const Document doc = EveryShape();
+  for (int indent : {2, 0, 4, -1}) {
+    JsonSettings settings = ComposeSerializerSettings();
+    settings.indent = indent;
+    EXPECT_EQ(ToJsonText(doc, settings), DumpJson(ToJson(doc, settings), settings)) << "indent " << indent;
+  }
+  EXPECT_EQ(ToJsonText(Document{}), DumpJson(ToJson(Document{})));
+  EXPECT_EQ(ToJsonText(std::vector<Reward>{}), "[]");
+  EXPECT_EQ(ToJsonText(Totals{}), DumpJson(ToJson(Totals{})));
+  Sequence sequence;
+  sequence.Next();
+  EXPECT_EQ(ToJsonText(sequence), DumpJson(ToJson(sequence)));
+}
+
+// A save written by an earlier build: reading it and saving it again must
+// not change a byte, or every player's file would churn on the next save.
+TEST(JsonRecords, ASavedDocumentIsWrittenBackUnchanged) {
+  const std::string saved = R"({
+  "modules": {
+    "wallet": {
+      "$type": "BigWalletData, Drumfield",
+      "balances": {
+        "Gold": 100.0,
+        "Energy": 2.5,
+        "Gem": -1.5e-05
+      },
+      "history": [
+        0,
+        -7,
+        2147483647
+      ],
+      "rewards": [
+        {
+          "id": 5,
+          "count": 3.0
+        },
+        {
+          "id": 0,
+          "count": 1000000000000.0
+        },
+        {
+          "id": 1,
+          "count": 0.1
+        }
+      ],
+      "cell": {
+        "x": -40000,
+        "y": 12
+      },
+      "tint": {
+        "r": 0.75,
+        "g": 0.125,
+        "b": 0.5,
+        "a": 0.0625
+      },
+      "name": "Кошелёк \"quoted\" \\ tab\t line\n \u0001 end",
+      "premium": true,
+      "favourite": 1,
+      "limit": -3,
+      "last": {
+        "id": 0,
+        "count": 0.0
+      },
+      "pockets": 2
+    },
+    "other": {
+      "$type": "OtherData, Drumfield",
+      "volume": 1.0
+    },
+    "key with \"quotes\" and ключ": null
+  },
+  "main": {
+    "balances": {},
+    "history": [],
+    "rewards": [],
+    "cell": {
+      "x": 3,
+      "y": -1
+    },
+    "tint": {
+      "r": 1.0,
+      "g": 0.5,
+      "b": 0.25,
+      "a": 1.0
+    },
+    "name": "wallet",
+    "premium": false,
+    "favourite": 1,
+    "limit": null,
+    "last": {
+      "id": 0,
+      "count": 0.0
+    }
+  },
+  "any": null
+})";
+  EXPECT_EQ(ToJsonText(Read<Document>(saved)), saved);
+}
+
+// The game's own text is read by a quicker path than anything else; both
+// must give the same document, down to whether a number is whole or signed.
+TEST(JsonRecords, EveryTextReadsAsTheLibraryReadsIt) {
+  auto shape = [](const Json& json) {
+    std::string kinds;
+    std::function<void(const Json&)> walk = [&](const Json& value) {
+      kinds += value.type_name();
+      kinds += value.is_number_unsigned() ? "u" : value.is_number_integer() ? "i" : "";
+      if (value.is_structured())
+        for (const auto& item : value) walk(item);
+    };
+    walk(json);
+    return kinds;
+  };
+  std::string large = "{";
+  for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i % 30) + "\": " + std::to_string(i) + ", ";
+  large += "\"k3\": \"last\"}";
+  for (const std::string& text : std::vector<std::string>{
+           large,
+           std::string(R"({"a": 1, "b": -1, "c": -0, "d": 0.5, "e": 1e5, "f": -2.5E-3, "g": 18446744073709551615})"),
+           R"({"big": 18446744073709551616, "low": -9223372036854775809, "tiny": 1e-400})",
+           R"(  [ [], {}, [ {} ], true, false, null, "" ] )",
+           R"({"escaped": "a\"b\\c\nd\u00e9\ud83d\ude00", "plain": "text"})",
+           R"({"ключ": "значение", "a": {"a": {"a": [1, 2, {"b": null}]}}})",
+           "\xEF\xBB\xBF{\"after a byte order mark\": 1}",
+           R"({"same": 1, "other": 2, "same": {"x": 3}})",
+           R"(7)",
+           R"("just a text")",
+       }) {
+    std::vector<std::string> ours;
+    Json read = ParseJson(text, ComposeSerializerSettings(), &ours);
+    Json expected = Json::parse(text);
+    EXPECT_EQ(read.dump(), expected.dump()) << text;
+    EXPECT_EQ(shape(read), shape(expected)) << text;
+  }
+  for (const char* text : {R"({"a": 01})", R"({"a": 1.})", R"({"a": .5})", R"({"a": +1})", R"({"a": 1e})",
+                           R"({"a": 1e400})", R"({"a": tru})", R"({"a": 1,})", R"([1 2])", R"({"a" 1})",
+                           R"({"a": 1} x)", R"({"a": "x)", "{\"a\": \"tab\there\"}", R"({"a": "\x"})"}) {
+    EXPECT_THROW(ParseJson(text), JsonError) << text;
+  }
+}
+
 TEST(JsonUtils, CloneIsEqualButSeparate) {
   WalletData wallet;
   wallet.balances[Coin::Gold] = 5;
