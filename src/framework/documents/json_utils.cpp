@@ -208,15 +208,9 @@ class PlainReader {
       ++at_;
       SkipSpace();
       if (!Value()) return false;
-      SkipSpace();
-      if (at_ == end_) return false;
-      if (*at_ == ',') {
-        ++at_;
-        continue;
-      }
-      if (*at_ != '}') return false;
-      ++at_;
-      return builder_.end_object();
+      bool closed = false;
+      if (!AfterItem('}', closed)) return false;
+      if (closed) return builder_.end_object();
     }
   }
 
@@ -231,16 +225,21 @@ class PlainReader {
     while (true) {
       SkipSpace();
       if (!Value()) return false;
-      SkipSpace();
-      if (at_ == end_) return false;
-      if (*at_ == ',') {
-        ++at_;
-        continue;
-      }
-      if (*at_ != ']') return false;
-      ++at_;
-      return builder_.end_array();
+      bool closed = false;
+      if (!AfterItem(']', closed)) return false;
+      if (closed) return builder_.end_array();
     }
+  }
+
+  // After a member or an element: a comma goes on to the next, `close` ends
+  // the object or list (`closed`), anything else is not this reader's text.
+  bool AfterItem(char close, bool& closed) {
+    SkipSpace();
+    if (at_ == end_) return false;
+    closed = *at_ == close;
+    if (!closed && *at_ != ',') return false;
+    ++at_;
+    return true;
   }
 
   // A text of printable ASCII characters without escapes.
