@@ -1,6 +1,7 @@
 #include "src/framework/documents/json_utils.h"
 
 #include "engine/app/application.h"
+#include "engine/core/decimal_text.h"
 #include "engine/core/file_io.h"
 #include "engine/core/random.h"
 
@@ -9,8 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/framework/documents/input_limits.h"
@@ -305,9 +308,11 @@ class PlainReader {
       }
       // Too large to be whole: the library reads it as a double, and so does this.
     }
-    double value = 0;
-    auto [end, error] = std::from_chars(start, at_, value);
-    if (error != std::errc() || end != at_ || !std::isfinite(value)) return false;
+    // The web toolchain's library reads no floating point with from_chars;
+    // a number out of range reads as not a number and goes to the library's reader.
+    const double value = engine::DecimalText::ReadDouble(std::string_view(start, size_t(at_ - start)),
+                                                         std::numeric_limits<double>::quiet_NaN());
+    if (!std::isfinite(value)) return false;
     std::string unused;
     return builder_.number_float(value, unused);
   }
